@@ -1,0 +1,91 @@
+// A scene object: name, tag, active flag, a place in the hierarchy and its components.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/engine/Ref.h"
+#include "platform/engine/Transform.h"
+
+namespace tw {
+
+class Component;
+class World;
+
+class GameObject : public Object {
+public:
+    std::string name;
+    std::string tag = "Untagged";
+    RectTransform transform;
+
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const { return activeInHierarchy_; }
+    void SetActive(bool active);
+
+    GameObject* parent() const { return parent_; }
+    const std::vector<GameObject*>& children() const { return children_; }
+    // Reparents the object, keeping its local values; appended as the last child.
+    void SetParent(GameObject* parent);
+    void SetAsLastSibling();
+    void SetAsFirstSibling();
+    int SiblingIndex() const;
+    // A direct or deeper child by name path ("a/b/c"), active or not.
+    GameObject* FindChild(const std::string& path) const;
+    // The chain of names from the scene root, joined by "/".
+    std::string Path() const;
+
+    template <class T, class... Args>
+    T* AddComponent(Args&&... args) {
+        auto c = std::make_unique<T>(std::forward<Args>(args)...);
+        T* raw = c.get();
+        Attach(std::move(c));
+        return raw;
+    }
+    template <class T>
+    T* GetComponent() const {
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        return nullptr;
+    }
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        if (auto* t = GetComponent<T>()) return t;
+        for (auto* child : children_) {
+            if (!includeInactive && !child->activeInHierarchy()) continue;
+            if (auto* t = child->GetComponentInChildren<T>(includeInactive)) return t;
+        }
+        return nullptr;
+    }
+    template <class T>
+    T* GetComponentInParent() const {
+        for (const GameObject* o = this; o; o = o->parent_)
+            if (auto* t = o->GetComponent<T>()) return t;
+        return nullptr;
+    }
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+    bool destroyRequested() const { return destroyRequested_; }
+    bool keptAcrossLoads() const { return keepAcrossLoads_; }
+    int sceneId() const { return sceneId_; }
+
+private:
+    friend class World;
+    friend class Component;
+
+    void Attach(std::unique_ptr<Component> c);
+    void RefreshHierarchyActive();
+
+    World* world_ = nullptr;
+    GameObject* parent_ = nullptr;
+    std::vector<GameObject*> children_;
+    std::vector<std::unique_ptr<Component>> components_;
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
+    bool destroyRequested_ = false;
+    bool keepAcrossLoads_ = false;
+    int sceneId_ = 0;
+};
+
+}  // namespace tw

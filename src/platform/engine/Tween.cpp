@@ -6,6 +6,8 @@
 
 namespace tw {
 
+constexpr double kTimeEpsilon = 1e-6;
+
 std::function<float(GameObject*)> Tweens::readAlpha;
 std::function<void(GameObject*, float)> Tweens::writeAlpha;
 
@@ -77,14 +79,15 @@ void TweenManager::Step(double dt, double unscaledDt) {
             e.cancelled = true;  // its object is gone: end quietly
             continue;
         }
-        e.elapsed += static_cast<float>(e.unscaled ? unscaledDt : dt);
-        if (e.elapsed < e.delay) continue;
+        e.elapsed += e.unscaled ? unscaledDt : dt;
+        if (e.elapsed + kTimeEpsilon < e.delay) continue;
         if (!e.fromSet) {
             e.from = e.target.read ? e.target.read() : std::vector<float>(e.to.size(), 0.f);
             e.fromSet = true;
         }
-        float run = e.elapsed - e.delay;
-        float t = e.duration <= 0 ? 1.f : std::min(1.f, run / e.duration);
+        double run = std::max(0.0, e.elapsed - e.delay);
+        // Frame times add up with rounding: a run within a microsecond of the end is the end.
+        float t = run + kTimeEpsilon >= e.duration ? 1.f : static_cast<float>(run / e.duration);
         float k = Evaluate(e.ease, e.backwards ? 1 - t : t);
         std::vector<float> v(e.to.size());
         for (size_t j = 0; j < v.size(); ++j) {
@@ -97,7 +100,7 @@ void TweenManager::Step(double dt, double unscaledDt) {
         if (e.loops == -1 || e.loops > 1) {
             if (e.loops > 1) --e.loops;
             if (e.pingPong) e.backwards = !e.backwards;
-            e.elapsed = e.delay + std::max(0.f, run - e.duration);
+            e.elapsed = e.delay + std::max(0.0, run - e.duration);
             continue;
         }
         e.cancelled = true;

@@ -68,7 +68,7 @@ private:
         TweenTarget target;
         std::vector<float> from, to;
         bool fromSet = false;
-        float duration = 0, delay = 0, elapsed = 0;
+        double duration = 0, delay = 0, elapsed = 0;
         Ease ease = Ease::Linear;
         int loops = 1;  // remaining runs; -1 for ever
         bool pingPong = false, backwards = false, paused = false, unscaled = false;

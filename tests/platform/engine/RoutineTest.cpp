@@ -124,7 +124,7 @@ TEST(Routine, UntilEndOfFrameAndRealtime) {
     order.clear();
     host->StartCoroutine(end(&order));
     world.Tick();
-    EXPECT_EQ(order, (std::vector<int>{2, 1})) << "started outside a frame, ends with the next";
+    EXPECT_EQ(order, (std::vector<int>{1, 2})) << "started between frames, it ends the next one";
 }
 
 }  // namespace

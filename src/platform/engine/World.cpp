@@ -25,6 +25,7 @@ void BeginWait(Routine::Handle h, WaitSpec spec) {
 
 World::World() : previous_(g_current), tweens_(std::make_unique<TweenManager>()) {
     g_current = this;
+    Input::Reset();
 }
 
 World::~World() {
@@ -66,7 +67,7 @@ void World::Tick(double dt) {
         }
     }
 
-    if (onInput) onInput();
+    Input::BeginFrame(onPointer);
     RunUpdates();
     ResumeRoutines(false);
     tweens_->Step(deltaTime_, unscaledDeltaTime_);

@@ -11,6 +11,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Input.h"
 #include "platform/engine/Routine.h"
 
 namespace tw {
@@ -49,8 +50,10 @@ public:
     // Runs frames until the predicate holds or `maxSeconds` of game time have passed.
     bool RunUntil(const std::function<bool()>& done, double maxSeconds, double dt = kFixedStep);
     void RunFor(double seconds, double dt = kFixedStep);
-    // Called at the input step of every frame (the event system hooks in here).
-    std::function<void()> onInput;
+    // Receives the frame's pointer events at the input step (the event system hooks in here).
+    std::function<void(const PointerEvent&)> onPointer;
+    // The screen in pixels (the window, or the design size headless).
+    int screenWidth = 1080, screenHeight = 1920;
 
     // --- time -----------------------------------------------------------------------
     double time() const { return time_; }

@@ -471,7 +471,7 @@ private:
                 std::string_view bytes;
                 if (count > c_.Remaining() / width || !c_.Bytes(count * width, bytes))
                     return false;
-                a.packed.assign(bytes);
+                a.packed = PackedBytes(std::string(bytes));
                 return true;
             }
             // Each element takes at least one byte, so the loop is bounded by the input.

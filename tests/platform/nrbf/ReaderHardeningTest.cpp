@@ -43,6 +43,8 @@ std::vector<BadStream> BadStreams() {
         {"method call record", StreamBytes().Header().U8(21).I32(0).End().bytes},
         {"string claiming 2 GB",
          StreamBytes().Header().U8(6).I32(1).Raw("\xff\xff\xff\xff\x07").Raw("abc").End().bytes},
+        {"length prefix over 2^31",
+         StreamBytes().Header().U8(6).I32(1).Raw("\x80\x80\x80\x80\x10").End().bytes},
         {"length prefix of six bytes",
          StreamBytes().Header().U8(6).I32(1).Raw("\xff\xff\xff\xff\xff\x01").End().bytes},
         {"2^31-1 Int32 elements",

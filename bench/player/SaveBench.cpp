@@ -34,12 +34,17 @@ PlayerStat Profile(size_t pictureBytes) {
     return p;
 }
 
-std::string BenchFile(const char* name) {
-    auto dir =
+// A scratch folder for one benchmark's files, removed afterwards.
+struct BenchFolder {
+    std::filesystem::path dir =
         std::filesystem::temp_directory_path() / ("tarnwick-bench-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    return (dir / name).string();
-}
+    BenchFolder() { std::filesystem::create_directories(dir); }
+    ~BenchFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+    std::string File(const char* name) const { return (dir / name).string(); }
+};
 
 bool WriteAndFlush(const std::string& path, const std::string& bytes) {
     int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
@@ -52,7 +57,8 @@ bool WriteAndFlush(const std::string& path, const std::string& bytes) {
 
 void BM_SaveWithPicture(benchmark::State& state) {
     const PlayerStat p = Profile(1 << 20);
-    const std::string path = BenchFile("version75.flags");
+    BenchFolder folder;
+    const std::string path = folder.File("version75.flags");
     for (auto _ : state)
         if (!WritePlayerStatFile(path, p))
             state.SkipWithError("the save failed");
@@ -62,7 +68,8 @@ BENCHMARK(BM_SaveWithPicture)->Unit(benchmark::kMillisecond);
 
 void BM_WriteAndFlushSameBytes(benchmark::State& state) {
     const std::string bytes = SerializePlayerStat(Profile(1 << 20));
-    const std::string path = BenchFile("baseline.bin");
+    BenchFolder folder;
+    const std::string path = folder.File("baseline.bin");
     for (auto _ : state)
         if (!WriteAndFlush(path, bytes))
             state.SkipWithError("the write failed");
@@ -76,8 +83,9 @@ void BM_SaveToWriteAndFlushRatio(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
     const PlayerStat p = Profile(1 << 20);
     const std::string bytes = SerializePlayerStat(p);
-    const std::string path = BenchFile("version75.flags");
-    const std::string baseline = BenchFile("baseline.bin");
+    BenchFolder folder;
+    const std::string path = folder.File("version75.flags");
+    const std::string baseline = folder.File("baseline.bin");
     Clock::duration save{}, plain{};
     for (auto _ : state) {
         auto t0 = Clock::now();
@@ -97,11 +105,15 @@ void BM_SaveToWriteAndFlushRatio(benchmark::State& state) {
     state.counters["ratio"] =
         std::chrono::duration<double>(save) / std::chrono::duration<double>(plain);
 }
-BENCHMARK(BM_SaveToWriteAndFlushRatio)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveToWriteAndFlushRatio)
+    ->UseManualTime()
+    ->MinTime(2.0)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_SaveWithoutPicture(benchmark::State& state) {
     const PlayerStat p = Profile(0);
-    const std::string path = BenchFile("version75.flags");
+    BenchFolder folder;
+    const std::string path = folder.File("version75.flags");
     for (auto _ : state)
         if (!WritePlayerStatFile(path, p))
             state.SkipWithError("the save failed");

@@ -19,14 +19,18 @@ namespace {
 
 void Prepare(const Options& options, tw::World& world) {
     tw::Debug::SetEcho(options.verbose);
-    if (!options.dataDir.empty()) tw::Paths::SetDataFolder(options.dataDir);
+    if (!options.dataDir.empty())
+        tw::Paths::SetDataFolder(options.dataDir);
     tw::PlayerPrefs::Load();
-    uint64_t seed = options.seed ? *options.seed
-                                 : static_cast<uint64_t>(
-                                       std::chrono::steady_clock::now().time_since_epoch().count());
+    uint64_t seed =
+        options.seed
+            ? *options.seed
+            : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     tw::Random::InitState(seed);
     tw::EventSystem::Install(world);
-    world.onSceneLoaded = [](const std::string& name) { std::cout << "scene: " << name << std::endl; };
+    world.onSceneLoaded = [](const std::string& name) {
+        std::cout << "scene: " << name << std::endl;
+    };
     RegisterGameScenes(world);
     world.LoadScene(0);
 }

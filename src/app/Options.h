@@ -10,8 +10,8 @@ struct Options {
     std::string dataDir;
     std::optional<uint64_t> seed;
     int fps = 60;
-    std::string script;      // file, or "-" for standard input
-    std::string dumpFile;    // written when the run ends
-    double seconds = 20;     // length of a headless run without a script
+    std::string script;    // file, or "-" for standard input
+    std::string dumpFile;  // written when the run ends
+    double seconds = 20;   // length of a headless run without a script
     bool verbose = false;
 };

@@ -15,7 +15,8 @@ namespace {
 
 // Runs the executable headless with a script on standard input; returns what it printed.
 std::string RunGame(const std::string& args, const std::string& script, int* status = nullptr) {
-    auto dir = std::filesystem::temp_directory_path() / ("tarnwick-run-" + std::to_string(::getpid()));
+    auto dir =
+        std::filesystem::temp_directory_path() / ("tarnwick-run-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     std::string scriptPath = (dir / "script.txt").string();
     tw::Files::WriteAtomic(scriptPath, script);
@@ -24,14 +25,17 @@ std::string RunGame(const std::string& args, const std::string& script, int* sta
     FILE* p = ::popen(cmd.c_str(), "r");
     char buf[4096];
     size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0)
+        out.append(buf, n);
     int rc = ::pclose(p);
-    if (status) *status = WEXITSTATUS(rc);
+    if (status)
+        *status = WEXITSTATUS(rc);
     return out;
 }
 
 TEST(Runner, SameSeedAndCommandsGiveTheSameRunFrameForFrame) {
-    auto data = std::filesystem::temp_directory_path() / ("tarnwick-det-" + std::to_string(::getpid()));
+    auto data =
+        std::filesystem::temp_directory_path() / ("tarnwick-det-" + std::to_string(::getpid()));
     std::string script = "wait 3\ndump -\nquit\n";
     std::filesystem::remove_all(data);
     std::string a = RunGame("--seed 5 --data-dir " + (data / "a").string() + " --script -", script);
@@ -42,11 +46,13 @@ TEST(Runner, SameSeedAndCommandsGiveTheSameRunFrameForFrame) {
 }
 
 TEST(Runner, AFailedExpectationInAScriptFileExitsNonZero) {
-    auto dir = std::filesystem::temp_directory_path() / ("tarnwick-fail-" + std::to_string(::getpid()));
+    auto dir =
+        std::filesystem::temp_directory_path() / ("tarnwick-fail-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     tw::Files::WriteAtomic((dir / "s.txt").string(), "expect Nowhere active true\n");
     int status = 0;
-    RunGame("--data-dir " + (dir / "d").string() + " --script " + (dir / "s.txt").string(), "", &status);
+    RunGame("--data-dir " + (dir / "d").string() + " --script " + (dir / "s.txt").string(), "",
+            &status);
     EXPECT_EQ(status, 1);
     std::filesystem::remove_all(dir);
 }

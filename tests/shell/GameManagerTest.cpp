@@ -22,7 +22,9 @@ TEST(GameManager, EventFormsAttachTheirProperties) {
         {[&] { gm->SendEvent("Rematch Accepted"); }, "Rematch Accepted", {}},
         {[&] { gm->SendEvent("ViewOpen, HomePage"); }, "ViewOpen, HomePage", {}},
         {[&] { gm->SendEvent("ViewOpen", "Gamepage"); }, "ViewOpen", {{"name", "Gamepage"}}},
-        {[&] { gm->SendEvent("ButtonClicked", "PlayAgain"); }, "ButtonClicked", {{"name", "PlayAgain"}}},
+        {[&] { gm->SendEvent("ButtonClicked", "PlayAgain"); },
+         "ButtonClicked",
+         {{"name", "PlayAgain"}}},
         {[&] { gm->SendEvent("LevelPlayed", "Paris"); }, "LevelPlayed", {{"LevelName", "Paris"}}},
         {[&] { gm->SendEvent("MillionWon", "Rome"); }, "MillionWon", {{"LevelNumber", "Rome"}}},
         {[&] { gm->SendEvent("Other", "x"); }, "Other", {}},
@@ -51,7 +53,8 @@ TEST(GameManager, ASecondInstanceDestroysItsOwnObject) {
     t.world.Tick();
     EXPECT_EQ(GameManager::Instance.get(), first);
     int count = 0;
-    for (auto& o : t.world.AllObjects()) count += o->GetComponent<GameManager>() != nullptr;
+    for (auto& o : t.world.AllObjects())
+        count += o->GetComponent<GameManager>() != nullptr;
     EXPECT_EQ(count, 1);
 }
 

@@ -24,7 +24,8 @@ std::string TypeName(const Component& c) {
     std::unique_ptr<char, void (*)(void*)> name(
         abi::__cxa_demangle(typeid(c).name(), nullptr, nullptr, &status), std::free);
     std::string n = status == 0 && name ? name.get() : typeid(c).name();
-    if (n.rfind("tw::", 0) == 0) n = n.substr(4);
+    if (n.rfind("tw::", 0) == 0)
+        n = n.substr(4);
     return n;
 }
 
@@ -40,17 +41,29 @@ void Dump::RegisterState(const std::string& name, std::function<std::string()> p
     Providers()[name] = std::move(provider);
 }
 
-void Dump::UnregisterState(const std::string& name) { Providers().erase(name); }
+void Dump::UnregisterState(const std::string& name) {
+    Providers().erase(name);
+}
 
 std::string Dump::Quote(const std::string& s) {
     std::string out = "\"";
     for (unsigned char c : s) {
         switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
             default:
                 if (c < 0x20) {
                     char buf[8];
@@ -70,7 +83,8 @@ std::string Dump::ToJson(World& world) {
                       ",\"frame\":" + std::to_string(world.frameCount()) + ",\"objects\":[";
     bool first = true;
     for (auto& o : world.AllObjects()) {
-        if (o->destroyRequested()) continue;
+        if (o->destroyRequested())
+            continue;
         out += first ? "{" : ",{";
         first = false;
         out += "\"path\":" + Quote(o->Path()) +
@@ -81,7 +95,8 @@ std::string Dump::ToJson(World& world) {
             firstComp = false;
         }
         out += "]";
-        if (auto* t = o->GetComponent<Text>()) out += ",\"text\":" + Quote(t->text);
+        if (auto* t = o->GetComponent<Text>())
+            out += ",\"text\":" + Quote(t->text);
         if (auto* s = o->GetComponent<Selectable>())
             out += std::string(",\"interactable\":") + (s->IsInteractable() ? "true" : "false");
         out += "}";

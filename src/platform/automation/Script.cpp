@@ -30,7 +30,8 @@ bool ParseSeconds(const std::vector<std::string>& a, size_t i, double fallback, 
 
 ScriptResult Wait(ScriptRunner& r, const std::vector<std::string>& a) {
     double s;
-    if (a.size() != 1 || !ParseSeconds(a, 0, 0, s)) return ScriptResult::Error("usage: wait SECONDS");
+    if (a.size() != 1 || !ParseSeconds(a, 0, 0, s))
+        return ScriptResult::Error("usage: wait SECONDS");
     r.world().RunFor(s);
     return ScriptResult::Ok();
 }
@@ -53,61 +54,76 @@ ScriptResult WaitActive(ScriptRunner& r, const std::vector<std::string>& a) {
         auto* o = r.Resolve(a[0]);
         return o && o->activeInHierarchy();
     };
-    if (r.WaitFor(active, max)) return ScriptResult::Ok();
+    if (r.WaitFor(active, max))
+        return ScriptResult::Ok();
     return ScriptResult::Error(a[0] + (r.Resolve(a[0]) ? " is inactive" : " does not exist"));
 }
 
 ScriptResult Tap(ScriptRunner& r, const std::vector<std::string>& a) {
-    if (a.size() != 1) return ScriptResult::Error("usage: tap PATH");
+    if (a.size() != 1)
+        return ScriptResult::Error("usage: tap PATH");
     auto* o = r.Resolve(a[0]);
-    if (!o) return ScriptResult::Error(a[0] + " does not exist");
-    if (!o->activeInHierarchy()) return ScriptResult::Error(a[0] + " is inactive");
+    if (!o)
+        return ScriptResult::Error(a[0] + " does not exist");
+    if (!o->activeInHierarchy())
+        return ScriptResult::Error(a[0] + " is inactive");
     EventSystem::Tap(o);
     r.world().Tick();
     return ScriptResult::Ok();
 }
 
 ScriptResult Type(ScriptRunner& r, const std::vector<std::string>& a) {
-    if (a.size() != 2) return ScriptResult::Error("usage: type PATH TEXT");
+    if (a.size() != 2)
+        return ScriptResult::Error("usage: type PATH TEXT");
     auto* o = r.Resolve(a[0]);
     auto* field = o ? o->GetComponent<InputField>() : nullptr;
-    if (!field) return ScriptResult::Error(a[0] + " is not an input field");
-    if (!field->IsInteractable()) return ScriptResult::Error(a[0] + " does not take input");
+    if (!field)
+        return ScriptResult::Error(a[0] + " is not an input field");
+    if (!field->IsInteractable())
+        return ScriptResult::Error(a[0] + " does not take input");
     field->Type(a[1]);
     r.world().Tick();
     return ScriptResult::Ok();
 }
 
 bool ParseBool(const std::string& s, bool& out) {
-    if (s != "true" && s != "false") return false;
+    if (s != "true" && s != "false")
+        return false;
     out = s == "true";
     return true;
 }
 
 ScriptResult Expect(ScriptRunner& r, const std::vector<std::string>& a) {
-    if (a.size() != 3) return ScriptResult::Error("usage: expect PATH text|active|interactable VALUE");
+    if (a.size() != 3)
+        return ScriptResult::Error("usage: expect PATH text|active|interactable VALUE");
     auto* o = r.Resolve(a[0]);
     const std::string& what = a[1];
     if (what == "text") {
         auto* t = o ? o->GetComponent<Text>() : nullptr;
-        if (!t) return ScriptResult::Error(a[0] + " has no text label");
-        if (t->text == a[2]) return ScriptResult::Ok();
+        if (!t)
+            return ScriptResult::Error(a[0] + " has no text label");
+        if (t->text == a[2])
+            return ScriptResult::Ok();
         return ScriptResult::Error("expected text " + Dump::Quote(a[2]) + ", actual " +
                                    Dump::Quote(t->text));
     }
     bool want;
-    if (!ParseBool(a[2], want)) return ScriptResult::Error("expected true or false, got " + a[2]);
+    if (!ParseBool(a[2], want))
+        return ScriptResult::Error("expected true or false, got " + a[2]);
     if (what == "active") {
         bool actual = o && o->activeInHierarchy();
-        if (actual == want) return ScriptResult::Ok();
+        if (actual == want)
+            return ScriptResult::Ok();
         return ScriptResult::Error("expected active " + a[2] + ", actual " +
                                    (o ? (actual ? "true" : "false") : "no such object"));
     }
     if (what == "interactable") {
         auto* s = o ? o->GetComponent<Selectable>() : nullptr;
-        if (!s) return ScriptResult::Error(a[0] + " is not a control");
+        if (!s)
+            return ScriptResult::Error(a[0] + " is not a control");
         bool actual = s->IsInteractable();
-        if (actual == want) return ScriptResult::Ok();
+        if (actual == want)
+            return ScriptResult::Ok();
         return ScriptResult::Error(std::string("expected interactable ") + a[2] + ", actual " +
                                    (actual ? "true" : "false"));
     }
@@ -115,19 +131,21 @@ ScriptResult Expect(ScriptRunner& r, const std::vector<std::string>& a) {
 }
 
 ScriptResult DumpCommand(ScriptRunner& r, const std::vector<std::string>& a) {
-    if (a.size() != 1) return ScriptResult::Error("usage: dump FILE|-");
+    if (a.size() != 1)
+        return ScriptResult::Error("usage: dump FILE|-");
     std::string json = Dump::ToJson(r.world());
-    if (a[0] == "-") return ScriptResult::Ok(json);
+    if (a[0] == "-")
+        return ScriptResult::Ok(json);
     std::string error;
-    if (!Files::WriteAtomic(a[0], json + "\n", &error)) return ScriptResult::Error(error);
+    if (!Files::WriteAtomic(a[0], json + "\n", &error))
+        return ScriptResult::Error(error);
     return ScriptResult::Ok();
 }
 
 std::map<std::string, ScriptRunner::Command>& Commands() {
     static std::map<std::string, ScriptRunner::Command> commands = {
-        {"wait", Wait},         {"wait-scene", WaitScene}, {"wait-active", WaitActive},
-        {"tap", Tap},           {"type", Type},            {"expect", Expect},
-        {"dump", DumpCommand},
+        {"wait", Wait}, {"wait-scene", WaitScene}, {"wait-active", WaitActive}, {"tap", Tap},
+        {"type", Type}, {"expect", Expect},        {"dump", DumpCommand},
     };
     return commands;
 }
@@ -144,13 +162,16 @@ std::vector<std::string> ScriptRunner::Split(const std::string& line) {
     std::vector<std::string> out;
     size_t i = 0;
     while (i < line.size()) {
-        while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')) ++i;
-        if (i >= line.size()) break;
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r'))
+            ++i;
+        if (i >= line.size())
+            break;
         std::string token;
         if (line[i] == '"') {
             ++i;
             while (i < line.size() && line[i] != '"') {
-                if (line[i] == '\\' && i + 1 < line.size()) ++i;
+                if (line[i] == '\\' && i + 1 < line.size())
+                    ++i;
                 token += line[i++];
             }
             ++i;
@@ -169,10 +190,13 @@ GameObject* ScriptRunner::Resolve(const std::string& path) const {
     std::string root = p.substr(0, slash);
     GameObject* fallback = nullptr;
     for (auto* o : world_.RootObjects()) {
-        if (o->name != root) continue;
+        if (o->name != root)
+            continue;
         GameObject* hit = slash == std::string::npos ? o : o->FindChild(p.substr(slash + 1));
-        if (hit && hit->activeInHierarchy()) return hit;
-        if (hit && !fallback) fallback = hit;
+        if (hit && hit->activeInHierarchy())
+            return hit;
+        if (hit && !fallback)
+            fallback = hit;
     }
     return fallback;
 }
@@ -186,21 +210,24 @@ ScriptResult ScriptRunner::Execute(const std::string& line) {
     // A "#" inside quotes is part of the text.
     bool quoted = false;
     for (size_t i = 0; i < line.size(); ++i) {
-        if (line[i] == '"') quoted = !quoted;
+        if (line[i] == '"')
+            quoted = !quoted;
         if (line[i] == '#' && !quoted) {
             code = line.substr(0, i);
             break;
         }
     }
     auto words = Split(code);
-    if (words.empty()) return ScriptResult::Ok();
+    if (words.empty())
+        return ScriptResult::Ok();
     if (words[0] == "quit") {
         quit_ = true;
         world_.quitRequested = true;
         return ScriptResult::Ok();
     }
     auto it = Commands().find(words[0]);
-    if (it == Commands().end()) return ScriptResult::Error("unknown command " + words[0]);
+    if (it == Commands().end())
+        return ScriptResult::Error("unknown command " + words[0]);
     return it->second(*this, {words.begin() + 1, words.end()});
 }
 

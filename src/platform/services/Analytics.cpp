@@ -19,11 +19,21 @@ std::string Quote(const std::string& s) {
     std::string out = "\"";
     for (unsigned char c : s) {
         switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
             default:
                 if (c < 0x20) {
                     char buf[8];
@@ -68,24 +78,37 @@ void Analytics::Track(const std::string& name,
     Send({0, "events", name, std::move(properties), {}});
 }
 
-void Analytics::LogAppOpen() { Send({0, "cloud", "app_open", {}, {}}); }
+void Analytics::LogAppOpen() {
+    Send({0, "cloud", "app_open", {}, {}});
+}
 
 void Analytics::LogLevelStart(long long levelNumber) {
     Send({0, "cloud", "level_start", {}, {{"level_number", levelNumber}}});
 }
 
-void Analytics::LogEarnVirtualCurrency(const std::string& place, long long before, long long after) {
-    Send({0, "cloud", "earn_virtual_currency", {{"place", place}},
+void Analytics::LogEarnVirtualCurrency(const std::string& place, long long before,
+                                       long long after) {
+    Send({0,
+          "cloud",
+          "earn_virtual_currency",
+          {{"place", place}},
           {{"amount_before", before}, {"new_amount", after}}});
 }
 
 void Analytics::LogSpendVirtualCurrency(const std::string& place, long long before,
                                         long long after) {
-    Send({0, "cloud", "spend_virtual_currency", {{"place", place}},
+    Send({0,
+          "cloud",
+          "spend_virtual_currency",
+          {{"place", place}},
           {{"amount_before", before}, {"new_amount", after}}});
 }
 
-const std::vector<AnalyticsEvent>& Analytics::Sent() { return Log(); }
-void Analytics::Reset() { Log().clear(); }
+const std::vector<AnalyticsEvent>& Analytics::Sent() {
+    return Log();
+}
+void Analytics::Reset() {
+    Log().clear();
+}
 
 }  // namespace tw

@@ -16,7 +16,8 @@ protected:
     Script() {
         t.world.RegisterScene("Home", [this] {
             auto* canvas = ui::MakeCanvas("Canvas");
-            auto* b = ui::MakeButton("Play", canvas, {0, 0}, {400, 150}, "Play", Color::Hex(0x2255aa));
+            auto* b =
+                ui::MakeButton("Play", canvas, {0, 0}, {400, 150}, "Play", Color::Hex(0x2255aa));
             label = ui::MakeText("Count", canvas, {0, 300}, {400, 100}, "0");
             b->onClick.Connect([this] { label->text = std::to_string(++count); });
             auto* panel = ui::MakeRect("Panel", canvas, {0, -400}, {400, 100});
@@ -79,7 +80,8 @@ TEST_F(Script, FailuresNameTheLineAndTheActualState) {
 TEST_F(Script, InteractiveModeAnswersEveryLine) {
     ScriptRunner runner(t.world);
     Dump::RegisterState("counter", [this] { return std::to_string(count); });
-    std::istringstream in("wait 0.1\ntap Canvas/Play\nexpect Canvas/Count text \"2\"\ndump -\nquit\n");
+    std::istringstream in(
+        "wait 0.1\ntap Canvas/Play\nexpect Canvas/Count text \"2\"\ndump -\nquit\n");
     std::ostringstream out;
     runner.RunInteractive(in, out);
     Dump::UnregisterState("counter");
@@ -95,9 +97,10 @@ TEST_F(Script, InteractiveModeAnswersEveryLine) {
     EXPECT_EQ(l3, "error: expected text \"2\", actual \"1\"");
     EXPECT_EQ(l4.rfind("{\"scene\":\"Home\"", 0), 0u) << l4;
     EXPECT_NE(l4.find("\"state\":{\"counter\":1}"), std::string::npos) << l4;
-    EXPECT_NE(l4.find("{\"path\":\"Canvas/Play\",\"active\":true,\"components\":[\"Image\",\"Button\"],"
-                      "\"interactable\":true}"),
-              std::string::npos);
+    EXPECT_NE(
+        l4.find("{\"path\":\"Canvas/Play\",\"active\":true,\"components\":[\"Image\",\"Button\"],"
+                "\"interactable\":true}"),
+        std::string::npos);
     EXPECT_EQ(l5, "ok");
 }
 

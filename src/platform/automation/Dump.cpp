@@ -8,6 +8,7 @@
 
 #include "platform/engine/World.h"
 #include "platform/io/PlayerPrefs.h"
+#include "platform/json/JsonQuote.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Graphic.h"
 
@@ -45,67 +46,47 @@ void Dump::UnregisterState(const std::string& name) {
     Providers().erase(name);
 }
 
-std::string Dump::Quote(const std::string& s) {
-    std::string out = "\"";
-    for (unsigned char c : s) {
-        switch (c) {
-            case '"':
-                out += "\\\"";
-                break;
-            case '\\':
-                out += "\\\\";
-                break;
-            case '\n':
-                out += "\\n";
-                break;
-            case '\r':
-                out += "\\r";
-                break;
-            case '\t':
-                out += "\\t";
-                break;
-            default:
-                if (c < 0x20) {
-                    char buf[8];
-                    std::snprintf(buf, sizeof buf, "\\u%04x", c);
-                    out += buf;
-                } else {
-                    out += static_cast<char>(c);
-                }
-        }
-    }
-    return out + "\"";
-}
+std::string Dump::Quote(const std::string& s) { return JsonQuote(s); }
 
 std::string Dump::ToJson(World& world) {
-    std::string out = "{\"scene\":" + Quote(world.ActiveScene().name) +
-                      ",\"time\":" + Number(world.time()) +
-                      ",\"frame\":" + std::to_string(world.frameCount()) + ",\"objects\":[";
-    bool first = true;
+    std::string out = "{\"scene\":";
+    out += Quote(world.ActiveScene().name);
+    out += ",\"time\":";
+    out += Number(world.time());
+    out += ",\"frame\":";
+    out += std::to_string(world.frameCount());
+    out += ",\"objects\":[";
+    JsonSeparator objects;
     for (auto& o : world.AllObjects()) {
-        if (o->destroyRequested())
-            continue;
-        out += first ? "{" : ",{";
-        first = false;
-        out += "\"path\":" + Quote(o->Path()) +
-               ",\"active\":" + (o->activeInHierarchy() ? "true" : "false") + ",\"components\":[";
-        bool firstComp = true;
+        if (o->destroyRequested()) continue;
+        out += objects.next();
+        out += "{\"path\":";
+        out += Quote(o->Path());
+        out += ",\"active\":";
+        out += o->activeInHierarchy() ? "true" : "false";
+        out += ",\"components\":[";
+        JsonSeparator comps;
         for (auto& c : o->components()) {
-            out += (firstComp ? "" : ",") + Quote(TypeName(*c));
-            firstComp = false;
+            out += comps.next();
+            out += Quote(TypeName(*c));
         }
-        out += "]";
-        if (auto* t = o->GetComponent<Text>())
-            out += ",\"text\":" + Quote(t->text);
-        if (auto* s = o->GetComponent<Selectable>())
-            out += std::string(",\"interactable\":") + (s->IsInteractable() ? "true" : "false");
-        out += "}";
+        out += ']';
+        if (auto* t = o->GetComponent<Text>()) {
+            out += ",\"text\":";
+            out += Quote(t->text);
+        }
+        if (auto* s = o->GetComponent<Selectable>()) {
+            out += ",\"interactable\":";
+            out += s->IsInteractable() ? "true" : "false";
+        }
+        out += '}';
     }
     out += "],\"prefs\":{";
-    first = true;
+    JsonSeparator prefs;
     for (auto& [key, value] : PlayerPrefs::All()) {
-        out += (first ? "" : ",") + Quote(key) + ":";
-        first = false;
+        out += prefs.next();
+        out += Quote(key);
+        out += ':';
         if (auto* i = std::get_if<int>(&value))
             out += std::to_string(*i);
         else if (auto* f = std::get_if<float>(&value))
@@ -114,12 +95,15 @@ std::string Dump::ToJson(World& world) {
             out += Quote(std::get<std::string>(value));
     }
     out += "},\"state\":{";
-    first = true;
+    JsonSeparator state;
     for (auto& [name, provider] : Providers()) {
-        out += (first ? "" : ",") + Quote(name) + ":" + provider();
-        first = false;
+        out += state.next();
+        out += Quote(name);
+        out += ':';
+        out += provider();
     }
-    return out + "}}";
+    out += "}}";
+    return out;
 }
 
 }  // namespace tw

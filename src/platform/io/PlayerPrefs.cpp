@@ -220,7 +220,8 @@ bool PlayerPrefs::Save() {
     EnsureLoaded();
     std::ostringstream out;
     out << kHeader << "\n";
-    for (auto& [key, value] : S().values) {
+    for (auto& entry : S().values) {
+        const std::string& key = entry.first;
         std::visit(
             [&](const auto& v) {
                 using T = std::decay_t<decltype(v)>;
@@ -234,7 +235,7 @@ bool PlayerPrefs::Save() {
                 } else
                     out << "s\t" << Escape(key) << "\t" << Escape(v) << "\n";
             },
-            value);
+            entry.second);
     }
     out << "end\n";
     std::string error;

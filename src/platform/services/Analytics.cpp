@@ -6,6 +6,7 @@
 #include "platform/io/AppSettings.h"
 #include "platform/io/Files.h"
 #include "platform/io/Paths.h"
+#include "platform/json/JsonQuote.h"
 
 namespace tw {
 namespace {
@@ -15,52 +16,29 @@ std::vector<AnalyticsEvent>& Log() {
     return log;
 }
 
-std::string Quote(const std::string& s) {
-    std::string out = "\"";
-    for (unsigned char c : s) {
-        switch (c) {
-            case '"':
-                out += "\\\"";
-                break;
-            case '\\':
-                out += "\\\\";
-                break;
-            case '\n':
-                out += "\\n";
-                break;
-            case '\r':
-                out += "\\r";
-                break;
-            case '\t':
-                out += "\\t";
-                break;
-            default:
-                if (c < 0x20) {
-                    char buf[8];
-                    std::snprintf(buf, sizeof buf, "\\u%04x", c);
-                    out += buf;
-                } else {
-                    out += static_cast<char>(c);
-                }
-        }
-    }
-    return out + "\"";
-}
-
 void Send(AnalyticsEvent e) {
     e.time = World::HasCurrent() ? World::Current().time() : 0;
     char time[32];
     std::snprintf(time, sizeof time, "%.3f", e.time);
-    std::string line = std::string("{\"time\":") + time + ",\"service\":" + Quote(e.service) +
-                       ",\"name\":" + Quote(e.name) + ",\"properties\":{";
-    bool first = true;
+    std::string line = "{\"time\":";
+    line += time;
+    line += ",\"service\":";
+    line += JsonQuote(e.service);
+    line += ",\"name\":";
+    line += JsonQuote(e.name);
+    line += ",\"properties\":{";
+    JsonSeparator sep;
     for (auto& [k, v] : e.properties) {
-        line += (first ? "" : ",") + Quote(k) + ":" + Quote(v);
-        first = false;
+        line += sep.next();
+        line += JsonQuote(k);
+        line += ':';
+        line += JsonQuote(v);
     }
     for (auto& [k, v] : e.numbers) {
-        line += (first ? "" : ",") + Quote(k) + ":" + std::to_string(v);
-        first = false;
+        line += sep.next();
+        line += JsonQuote(k);
+        line += ':';
+        line += std::to_string(v);
     }
     line += "}}\n";
     Files::Append(Analytics::FilePath(), line);

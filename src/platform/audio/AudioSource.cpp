@@ -25,7 +25,7 @@ void AudioSource::Play() {
     if (!CanPlay(clip_, "Play"))
         return;
     Silence(main_);
-    main_ = Start(clip_, 1, loop_, false);
+    main_ = StartVoice(clip_, 1, loop_, false);
 }
 
 void AudioSource::Stop() {
@@ -39,7 +39,7 @@ void AudioSource::PlayOneShot(const AudioClipPtr& clip, float volumeScale) {
     if (!CanPlay(clip, "PlayOneShot"))
         return;
     std::erase_if(oneShots_, [](const Voice& v) { return !v.backend->IsPlaying(v.id); });
-    if (Voice v = Start(clip, volumeScale, false, true))
+    if (Voice v = StartVoice(clip, volumeScale, false, true))
         oneShots_.push_back(std::move(v));
 }
 
@@ -60,8 +60,8 @@ bool AudioSource::CanPlay(const AudioClipPtr& clip, const char* what) const {
     return true;
 }
 
-AudioSource::Voice AudioSource::Start(const AudioClipPtr& clip, float scale, bool loop,
-                                      bool oneShot) {
+AudioSource::Voice AudioSource::StartVoice(const AudioClipPtr& clip, float scale, bool loop,
+                                           bool oneShot) {
     Voice v{AudioBackend::Current(), 0, std::max(scale, 0.f)};
     PlayRequest request;
     request.clip = clip;

@@ -52,7 +52,7 @@ private:
     };
     bool CanPlay(const AudioClipPtr& clip, const char* what) const;
     float VolumeOf(const Voice& v) const { return mute_ ? 0 : std::min(volume_ * v.scale, 1.f); }
-    Voice Start(const AudioClipPtr& clip, float scale, bool loop, bool oneShot);
+    Voice StartVoice(const AudioClipPtr& clip, float scale, bool loop, bool oneShot);
     void Silence(Voice& v);
     void ApplyVolume();
 

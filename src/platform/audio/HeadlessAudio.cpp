@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/automation/Dump.h"
 #include "platform/engine/World.h"
 
 namespace tw {
@@ -54,6 +55,27 @@ std::vector<HeadlessAudio::Voice> HeadlessAudio::Sounding() const {
 void HeadlessAudio::Clear() {
     played_.clear();
     live_.clear();
+}
+
+std::string HeadlessAudio::StateJson() const {
+    auto voices = [](auto begin, auto end) {
+        std::string out = "[";
+        for (auto it = begin; it != end; ++it) {
+            if (out.size() > 1)
+                out += ",";
+            out += "{\"source\":" + Dump::Quote(it->source) + ",\"clip\":" + Dump::Quote(it->clip) +
+                   ",\"volume\":" + std::to_string(it->volume) +
+                   ",\"loop\":" + (it->loop ? "true" : "false") +
+                   ",\"oneShot\":" + (it->oneShot ? "true" : "false") +
+                   ",\"started\":" + std::to_string(it->started) + "}";
+        }
+        return out + "]";
+    };
+    const std::vector<Voice> sounding = Sounding();
+    const size_t recent = std::min<size_t>(played_.size(), 50);
+    return "{\"sounding\":" + voices(sounding.begin(), sounding.end()) +
+           ",\"played\":" + std::to_string(played_.size()) + ",\"recent\":" +
+           voices(played_.end() - static_cast<std::ptrdiff_t>(recent), played_.end()) + "}";
 }
 
 bool HeadlessAudio::Sounds(const Live& live) const {

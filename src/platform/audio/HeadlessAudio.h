@@ -34,6 +34,8 @@ public:
     // The voices sounding now, with their present volumes.
     std::vector<Voice> Sounding() const;
     void Clear();
+    // For the state dump: {"sounding": [...], "played": n, "recent": [the last 50 started]}.
+    std::string StateJson() const;
 
 private:
     struct Live {

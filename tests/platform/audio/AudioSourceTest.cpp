@@ -151,3 +151,17 @@ TEST_F(AudioSourceTest, NothingPlaysWithoutAClip) {
     EXPECT_FALSE(source->isPlaying());
     EXPECT_TRUE(Debug::Contains("PlayOneShot without a clip: SoundManager"));
 }
+
+TEST_F(AudioSourceTest, StateForTheDump) {
+    source->SetClip(music);
+    source->SetVolume(0.5f);
+    source->Play();
+    source->PlayOneShot(Clip("say \"hi\"", 0));
+    const std::string json = audio->StateJson();
+    EXPECT_NE(
+        json.find("\"sounding\":[{\"source\":\"SoundManager\",\"clip\":\"music\",\"volume\":0.5"),
+        std::string::npos)
+        << json;
+    EXPECT_NE(json.find("\"played\":2"), std::string::npos) << json;
+    EXPECT_NE(json.find("\"clip\":\"say \\\"hi\\\"\""), std::string::npos) << json;
+}

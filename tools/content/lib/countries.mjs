@@ -22,10 +22,17 @@ export function compareText(a, b) {
   return a < b ? -1 : a > b ? 1 : 0;
 }
 
+// The country's one calling code, or '' when the data gives it several.
 function callingCode(idd) {
   if (!idd || !idd.root) return '';
   if (!idd.suffixes || idd.suffixes.length !== 1) return '';
   return idd.root + idd.suffixes[0];
+}
+
+// How a calling code is written: the shared +1 zone with a space before the area code.
+function callingCodeText(idd) {
+  const code = callingCode(idd);
+  return code && idd.root === '+1' ? `+1 ${idd.suffixes[0]}` : code;
 }
 
 // Fame rank: the authored order first, then the other independent countries and then the
@@ -74,7 +81,11 @@ export function loadCountries(tuning, languages) {
       capitals[lang.name] = lang.capitals[code] ?? (englishCapital || lang.noCapital);
     }
     const currencies = Object.entries(raw.currencies || {})
-      .map(([currencyCode, c]) => ({ code: currencyCode, name: c.name, symbol: c.symbol || '' }));
+      .map(([currencyCode, c]) => ({
+        code: currencyCode,
+        name: tuning.currencyNames?.[currencyCode] ?? c.name,
+        symbol: c.symbol || '',
+      }));
     const r = rank.get(code);
     return {
       code,
@@ -92,6 +103,8 @@ export function loadCountries(tuning, languages) {
       landlocked: raw.landlocked,
       tld: raw.tld && raw.tld.length ? raw.tld[0] : '',
       callingCode: callingCode(raw.idd),
+      callingCodeText: callingCodeText(raw.idd),
+      allCallingCodes: (raw.idd?.suffixes || []).map((suffix) => raw.idd.root + suffix),
       demonym: raw.demonyms?.eng?.m || '',
       currencies,
       independent: raw.independent === true,

@@ -48,6 +48,8 @@ function profileIcons(spec) {
   });
 }
 
+const FLOAT_MARK = '\u0001float:';
+
 // A number that the document writes with a decimal point (1.0, not 1).
 class Float {
   constructor(value) {
@@ -59,7 +61,6 @@ class Float {
     return `${FLOAT_MARK}${this.value}`;
   }
 }
-const FLOAT_MARK = '\u0001float:';
 
 // The document as JSON text, compact, one line.
 export function documentText(document) {

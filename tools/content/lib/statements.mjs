@@ -57,13 +57,15 @@ function nearbyTexts(subject, pool, textOf, exclude, rng) {
 // The fact kinds: how hard each is, which countries it can ask about, and how it asks.
 function factKinds(countries, tuning) {
   const transcontinental = new Set(tuning.transcontinental);
-  const contested = new Set(tuning.contestedCapitals);
+  // Capitals that are disputed or that the data names differently from common usage.
+  const notAsked = new Set(tuning.capitalsNotAsked);
   const codeCount = new Map();
   for (const c of countries) if (c.callingCode) codeCount.set(c.callingCode, (codeCount.get(c.callingCode) || 0) + 1);
   const tldCount = new Map();
   for (const c of countries) if (c.tld) tldCount.set(c.tld, (tldCount.get(c.tld) || 0) + 1);
   const byCode = new Map(countries.map((c) => [c.code, c]));
-  const hasCapital = (c) => c.capital !== '' && !contested.has(c.code);
+  // A city-state whose capital carries its own name makes no question.
+  const hasCapital = (c) => c.capital !== '' && c.capital !== c.name && !notAsked.has(c.code);
   const name = (c) => c.name;
   const withArticle = new Set(tuning.englishArticle);
   const noDemonym = new Set(tuning.noDemonym);
@@ -125,8 +127,9 @@ function factKinds(countries, tuning) {
     },
     {
       kind: 'callingCode', hardness: 3, applies: (c) => c.callingCode !== '' && codeCount.get(c.callingCode) === 1,
-      ask: (s) => ({ statement: `Which country has the international calling code ${s.callingCode}?`, right: s.name,
-        textOf: name, exclude: new Set([s.name]) }),
+      ask: (s) => ({ statement: `Which country has the international calling code ${s.callingCodeText}?`, right: s.name,
+        textOf: (c) => (c.allCallingCodes.some((k) => k.startsWith(s.callingCode) || s.callingCode.startsWith(k)) ? '' : c.name),
+        exclude: new Set([s.name]) }),
     },
   ];
 }

@@ -80,7 +80,9 @@ export function loadCountries(tuning, languages) {
         lang.countryNames[code] ?? fromData ?? iso.getName(code, lang.sources.isoCountries) ?? englishName;
       capitals[lang.name] = lang.capitals[code] ?? (englishCapital || lang.noCapital);
     }
-    const currencies = Object.entries(raw.currencies || {})
+    const listed = Object.keys(raw.currencies || {}).length ? raw.currencies : undefined;
+    const missing = tuning.missingCurrencies?.[code];
+    const currencies = Object.entries(listed ?? (missing ? { [missing.code]: missing } : {}))
       .map(([currencyCode, c]) => ({
         code: currencyCode,
         name: tuning.currencyNames?.[currencyCode] ?? c.name,

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <filesystem>
 
+#include "Figures.h"
 #include "player/PlayerStatFormat.h"
 #include "player/SaveFile.h"
 
@@ -120,5 +121,29 @@ void BM_SaveWithoutPicture(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * SerializePlayerStat(p).size());
 }
 BENCHMARK(BM_SaveWithoutPicture)->Unit(benchmark::kMillisecond);
+
+std::optional<double> Millis(const bench::Results& r, const std::string& name) {
+    auto t = r.Time(name);
+    return t ? std::optional<double>(*t / 1e6) : std::nullopt;
+}
+
+const int registered[] = {
+    bench::Register(
+        {"profile save with a 1 MB picture / write and flush of as many bytes", "x", "at most 1.5",
+         [](const bench::Results& r) {
+             return r.Counter("BM_SaveToWriteAndFlushRatio/min_time:2.000/manual_time", "ratio");
+         },
+         [](double v) { return v <= 1.5; }}),
+    bench::Register({"profile save with a 1 MB picture",
+                     "ms",
+                     "",
+                     [](const bench::Results& r) { return Millis(r, "BM_SaveWithPicture"); },
+                     {}}),
+    bench::Register({"profile save without a picture",
+                     "ms",
+                     "",
+                     [](const bench::Results& r) { return Millis(r, "BM_SaveWithoutPicture"); },
+                     {}}),
+};
 
 }  // namespace

@@ -4,9 +4,13 @@
 
 tw::Ref<GameManager> GameManager::Instance;
 
-void GameManager::Awake() { tw::KeepSingleInstance(this, Instance); }
+void GameManager::Awake() {
+    tw::KeepSingleInstance(this, Instance);
+}
 
-void GameManager::SendEvent(const std::string& eventName) { tw::Analytics::Track(eventName); }
+void GameManager::SendEvent(const std::string& eventName) {
+    tw::Analytics::Track(eventName);
+}
 
 void GameManager::SendEvent(const std::string& eventName, const std::string& eventType) {
     if (eventName == "ViewOpen" || eventName == "ButtonClicked")
@@ -22,9 +26,9 @@ void GameManager::SendEvent(const std::string& eventName, const std::string& eve
 void GameManager::SendEvent(const std::string& eventName, const std::string& eventType1,
                             const std::string& eventType2, const std::string& eventType3) {
     if (eventName == "QuestionPlayed")
-        tw::Analytics::Track(eventName, {{"LevelName", eventType1},
-                                         {"QuestionNumber", eventType2},
-                                         {"Price", eventType3}});
+        tw::Analytics::Track(
+            eventName,
+            {{"LevelName", eventType1}, {"QuestionNumber", eventType2}, {"Price", eventType3}});
     else
         tw::Analytics::Track(eventName);
 }

@@ -22,7 +22,9 @@ TEST(GameManager, EventFormsAttachTheirProperties) {
         {[&] { gm->SendEvent("Rematch Accepted"); }, "Rematch Accepted", {}},
         {[&] { gm->SendEvent("ViewOpen, HomePage"); }, "ViewOpen, HomePage", {}},
         {[&] { gm->SendEvent("ViewOpen", "Gamepage"); }, "ViewOpen", {{"name", "Gamepage"}}},
-        {[&] { gm->SendEvent("ButtonClicked", "PlayAgain"); }, "ButtonClicked", {{"name", "PlayAgain"}}},
+        {[&] { gm->SendEvent("ButtonClicked", "PlayAgain"); },
+         "ButtonClicked",
+         {{"name", "PlayAgain"}}},
         {[&] { gm->SendEvent("LevelPlayed", "Paris"); }, "LevelPlayed", {{"LevelName", "Paris"}}},
         {[&] { gm->SendEvent("MillionWon", "Rome"); }, "MillionWon", {{"LevelNumber", "Rome"}}},
         {[&] { gm->SendEvent("Other", "x"); }, "Other", {}},
@@ -39,7 +41,7 @@ TEST(GameManager, EventFormsAttachTheirProperties) {
         EXPECT_EQ(Analytics::Sent()[0].properties, c.props) << c.name;
     }
     auto lines = *Files::Read(Analytics::FilePath());
-    EXPECT_NE(lines.find("{\"time\":0.000,\"service\":\"events\",\"name\":\"ViewOpen\","
+    EXPECT_NE(lines.find("{\"time\":0.0,\"service\":\"events\",\"name\":\"ViewOpen\","
                          "\"properties\":{\"name\":\"Gamepage\"}}"),
               std::string::npos);
 }
@@ -51,7 +53,8 @@ TEST(GameManager, ASecondInstanceDestroysItsOwnObject) {
     t.world.Tick();
     EXPECT_EQ(GameManager::Instance.get(), first);
     int count = 0;
-    for (auto& o : t.world.AllObjects()) count += o->GetComponent<GameManager>() != nullptr;
+    for (auto& o : t.world.AllObjects())
+        count += o->GetComponent<GameManager>() != nullptr;
     EXPECT_EQ(count, 1);
 }
 

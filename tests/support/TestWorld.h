@@ -21,9 +21,10 @@ class TestWorld {
 public:
     explicit TestWorld(uint64_t seed = 1) {
         static int counter = 0;
-        dataDir = (std::filesystem::temp_directory_path() /
-                   ("tarnwick-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++)))
-                      .string();
+        dataDir =
+            (std::filesystem::temp_directory_path() /
+             ("tarnwick-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++)))
+                .string();
         std::filesystem::remove_all(dataDir);
         std::filesystem::create_directories(dataDir);
         tw::Paths::SetDataFolder(dataDir);

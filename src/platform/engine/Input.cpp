@@ -1,14 +1,15 @@
 #include "platform/engine/Input.h"
 
 #include <mutex>
+#include <vector>
 
 namespace tw {
 namespace {
 
 struct InputState {
     std::mutex mutex;
-    std::deque<KeyCode> queuedKeys;
-    std::deque<PointerEvent> queuedPointer;
+    std::vector<KeyCode> queuedKeys, keys;
+    std::vector<PointerEvent> queuedPointer, pointer;
     std::set<KeyCode> keysDown;
     bool held = false, down = false, up = false;
     Vec2 position;
@@ -21,11 +22,21 @@ InputState& S() {
 
 }  // namespace
 
-bool Input::GetKeyDown(KeyCode key) { return S().keysDown.count(key) > 0; }
-bool Input::GetMouseButton() { return S().held; }
-bool Input::GetMouseButtonDown() { return S().down; }
-bool Input::GetMouseButtonUp() { return S().up; }
-Vec2 Input::mousePosition() { return S().position; }
+bool Input::GetKeyDown(KeyCode key) {
+    return S().keysDown.count(key) > 0;
+}
+bool Input::GetMouseButton() {
+    return S().held;
+}
+bool Input::GetMouseButtonDown() {
+    return S().down;
+}
+bool Input::GetMouseButtonUp() {
+    return S().up;
+}
+Vec2 Input::mousePosition() {
+    return S().position;
+}
 
 void Input::QueueKey(KeyCode key) {
     std::lock_guard lock(S().mutex);
@@ -38,24 +49,28 @@ void Input::QueuePointer(PointerEvent e) {
 }
 
 void Input::BeginFrame(const std::function<void(const PointerEvent&)>& deliver) {
-    std::deque<KeyCode> keys;
-    std::deque<PointerEvent> pointer;
-    {
-        std::lock_guard lock(S().mutex);
-        keys.swap(S().queuedKeys);
-        pointer.swap(S().queuedPointer);
-    }
     auto& s = S();
-    s.keysDown = {keys.begin(), keys.end()};
+    s.keys.clear();
+    s.pointer.clear();
+    {
+        std::lock_guard lock(s.mutex);
+        s.keys.swap(s.queuedKeys);
+        s.pointer.swap(s.queuedPointer);
+    }
+    if (!s.keysDown.empty())
+        s.keysDown.clear();
+    s.keysDown.insert(s.keys.begin(), s.keys.end());
     s.down = s.up = false;
-    for (auto& e : pointer) {
+    for (const PointerEvent& e : s.pointer) {
         s.position = e.position;
-        if (e.kind == PointerEvent::Down) s.held = s.down = true;
+        if (e.kind == PointerEvent::Down)
+            s.held = s.down = true;
         if (e.kind == PointerEvent::Up) {
             s.held = false;
             s.up = true;
         }
-        if (deliver) deliver(e);
+        if (deliver)
+            deliver(e);
     }
 }
 

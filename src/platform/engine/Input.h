@@ -2,7 +2,6 @@
 // script queue raw events; the frame's input step turns them into this frame's state.
 #pragma once
 
-#include <deque>
 #include <functional>
 #include <set>
 

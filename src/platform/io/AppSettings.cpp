@@ -23,7 +23,8 @@ SettingsState& S() {
 
 void Merge(const std::string& path, std::map<std::string, std::string>& into) {
     auto text = Files::Read(path);
-    if (!text) return;
+    if (!text)
+        return;
     simdjson::dom::parser parser;
     simdjson::dom::element doc;
     if (parser.parse(*text).get(doc) != simdjson::SUCCESS || !doc.is_object()) {
@@ -43,7 +44,8 @@ void Merge(const std::string& path, std::map<std::string, std::string>& into) {
 
 void EnsureLoaded() {
     auto& s = S();
-    if (s.loaded) return;
+    if (s.loaded)
+        return;
     s.loaded = true;
     Merge(Paths::AssetFolder() + "/settings/app.json", s.values);
     Merge(Paths::DataFolder() + "/settings.json", s.values);
@@ -53,14 +55,17 @@ void EnsureLoaded() {
 
 std::string AppSettings::Get(const std::string& key, const std::string& fallback) {
     EnsureLoaded();
-    if (auto it = S().overrides.find(key); it != S().overrides.end()) return it->second;
-    if (auto it = S().values.find(key); it != S().values.end()) return it->second;
+    if (auto it = S().overrides.find(key); it != S().overrides.end())
+        return it->second;
+    if (auto it = S().values.find(key); it != S().values.end())
+        return it->second;
     return fallback;
 }
 
 double AppSettings::GetNumber(const std::string& key, double fallback) {
     std::string text = Get(key);
-    if (text.empty()) return fallback;
+    if (text.empty())
+        return fallback;
     char* end = nullptr;
     double v = std::strtod(text.c_str(), &end);
     return *end ? fallback : v;

@@ -16,7 +16,8 @@ namespace fs = std::filesystem;
 namespace {
 
 bool Fail(std::string* error, const std::string& what) {
-    if (error) *error = what + ": " + std::strerror(errno);
+    if (error)
+        *error = what + ": " + std::strerror(errno);
     return false;
 }
 
@@ -25,7 +26,8 @@ bool WriteAllFd(int fd, std::string_view bytes) {
     while (done < bytes.size()) {
         ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
         if (n < 0) {
-            if (errno == EINTR) continue;
+            if (errno == EINTR)
+                continue;
             return false;
         }
         done += static_cast<size_t>(n);
@@ -37,10 +39,12 @@ bool WriteAllFd(int fd, std::string_view bytes) {
 
 std::optional<std::string> Files::Read(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
+    if (!in)
+        return std::nullopt;
     std::ostringstream ss;
     ss << in.rdbuf();
-    if (in.bad()) return std::nullopt;
+    if (in.bad())
+        return std::nullopt;
     return ss.str();
 }
 
@@ -48,7 +52,8 @@ bool Files::WriteAtomic(const std::string& path, std::string_view bytes, std::st
     static std::atomic<unsigned> counter{0};
     std::string tmp = path + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return Fail(error, "cannot create " + tmp);
+    if (fd < 0)
+        return Fail(error, "cannot create " + tmp);
     if (!WriteAllFd(fd, bytes) || ::fsync(fd) != 0) {
         Fail(error, "cannot write " + tmp);
         ::close(fd);
@@ -77,9 +82,11 @@ bool Files::WriteAtomic(const std::string& path, std::string_view bytes, std::st
 
 bool Files::Append(const std::string& path, std::string_view bytes, std::string* error) {
     int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
-    if (fd < 0) return Fail(error, "cannot open " + path);
+    if (fd < 0)
+        return Fail(error, "cannot open " + path);
     bool ok = WriteAllFd(fd, bytes);
-    if (!ok) Fail(error, "cannot write " + path);
+    if (!ok)
+        Fail(error, "cannot write " + path);
     ::close(fd);
     return ok;
 }

@@ -25,18 +25,28 @@ Store& S() {
 }
 
 void EnsureLoaded() {
-    if (!S().loaded) PlayerPrefs::Load();
+    if (!S().loaded)
+        PlayerPrefs::Load();
 }
 
 std::string Escape(const std::string& in) {
     std::string out;
     for (char c : in) {
         switch (c) {
-            case '\\': out += "\\\\"; break;
-            case '\t': out += "\\t"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            default: out += c;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            default:
+                out += c;
         }
     }
     return out;
@@ -49,13 +59,23 @@ bool Unescape(const std::string& in, std::string& out) {
             out += in[i];
             continue;
         }
-        if (++i >= in.size()) return false;
+        if (++i >= in.size())
+            return false;
         switch (in[i]) {
-            case '\\': out += '\\'; break;
-            case 't': out += '\t'; break;
-            case 'n': out += '\n'; break;
-            case 'r': out += '\r'; break;
-            default: return false;
+            case '\\':
+                out += '\\';
+                break;
+            case 't':
+                out += '\t';
+                break;
+            case 'n':
+                out += '\n';
+                break;
+            case 'r':
+                out += '\r';
+                break;
+            default:
+                return false;
         }
     }
     return true;
@@ -123,21 +143,26 @@ template <class T>
 T Get(const std::string& key, T fallback) {
     EnsureLoaded();
     auto it = S().values.find(key);
-    if (it == S().values.end()) return fallback;
-    if (auto* v = std::get_if<T>(&it->second)) return *v;
+    if (it == S().values.end())
+        return fallback;
+    if (auto* v = std::get_if<T>(&it->second))
+        return *v;
     return fallback;
 }
 
 }  // namespace
 
-std::string PlayerPrefs::FilePath() { return Paths::DataFolder() + "/prefs.txt"; }
+std::string PlayerPrefs::FilePath() {
+    return Paths::DataFolder() + "/prefs.txt";
+}
 
 void PlayerPrefs::Load() {
     auto& s = S();
     s.values.clear();
     s.loaded = true;
     auto text = Files::Read(FilePath());
-    if (!text) return;
+    if (!text)
+        return;
     std::map<std::string, Value> parsed;
     std::string why;
     if (!Parse(*text, parsed, why)) {
@@ -148,8 +173,12 @@ void PlayerPrefs::Load() {
     s.values = std::move(parsed);
 }
 
-int PlayerPrefs::GetInt(const std::string& key, int d) { return Get<int>(key, d); }
-float PlayerPrefs::GetFloat(const std::string& key, float d) { return Get<float>(key, d); }
+int PlayerPrefs::GetInt(const std::string& key, int d) {
+    return Get<int>(key, d);
+}
+float PlayerPrefs::GetFloat(const std::string& key, float d) {
+    return Get<float>(key, d);
+}
 std::string PlayerPrefs::GetString(const std::string& key, const std::string& d) {
     return Get<std::string>(key, d);
 }
@@ -191,7 +220,8 @@ bool PlayerPrefs::Save() {
     EnsureLoaded();
     std::ostringstream out;
     out << kHeader << "\n";
-    for (auto& [key, value] : S().values) {
+    for (auto& entry : S().values) {
+        const std::string& key = entry.first;
         std::visit(
             [&](const auto& v) {
                 using T = std::decay_t<decltype(v)>;
@@ -205,7 +235,7 @@ bool PlayerPrefs::Save() {
                 } else
                     out << "s\t" << Escape(key) << "\t" << Escape(v) << "\n";
             },
-            value);
+            entry.second);
     }
     out << "end\n";
     std::string error;

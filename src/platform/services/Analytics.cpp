@@ -1,11 +1,10 @@
 #include "platform/services/Analytics.h"
 
-#include <cstdio>
-
 #include "platform/engine/World.h"
 #include "platform/io/AppSettings.h"
 #include "platform/io/Files.h"
 #include "platform/io/Paths.h"
+#include "platform/json/Writer.h"
 
 namespace tw {
 namespace {
@@ -15,44 +14,21 @@ std::vector<AnalyticsEvent>& Log() {
     return log;
 }
 
-std::string Quote(const std::string& s) {
-    std::string out = "\"";
-    for (unsigned char c : s) {
-        switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
-            default:
-                if (c < 0x20) {
-                    char buf[8];
-                    std::snprintf(buf, sizeof buf, "\\u%04x", c);
-                    out += buf;
-                } else {
-                    out += static_cast<char>(c);
-                }
-        }
-    }
-    return out + "\"";
-}
-
 void Send(AnalyticsEvent e) {
     e.time = World::HasCurrent() ? World::Current().time() : 0;
-    char time[32];
-    std::snprintf(time, sizeof time, "%.3f", e.time);
-    std::string line = std::string("{\"time\":") + time + ",\"service\":" + Quote(e.service) +
-                       ",\"name\":" + Quote(e.name) + ",\"properties\":{";
-    bool first = true;
-    for (auto& [k, v] : e.properties) {
-        line += (first ? "" : ",") + Quote(k) + ":" + Quote(v);
-        first = false;
-    }
-    for (auto& [k, v] : e.numbers) {
-        line += (first ? "" : ",") + Quote(k) + ":" + std::to_string(v);
-        first = false;
-    }
-    line += "}}\n";
+    json::Writer w;
+    w.BeginObject();
+    w.Key("time").Double(e.time);
+    w.Key("service").String(e.service);
+    w.Key("name").String(e.name);
+    w.Key("properties").BeginObject();
+    for (auto& [k, v] : e.properties)
+        w.Key(k).String(v);
+    for (auto& [k, v] : e.numbers)
+        w.Key(k).Int(v);
+    w.EndObject();
+    w.EndObject();
+    std::string line = w.Take() + "\n";
     Files::Append(Analytics::FilePath(), line);
     Log().push_back(std::move(e));
 }
@@ -68,24 +44,37 @@ void Analytics::Track(const std::string& name,
     Send({0, "events", name, std::move(properties), {}});
 }
 
-void Analytics::LogAppOpen() { Send({0, "cloud", "app_open", {}, {}}); }
+void Analytics::LogAppOpen() {
+    Send({0, "cloud", "app_open", {}, {}});
+}
 
 void Analytics::LogLevelStart(long long levelNumber) {
     Send({0, "cloud", "level_start", {}, {{"level_number", levelNumber}}});
 }
 
-void Analytics::LogEarnVirtualCurrency(const std::string& place, long long before, long long after) {
-    Send({0, "cloud", "earn_virtual_currency", {{"place", place}},
+void Analytics::LogEarnVirtualCurrency(const std::string& place, long long before,
+                                       long long after) {
+    Send({0,
+          "cloud",
+          "earn_virtual_currency",
+          {{"place", place}},
           {{"amount_before", before}, {"new_amount", after}}});
 }
 
 void Analytics::LogSpendVirtualCurrency(const std::string& place, long long before,
                                         long long after) {
-    Send({0, "cloud", "spend_virtual_currency", {{"place", place}},
+    Send({0,
+          "cloud",
+          "spend_virtual_currency",
+          {{"place", place}},
           {{"amount_before", before}, {"new_amount", after}}});
 }
 
-const std::vector<AnalyticsEvent>& Analytics::Sent() { return Log(); }
-void Analytics::Reset() { Log().clear(); }
+const std::vector<AnalyticsEvent>& Analytics::Sent() {
+    return Log();
+}
+void Analytics::Reset() {
+    Log().clear();
+}
 
 }  // namespace tw

@@ -10,11 +10,11 @@
 namespace tw {
 
 struct AnalyticsEvent {
-    double time = 0;         // game time when sent
-    std::string service;     // "events" or "cloud"
+    double time = 0;      // game time when sent
+    std::string service;  // "events" or "cloud"
     std::string name;
     std::vector<std::pair<std::string, std::string>> properties;  // texts, in the order given
-    std::vector<std::pair<std::string, long long>> numbers;        // integer parameters
+    std::vector<std::pair<std::string, long long>> numbers;       // integer parameters
 };
 
 class Analytics {

@@ -11,10 +11,13 @@ std::optional<bool>& Forced() {
 }  // namespace
 
 bool Network::IsReachable() {
-    if (Forced()) return *Forced();
+    if (Forced())
+        return *Forced();
     return !AppSettings::Get("cloud.endpoint").empty();
 }
 
-void Network::ForceReachable(std::optional<bool> reachable) { Forced() = reachable; }
+void Network::ForceReachable(std::optional<bool> reachable) {
+    Forced() = reachable;
+}
 
 }  // namespace tw

@@ -7,7 +7,9 @@
 
 namespace tw {
 
-void Canvas::Awake() { transform().Stretch(); }
+void Canvas::Awake() {
+    transform().Stretch();
+}
 
 float CanvasScaler::ScaleFactor(int screenWidth, int screenHeight) const {
     float lw = std::log2(screenWidth / referenceResolution.x);
@@ -18,13 +20,15 @@ float CanvasScaler::ScaleFactor(int screenWidth, int screenHeight) const {
 void CanvasScaler::Apply() {
     World& w = World::Current();
     float s = ScaleFactor(w.screenWidth, w.screenHeight);
-    if (s <= 0) return;
+    if (s <= 0)
+        return;
     w.designRect = {0, 0, w.screenWidth / s, w.screenHeight / s};
 }
 
 Vec2 ScrollRect::normalizedPosition() const {
     auto* c = content.get();
-    if (!c) return {};
+    if (!c)
+        return {};
     Rect view = Layout::WorldRect(gameObject());
     Rect r = Layout::WorldRect(c);
     auto axis = [](float viewStart, float viewLen, float start, float len) {
@@ -36,7 +40,8 @@ Vec2 ScrollRect::normalizedPosition() const {
 
 void ScrollRect::SetNormalizedPosition(Vec2 p) {
     auto* c = content.get();
-    if (!c) return;
+    if (!c)
+        return;
     Rect view = Layout::WorldRect(gameObject());
     Rect r = Layout::WorldRect(c);
     Vec2 scale = Layout::WorldScale(c->parent());
@@ -49,8 +54,10 @@ void ScrollRect::SetNormalizedPosition(Vec2 p) {
         c->transform.anchoredPosition.y += (want - r.y) / scale.y;
     }
     Vec2 now = normalizedPosition();
-    if (auto* bar = horizontalScrollbar.get()) bar->SetValue(now.x);
-    if (auto* bar = verticalScrollbar.get()) bar->SetValue(now.y);
+    if (auto* bar = horizontalScrollbar.get())
+        bar->SetValue(now.x);
+    if (auto* bar = verticalScrollbar.get())
+        bar->SetValue(now.y);
     onValueChanged.Invoke(now);
 }
 
@@ -61,12 +68,15 @@ void ScrollRect::OnPointerDown(Vec2 p) {
 
 void ScrollRect::OnDrag(Vec2 p) {
     auto* c = content.get();
-    if (!c) return;
+    if (!c)
+        return;
     Vec2 delta = p - last_;
     last_ = p;
     Vec2 scale = Layout::WorldScale(c->parent());
-    if (horizontal && scale.x != 0) c->transform.anchoredPosition.x += delta.x / scale.x;
-    if (vertical && scale.y != 0) c->transform.anchoredPosition.y += delta.y / scale.y;
+    if (horizontal && scale.x != 0)
+        c->transform.anchoredPosition.x += delta.x / scale.x;
+    if (vertical && scale.y != 0)
+        c->transform.anchoredPosition.y += delta.y / scale.y;
     onValueChanged.Invoke(normalizedPosition());
 }
 

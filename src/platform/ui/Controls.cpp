@@ -9,58 +9,74 @@
 namespace tw {
 
 bool Selectable::IsInteractable() const {
-    if (!interactable || !enabled() || !gameObject()->activeInHierarchy()) return false;
+    if (!interactable || !enabled() || !gameObject()->activeInHierarchy())
+        return false;
     for (const GameObject* o = gameObject(); o; o = o->parent()) {
         if (auto* g = o->GetComponent<CanvasGroup>()) {
-            if (!g->interactable) return false;
-            if (g->ignoreParentGroups) break;
+            if (!g->interactable)
+                return false;
+            if (g->ignoreParentGroups)
+                break;
         }
     }
     return true;
 }
 
-void Selectable::OnPointerDown(Vec2) { pressed_ = true; }
-void Selectable::OnPointerUp(Vec2) { pressed_ = false; }
+void Selectable::OnPointerDown(Vec2) {
+    pressed_ = true;
+}
+void Selectable::OnPointerUp(Vec2) {
+    pressed_ = false;
+}
 
 // --- Toggle -----------------------------------------------------------------------------
 
 void Toggle::Start() {
-    if (group) group->Register(this);
-    if (graphic) graphic->SetActive(isOn_);
+    if (group)
+        group->Register(this);
+    if (graphic)
+        graphic->SetActive(isOn_);
 }
 
 void Toggle::SetIsOnWithoutNotify(bool on) {
     isOn_ = on;
-    if (graphic) graphic->SetActive(on);
+    if (graphic)
+        graphic->SetActive(on);
 }
 
 void Toggle::SetIsOn(bool on) {
-    if (on == isOn_) return;
+    if (on == isOn_)
+        return;
     SetIsOnWithoutNotify(on);
-    if (on && group) group->NotifyToggleOn(this);
+    if (on && group)
+        group->NotifyToggleOn(this);
     onValueChanged.Invoke(on);
 }
 
 void Toggle::OnClick() {
-    if (isOn_ && group && !group->allowSwitchOff) return;
+    if (isOn_ && group && !group->allowSwitchOff)
+        return;
     SetIsOn(!isOn_);
 }
 
 void ToggleGroup::Register(Toggle* t) {
     for (auto& r : toggles_)
-        if (r.get() == t) return;
+        if (r.get() == t)
+            return;
     toggles_.emplace_back(t);
 }
 
 void ToggleGroup::NotifyToggleOn(Toggle* on) {
     Register(on);
     for (auto& r : toggles_)
-        if (auto* t = r.get(); t && t != on && t->isOn()) t->SetIsOn(false);
+        if (auto* t = r.get(); t && t != on && t->isOn())
+            t->SetIsOn(false);
 }
 
 Toggle* ToggleGroup::ActiveToggle() const {
     for (auto& r : toggles_)
-        if (auto* t = r.get(); t && t->isOn()) return t;
+        if (auto* t = r.get(); t && t->isOn())
+            return t;
     return nullptr;
 }
 
@@ -70,16 +86,22 @@ float Slider::normalizedValue() const {
     return maxValue == minValue ? 0 : (value_ - minValue) / (maxValue - minValue);
 }
 
-void Slider::SetValue(float v) { Apply(v, true); }
-void Slider::SetValueWithoutNotify(float v) { Apply(v, false); }
+void Slider::SetValue(float v) {
+    Apply(v, true);
+}
+void Slider::SetValueWithoutNotify(float v) {
+    Apply(v, false);
+}
 
 void Slider::Apply(float v, bool notify) {
     v = std::clamp(v, std::min(minValue, maxValue), std::max(minValue, maxValue));
-    if (wholeNumbers) v = std::round(v);
+    if (wholeNumbers)
+        v = std::round(v);
     bool changed = v != value_;
     value_ = v;
     UpdateVisuals();
-    if (changed && notify) onValueChanged.Invoke(v);
+    if (changed && notify)
+        onValueChanged.Invoke(v);
 }
 
 void Slider::UpdateVisuals() {
@@ -104,7 +126,8 @@ void Slider::OnPointerDown(Vec2 p) {
 
 void Slider::OnDrag(Vec2 p) {
     Rect r = Layout::WorldRect(gameObject());
-    if (r.w <= 0) return;
+    if (r.w <= 0)
+        return;
     SetValue(minValue + (maxValue - minValue) * std::clamp((p.x - r.x) / r.w, 0.f, 1.f));
 }
 
@@ -112,7 +135,8 @@ void Slider::OnDrag(Vec2 p) {
 
 void Scrollbar::SetValue(float v) {
     v = std::clamp(v, 0.f, 1.f);
-    if (v == value_) return;
+    if (v == value_)
+        return;
     value_ = v;
     onValueChanged.Invoke(v);
 }
@@ -137,10 +161,13 @@ void InputField::SetText(const std::string& text) {
         }
         t.resize(std::min(i, t.size()));
     }
-    if (t == text_) return;
+    if (t == text_)
+        return;
     text_ = t;
-    if (auto* label = textComponent.get()) label->text = text_;
-    if (auto* ph = placeholder.get()) ph->SetActive(text_.empty());
+    if (auto* label = textComponent.get())
+        label->text = text_;
+    if (auto* ph = placeholder.get())
+        ph->SetActive(text_.empty());
     onValueChanged.Invoke(text_);
 }
 

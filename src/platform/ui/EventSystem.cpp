@@ -21,7 +21,8 @@ PressState& State() {
 Selectable* ControlOf(GameObject* hit) {
     for (GameObject* o = hit; o; o = o->parent())
         for (auto& c : o->components())
-            if (auto* s = dynamic_cast<Selectable*>(c.get()); s && s->enabled()) return s;
+            if (auto* s = dynamic_cast<Selectable*>(c.get()); s && s->enabled())
+                return s;
     return nullptr;
 }
 
@@ -37,11 +38,15 @@ void EventSystem::Install(World& world) {
 GameObject* EventSystem::HitObject(Vec2 p) {
     auto nodes = UiTree::Collect();
     for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
-        if (!it->blocksRaycasts) continue;
+        if (!it->blocksRaycasts)
+            continue;
         auto* g = it->obj->GetComponent<Graphic>();
-        if (!g || !g->enabled() || !g->raycastTarget) continue;
-        if (it->clipped && !it->clip.Contains(p)) continue;
-        if (it->frame.WorldRect().Contains(p)) return it->obj;
+        if (!g || !g->enabled() || !g->raycastTarget)
+            continue;
+        if (it->clipped && !it->clip.Contains(p))
+            continue;
+        if (it->frame.WorldRect().Contains(p))
+            return it->obj;
     }
     return nullptr;
 }
@@ -57,26 +62,31 @@ void EventSystem::Deliver(const PointerEvent& e) {
         case PointerEvent::Down: {
             Selectable* c = HitControl(e.position);
             s.pressed = c && c->IsInteractable() ? c : nullptr;
-            if (auto* p = s.pressed.get()) p->OnPointerDown(e.position);
+            if (auto* p = s.pressed.get())
+                p->OnPointerDown(e.position);
             break;
         }
         case PointerEvent::Move:
-            if (auto* p = s.pressed.get(); p && p->IsInteractable()) p->OnDrag(e.position);
+            if (auto* p = s.pressed.get(); p && p->IsInteractable())
+                p->OnDrag(e.position);
             break;
         case PointerEvent::Up: {
             Selectable* p = s.pressed.get();
             s.pressed.reset();
-            if (!p) break;
+            if (!p)
+                break;
             p->OnPointerUp(e.position);
             // A click needs the release over the control that took the press.
-            if (p->IsInteractable() && HitControl(e.position) == p) p->OnClick();
+            if (p->IsInteractable() && HitControl(e.position) == p)
+                p->OnClick();
             break;
         }
     }
 }
 
 void EventSystem::Tap(GameObject* obj) {
-    if (!obj) return;
+    if (!obj)
+        return;
     Vec2 c = Layout::WorldRect(obj).Center();
     Input::QueuePointer({PointerEvent::Down, c});
     Input::QueuePointer({PointerEvent::Up, c});

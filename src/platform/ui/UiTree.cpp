@@ -16,7 +16,8 @@ Rect Intersect(Rect a, Rect b) {
 }
 
 void Walk(GameObject* obj, const Frame& frame, UiNode parent, std::vector<UiNode>& out) {
-    if (!obj->activeSelf() || obj->destroyRequested()) return;
+    if (!obj->activeSelf() || obj->destroyRequested())
+        return;
     UiNode node = parent;
     node.obj = obj;
     node.frame = frame;
@@ -52,13 +53,16 @@ std::vector<UiNode> UiTree::Collect() {
     });
     std::vector<UiNode> out;
     out.reserve(256);
-    for (auto* root : roots) Walk(root, Layout::FrameOf(root), UiNode{}, out);
+    for (auto* root : roots)
+        Walk(root, Layout::FrameOf(root), UiNode{}, out);
     return out;
 }
 
 float UiTree::ReadAlpha(GameObject* obj) {
-    if (auto* g = obj->GetComponent<CanvasGroup>()) return g->alpha;
-    if (auto* gr = obj->GetComponent<Graphic>()) return gr->color.a;
+    if (auto* g = obj->GetComponent<CanvasGroup>())
+        return g->alpha;
+    if (auto* gr = obj->GetComponent<Graphic>())
+        return gr->color.a;
     return 1;
 }
 
@@ -67,7 +71,8 @@ void UiTree::WriteAlpha(GameObject* obj, float alpha) {
         g->alpha = alpha;
         return;
     }
-    if (auto* gr = obj->GetComponent<Graphic>()) gr->color.a = alpha;
+    if (auto* gr = obj->GetComponent<Graphic>())
+        gr->color.a = alpha;
 }
 
 }  // namespace tw

@@ -12,9 +12,9 @@ namespace tw {
 struct UiNode {
     GameObject* obj = nullptr;
     Frame frame;
-    float alpha = 1;          // product of the fade groups above
-    float rotation = 0;       // sum of rotations above (degrees)
-    bool clipped = false;     // a mask above limits it to `clip`
+    float alpha = 1;       // product of the fade groups above
+    float rotation = 0;    // sum of rotations above (degrees)
+    bool clipped = false;  // a mask above limits it to `clip`
     Rect clip;
     bool blocksRaycasts = true;
     int depth = 0;

@@ -37,7 +37,8 @@ TEST(Routine, OneSecondWaitResumesInTheFrameWhereGameTimePassesOneSecond) {
     World world;
     auto* host = NewObject("h")->AddComponent<Host>();
     host->StartCoroutine(host->WaitThenLog(1.0));
-    for (int i = 0; i < 59; ++i) world.Tick();
+    for (int i = 0; i < 59; ++i)
+        world.Tick();
     EXPECT_TRUE(host->log.empty()) << "after 59 frames: " << world.time();
     world.Tick();
     ASSERT_EQ(host->log.size(), 1u);

@@ -134,7 +134,8 @@ TEST_F(Ui, ScalerMatchesWidthAndHeightInLogSpace) {
         float factor;
     };
     const Case cases[] = {{1080, 1920, 1}, {720, 1280, 2.f / 3}, {1440, 2560, 4.f / 3}};
-    for (auto& c : cases) EXPECT_NEAR(scaler->ScaleFactor(c.w, c.h), c.factor, 1e-4) << c.w;
+    for (auto& c : cases)
+        EXPECT_NEAR(scaler->ScaleFactor(c.w, c.h), c.factor, 1e-4) << c.w;
     world.screenWidth = 1080;
     world.screenHeight = 1800;
     scaler->Apply();

@@ -5,8 +5,10 @@
 #include "content/Loader.h"
 #include "platform/io/Paths.h"
 #include "player/PGameManager.h"
+#include "player/ProfileManager.h"
 #include "scenes/SceneKit.h"
 #include "scenes/SceneList.h"
+#include "scenes/SoundManagerObject.h"
 #include "shell/GameManager.h"
 
 namespace {
@@ -24,7 +26,11 @@ void BuildPersistentObjects() {
     manager->tag = "GameManager";
     manager->AddComponent<GameManager>();
     tw::NewObject("LanguageManager")->AddComponent<LanguageManager>();
+    tw::GameObject* profile = tw::NewObject("ProfileManager");
+    profile->AddComponent<ProfileInfo>();
+    profile->AddComponent<ProfileManager>();
     tw::NewObject("PGameManager")->AddComponent<PGameManager>();
+    BuildSoundManager();
 }
 
 }  // namespace

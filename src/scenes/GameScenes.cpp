@@ -2,20 +2,28 @@
 
 #include "platform/engine/World.h"
 #include "platform/ui/Builder.h"
+#include "scenes/AdsObjects.h"
 
 namespace {
 
-void BuildTitledScene(const char* title) {
+tw::GameObject* BuildTitledScene(const char* title) {
     auto* canvas = tw::ui::MakeCanvas("Canvas");
     auto* bg = tw::ui::MakeFill("Background", canvas)->AddComponent<tw::Image>();
     bg->color = tw::Color::Hex(0x0b1a3a);
     tw::ui::MakeText("Title", canvas, {0, 0}, {1000, 200}, title, 64);
+    return canvas;
 }
 
 }  // namespace
 
 void RegisterGameScenes(tw::World& world) {
-    world.RegisterScene("Loader", [] { BuildTitledScene("Tarnwick"); });
-    world.RegisterScene("MainPage", [] { BuildTitledScene("Home"); });
-    world.RegisterScene("GamePage", [] { BuildTitledScene("Match"); });
+    world.RegisterScene("Loader", [] {
+        BuildTitledScene("Tarnwick");
+        AddAdsManagers();
+    });
+    world.RegisterScene("MainPage", [] { AddHomeScreenAds(BuildTitledScene("Home")); });
+    world.RegisterScene("GamePage", [] {
+        BuildTitledScene("Match");
+        AddGameScreenAds();
+    });
 }

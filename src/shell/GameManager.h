@@ -1,11 +1,14 @@
-// The persistent game-wide manager: one instance for the whole run, the analytics sender, and
-// (as later screens need them) the ad facade, display copies of the players and the next scene.
+// The persistent game-wide manager: one instance for the whole run, the analytics sender, the
+// ad facade that screens call with the flags saying what the next ad is for, and (as later
+// screens need them) display copies of the players and the next scene.
 #pragma once
 
 #include <string>
 
 #include "platform/engine/World.h"
 #include "platform/ui/Sprite.h"
+
+class AdsController;
 
 class GameManager : public tw::Component {
 public:
@@ -36,7 +39,39 @@ public:
     void SendEvent(const std::string& eventName, const std::string& eventType1,
                    const std::string& eventType2, const std::string& eventType3);
 
+    // --- ads ----------------------------------------------------------------------------
+    tw::Ref<AdsController> gac;  // set in the scene
+
+    // What the next full-screen ad is: an in-match ad, or the end-of-match ad.
+    bool adsWhilePlaying = false;
+    bool adsShownAfterGameOver = false;
+    // What the next rewarded ad pays; set by the placement, cleared by the ad's routes.
+    bool _LevelUnlockVideoAd = false;
+    tw::Ref<tw::Component> _ButtonToUnLock;  // the level button to buy
+    bool getCoinsByWatchingAds = false;
+    bool isLuckyWheelAd = false;
+    bool isTryAgainReward = false;
+    bool isFinishNowReward = false;
+    bool isSkipReward = false;  // 30 minutes off the current mystery box
+
+    // Shows the banner; retried every second while the controller is not known yet.
+    void ShowBanner();
+    void HideBannerAd();
+    void DestroyBanner();
+    void LoadInterStitialAd();
+    // Chooses and shows the full-screen ad for adsWhilePlaying / adsShownAfterGameOver.
+    void ShowInterstitial();
+    void ShowInterstitialAdIfLoaded();
+    void ShowRewarded();
+    void ShowRewardedInsteadOfInterstitial();
+    // The level loader's LoadNextLevel.
+    void LoadNewLevel();
+    void ReturnMenu(bool showAds);
+
 protected:
     void Awake() override;
     void Start() override;
+
+private:
+    tw::Routine ShowBannerOnceKnown();
 };

@@ -68,6 +68,9 @@ public:
     // The design-space rectangle that root objects fill (set by the canvas scaler).
     Rect designRect{0, 0, 1080, 1920};
     bool quitRequested = false;
+    // The app goes to the background or returns from it: every live component hears of it.
+    void SetApplicationPaused(bool paused);
+    bool applicationPaused() const { return applicationPaused_; }
 
     // --- objects --------------------------------------------------------------------
     GameObject* CreateObject(const std::string& name, GameObject* parent = nullptr);
@@ -158,6 +161,7 @@ private:
 
     double time_ = 0, unscaledTime_ = 0, deltaTime_ = 0, unscaledDeltaTime_ = 0;
     int64_t frameCount_ = 0;
+    bool applicationPaused_ = false;
 
     std::vector<std::pair<std::string, SceneBuilder>> buildList_;
     SceneInfo active_;

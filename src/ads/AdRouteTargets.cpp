@@ -1,0 +1,66 @@
+#include "ads/AdRouteTargets.h"
+
+#include <string>
+
+#include "platform/engine/Debug.h"
+#include "platform/engine/World.h"
+
+namespace {
+
+// Until the match, reward, level and loader components are connected here, no object carries
+// them: each call finds nothing to act on and says so in the debug log.
+class UnconnectedTargets : public AdRouteTargets {
+public:
+    bool HasMatchController(tw::GameObject*) override { return false; }
+    int RewardedAdId(tw::GameObject*) override { return 0; }
+    void ClearAdWatching(tw::GameObject* o) override { Missing("adwatching", o); }
+    void IncreasePlayerHealth(tw::GameObject* o) override { Missing("IncreasePlayerHealth", o); }
+    void RewardedLuckyWheel(tw::GameObject* o) override { Missing("RewardedLuckyWheel", o); }
+    void ClearWheelRewardAction(tw::GameObject* o) override { Missing("wheelRewardAction", o); }
+    void LuckyWheelNoClick(tw::GameObject* o) override { Missing("LuckyWheelNoClick", o); }
+    void TryAgainRewardEarned(tw::GameObject* o) override { Missing("TryAgainRewardEarned", o); }
+    void OnTryAgainNoThanks(tw::GameObject* o) override { Missing("OnTryAgainNoThanks", o); }
+    void GameOverPanelV1(tw::GameObject* o) override { Missing("GameOverPanelV1", o); }
+    void AddLifeline(tw::GameObject* o, Lifeline) override { Missing("lifeline count", o); }
+    void UpdateLifeLineButtons(tw::GameObject* o) override { Missing("UpdateLifeLineButtons", o); }
+    void ResumeGameAfterPause(tw::GameObject* o) override { Missing("ResumeGameAfterPause", o); }
+    void Add100Coin(tw::GameObject* o) override { Missing("Add100Coin", o); }
+    tw::Signal<bool>* AnswerClicked() override { return nullptr; }
+    void AfterAds(tw::GameObject* o) override { Missing("AfterAds", o); }
+    void GiveSkipReward(tw::GameObject* o) override { Missing("GiveSkipReward", o); }
+    void Buy(tw::Component*) override { Missing("LevelButton.Buy", nullptr); }
+    void LoadNextLevel(tw::GameObject* o) override { Missing("LoadNextLevel", o); }
+    bool ShowRewardedInterstitial() override { return false; }
+
+private:
+    static void Missing(const char* what, tw::GameObject* o) {
+        tw::Debug::Log(std::string("Ad route: no component takes ") + what +
+                       (o ? " on " + o->name : std::string()));
+    }
+};
+
+std::unique_ptr<AdRouteTargets>& Installed() {
+    static std::unique_ptr<AdRouteTargets> targets = std::make_unique<UnconnectedTargets>();
+    return targets;
+}
+
+}  // namespace
+
+AdRouteTargets& AdRouteTargets::Current() {
+    return *Installed();
+}
+
+std::unique_ptr<AdRouteTargets> AdRouteTargets::Install(std::unique_ptr<AdRouteTargets> targets) {
+    auto old = std::move(Installed());
+    Installed() = targets ? std::move(targets) : std::make_unique<UnconnectedTargets>();
+    return old;
+}
+
+void LoadNextLevelOnLevelLoader() {
+    auto* loader = tw::Find("levelLoader");
+    if (!loader) {
+        tw::Debug::Log("No levelLoader to go on to the next scene");
+        return;
+    }
+    AdRouteTargets::Current().LoadNextLevel(loader);
+}

@@ -15,12 +15,16 @@
 #include "platform/io/Files.h"
 #include "platform/io/Paths.h"
 #include "platform/io/PlayerPrefs.h"
+#include "platform/services/Browser.h"
+#include "platform/services/Share.h"
 #include "platform/services/ads/AdNetwork.h"
 #include "platform/ui/EventSystem.h"
+#include "progression/CarouselCommands.h"
+#include "render/Clipboard.h"
 #include "render/Screenshot.h"
 #include "render/SdlAudio.h"
 #include "render/Window.h"
-#include "scenes/GameScenes.h"
+#include "scenes/SceneList.h"
 
 namespace {
 
@@ -36,12 +40,13 @@ void Prepare(const Options& options, tw::World& world) {
     tw::Random::InitState(seed);
     tw::EventSystem::Install(world);
     tw::AdNetwork::RegisterScriptCommands();
+    RegisterCarouselCommands();
     // With commands on standard input, standard output carries only their answers.
     std::ostream* scenes = options.script == "-" ? &std::cerr : &std::cout;
     world.onSceneLoaded = [scenes](const std::string& name) {
         *scenes << "scene: " << name << std::endl;
     };
-    RegisterGameScenes(world);
+    RegisterScenes(world);
     world.LoadScene(0);
 }
 
@@ -134,6 +139,9 @@ std::optional<int> RunWindowed(const Options& options) {
     auto audio = tw::render::SdlAudio::Open();
     if (audio)
         tw::AudioBackend::Set(audio);
+    // In the window, shared texts go to the clipboard and addresses to the desktop's browser.
+    tw::Share::SetClipboard(tw::render::WriteClipboard);
+    tw::Browser::UseSystemBrowser(true);
     int code = 0;
     {
         tw::World world;
@@ -155,6 +163,8 @@ std::optional<int> RunWindowed(const Options& options) {
     }
     // Every source has let go of its voices with the world; the device closes last.
     tw::AudioBackend::Set(nullptr);
+    tw::Share::SetClipboard(nullptr);
+    tw::Browser::UseSystemBrowser(false);
     return code;
 }
 

@@ -5,22 +5,20 @@
 #include "ads/AppOpenAdEnabler.h"
 #include "ads/GetCoinsButton.h"
 #include "ads/MainPageBannerIntegrator.h"
-#include "platform/ui/Builder.h"
 #include "shell/GameManager.h"
 
-void AddAdsManagers() {
-    auto* manager = tw::NewObject("GameManager")->AddComponent<GameManager>();
+void AddAdsManagers(GameManager* manager) {
     auto* ads = tw::NewObject("AdsController")->AddComponent<AdsController>();
-    manager->gac = ads;
+    if (manager)
+        manager->gac = ads;
 }
 
-void AddHomeScreenAds(tw::GameObject* canvas) {
+void AddHomeScreenAds(tw::GameObject* getCoins) {
     auto* home = tw::NewObject("HomeAds");
     home->AddComponent<MainPageBannerIntegrator>();
     home->AddComponent<AppOpenAdEnabler>();
-    auto* getCoins = tw::ui::MakeButton("GetCoins", canvas, {0, -500}, {520, 140}, "Get coins",
-                                        tw::Color::Hex(0x2e7d32));
-    getCoins->gameObject()->AddComponent<GetCoinsButton>();
+    if (getCoins)
+        getCoins->AddComponent<GetCoinsButton>();
 }
 
 void AddGameScreenAds() {

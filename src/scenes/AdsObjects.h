@@ -1,14 +1,16 @@
-// The ad objects of each scene: the persistent managers of the start-up scene, and the banner,
+// The ad objects of each scene: the ads controller of the start-up scene, and the banner,
 // app-open and get-coins pieces of the home and game screens.
 #pragma once
+
+class GameManager;
 
 namespace tw {
 class GameObject;
 }
 
-// "GameManager" and "AdsController", the controller given to the manager as its `gac`.
-void AddAdsManagers();
-// The home screen's banner, the app-open enabler and the get-coins button on `canvas`.
-void AddHomeScreenAds(tw::GameObject* canvas);
+// The persistent "AdsController", given to the game manager as its `gac`.
+void AddAdsManagers(GameManager* manager);
+// The home screen's banner and app-open enabler, and the get-coins control on `getCoins`.
+void AddHomeScreenAds(tw::GameObject* getCoins);
 // The game screen's ad companion.
 void AddGameScreenAds();

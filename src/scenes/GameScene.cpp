@@ -1,9 +1,14 @@
+#include "scenes/AdsObjects.h"
 #include "scenes/LevelLoaderObject.h"
 #include "scenes/SceneKit.h"
 #include "scenes/SceneList.h"
+#include "shell/CounterTrigger.h"
 
 void BuildGameScene() {
     tw::GameObject* canvas = MakeCanvas("Canvas");
     MakeImage("Background", canvas, palette::kNight);
     BuildLevelLoader(false);
+    AddGameScreenAds();
+    // Counts the matches the ask-to-rate prompt of the home screen waits for.
+    tw::NewObject("MatchCounter")->AddComponent<CounterTrigger>()->unique_name = "GamePlayCount";
 }

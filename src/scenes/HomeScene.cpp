@@ -1,12 +1,100 @@
 #include "content/DirectGameLoader.h"
+#include "platform/ui/Builder.h"
+#include "progression/AchievementButton.h"
+#include "progression/AchievementManager.h"
+#include "progression/AchievementProgressTracker.h"
+#include "progression/NewListLevels.h"
+#include "scenes/AdsObjects.h"
 #include "scenes/LevelLoaderObject.h"
 #include "scenes/SceneKit.h"
 #include "scenes/SceneList.h"
+#include "scenes/home/HomeKit.h"
+#include "scenes/home/HomeScreen.h"
+#include "shell/MainPageManager.h"
+#include "shell/PlaybtnTracker.h"
+#include "shell/SceneLoader.h"
+#include "shell/ToggleSelecter.h"
+#include "shell/UIScaler.h"
+
+namespace {
+
+void OpenOnTop(tw::Button* button, tw::GameObject* panel) {
+    tw::Ref<tw::GameObject> target = panel;
+    button->onClick.Connect(button->gameObject(), [target] {
+        if (!target)
+            return;
+        target->SetActive(true);
+        target->SetAsLastSibling();
+    });
+}
+
+}  // namespace
 
 void BuildHomeScene() {
+    const LevelEditorData levels = LoadLevelEditorData();
+    const AchievementEditorData achievements = LoadAchievementEditorData();
+
     tw::GameObject* canvas = MakeCanvas("Canvas");
     canvas->tag = "MainCanvas";
-    MakeImage("Background", canvas, palette::kNight);
+    canvas->AddComponent<UIScaler>();
+    auto* loader = canvas->AddComponent<SceneLoader>();
+    homekit::Picture("Background", canvas, {0, 0}, {0, 0}, "bg_home", tw::Color::White())
+        ->gameObject()
+        ->transform.Stretch();
+    tw::GameObject* homeObj = tw::ui::MakeFill("HomePanel", canvas);
+    auto* home = homeObj->AddComponent<tw::CanvasGroup>();
+    tw::GameObject* popups = MakeCanvas("PopupCanvas", 10);
+
+    // The achievements come first: the level map reports to them from its start.
+    AchievementManager* manager = BuildAchievements(popups, canvas, achievements);
+    NewListLevels* map = BuildLevelMap(homeObj, levels);
+    TopBarParts top = BuildTopBar(canvas);
+    BuildTabs(canvas, home);
+    manager->achievementDescription_object->SetAsLastSibling();
+
+    auto* controller = tw::NewObject("ToggleSelecter")->AddComponent<ToggleSelecter>();
+    SettingsParts settings = BuildSettings(popups, controller);
+    DialogParts dialogs = BuildDialogs(popups);
+    loader->opponentSearchPanel = dialogs.opponentSearch;
+
+    controller->nll = map;
+    controller->music_audio = tw::AudioClip::Load("home_music");
+    controller->musicButton = settings.music;
+    controller->audioButton = settings.sound;
+    controller->languagePanel = settings.languagePanel;
+    controller->languageToggleParent = settings.languageToggles;
+    controller->languageFlag = settings.languageFlag;
+    for (tw::Image* bar : top.levelBars)
+        controller->level_images.emplace_back(bar);
+    for (tw::Text* label : top.levelLabels)
+        controller->level_texts.emplace_back(label);
+    controller->askCountryObj = dialogs.askCountry;
+    controller->opponentSearchPanel = dialogs.opponentSearch;
+    controller->userNameQuestion = BuildNamePrompt;
+    controller->new_ui_spwan_parent = dialogs.namePromptParent;
+    controller->coinHolder = top.coinHolder;
+    controller->gemHolder = top.gemHolder;
+
+    if (tw::GameObject* play = homeObj->FindChild("PlayButton"))
+        if (auto* tracker = play->GetComponent<PlaybtnTracker>()) {
+            tracker->ratePanel = BuildRatePanel;
+            tracker->ratePanelParent = dialogs.ratePanelParent;
+        }
+
+    OpenOnTop(top.settingsButton, settings.settings);
+    auto* opener = top.achievementsButton->gameObject()->AddComponent<AchievementButton>();
+    tw::Ref<AchievementButton> openerRef = opener;
+    tw::Ref<AchievementProgressTracker> trackerRef =
+        manager->gameObject()->GetComponent<AchievementProgressTracker>();
+    top.achievementsButton->onClick.Connect(opener->gameObject(), [openerRef, trackerRef] {
+        if (openerRef)
+            openerRef->OnClick();
+        if (trackerRef)
+            trackerRef->CheckAch();
+    });
+
+    tw::NewObject("mpm")->AddComponent<MainPageManager>();
+    AddHomeScreenAds(top.getCoinsButton);
     BuildLevelLoader(true);
     tw::NewObject("DirectGameLoader")->AddComponent<DirectGameLoader>();
 }

@@ -6,10 +6,13 @@
 #include "platform/io/Paths.h"
 #include "player/PGameManager.h"
 #include "player/ProfileManager.h"
+#include "scenes/AdsObjects.h"
 #include "scenes/SceneKit.h"
 #include "scenes/SceneList.h"
 #include "scenes/SoundManagerObject.h"
+#include "scenes/home/LanguageButton.h"
 #include "shell/GameManager.h"
+#include "shell/InAppReviewManager.h"
 
 namespace {
 
@@ -24,13 +27,15 @@ void BuildPersistentObjects() {
         tw::TextAsset::FromFile(tw::Paths::AssetFolder() + "/content/gameData.json");
     tw::GameObject* manager = tw::NewObject("GameManager");
     manager->tag = "GameManager";
-    manager->AddComponent<GameManager>();
-    tw::NewObject("LanguageManager")->AddComponent<LanguageManager>();
+    AddAdsManagers(manager->AddComponent<GameManager>());
+    tw::NewObject("LanguageManager")->AddComponent<LanguageManager>()->languageButton_Prefab =
+        BuildLanguageButton;
     tw::GameObject* profile = tw::NewObject("ProfileManager");
     profile->AddComponent<ProfileInfo>();
     profile->AddComponent<ProfileManager>();
     tw::NewObject("PGameManager")->AddComponent<PGameManager>();
     BuildSoundManager();
+    tw::NewObject("inAppAndroid")->AddComponent<InAppReviewManager>();
 }
 
 }  // namespace

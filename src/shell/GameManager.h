@@ -17,6 +17,9 @@ public:
     // The scene the level loader opens next ("GamePage" or "MainPage").
     std::string nextLevel = "GamePage";
 
+    // Display copies for the game screen: the level being played.
+    std::string current_level_name;
+
     // Display copies of the player: name, flag and avatar as the screens show them.
     std::string playerName;
     tw::SpritePtr playerProfileFlag;

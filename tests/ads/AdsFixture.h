@@ -75,7 +75,7 @@ protected:
         auto owned = std::make_unique<RecordingTargets>();
         targets = owned.get();
         AdRouteTargets::Install(std::move(owned));
-        AddAdsManagers();
+        AddAdsManagers(tw::NewObject("GameManager")->AddComponent<GameManager>());
         gm = GameManager::Instance.get();
         ads = AdsController::Instance.get();
         tw::NewObject("levelLoader");

@@ -22,6 +22,12 @@ struct Vec3 {
     Vec2 xy() const { return {x, y}; }
 };
 
+// A pair of whole numbers (editor data: an index with an amount, a grid cell).
+struct Vec2Int {
+    int x = 0, y = 0;
+    friend bool operator==(Vec2Int a, Vec2Int b) = default;
+};
+
 inline Vec3 Lerp(Vec3 a, Vec3 b, float t) {
     return a + (b - a) * t;
 }

@@ -1,27 +1,87 @@
 #include "platform/services/Browser.h"
 
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cstring>
+#include <thread>
+
 #include "platform/engine/Debug.h"
+
+extern char** environ;
 
 namespace tw {
 namespace {
 
-std::vector<std::string>& Log() {
-    static std::vector<std::string> opened;
-    return opened;
+struct BrowserState {
+    bool system = false;
+    std::vector<std::string> opened;
+};
+
+BrowserState& State() {
+    static BrowserState state;
+    return state;
+}
+
+bool StartsWith(const std::string& s, const char* prefix) {
+    return s.compare(0, std::strlen(prefix), prefix) == 0;
+}
+
+// Runs the desktop's opener with the address as its only argument and reaps it once it ends.
+bool SpawnOpener(const std::string& url) {
+    std::string program = "xdg-open";
+    std::string argument = url;
+    char* argv[] = {program.data(), argument.data(), nullptr};
+    pid_t pid = 0;
+    int rc = posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv, environ);
+    if (rc != 0) {
+        Debug::LogWarning("Open address: " + program + " could not start (" +
+                          std::strerror(rc) + ")");
+        return false;
+    }
+    std::thread([pid] {
+        int status = 0;
+        waitpid(pid, &status, 0);
+    }).detach();
+    return true;
 }
 
 }  // namespace
 
-void Browser::Open(const std::string& url) {
+bool Browser::IsWebAddress(const std::string& url) {
+    std::string lower;
+    for (char c : url.substr(0, 8))
+        lower += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    size_t start = StartsWith(lower, "https://") ? 8 : StartsWith(lower, "http://") ? 7 : 0;
+    if (start == 0 || url.size() == start)
+        return false;
+    for (unsigned char c : url)
+        if (c <= ' ' || c == 0x7f)
+            return false;
+    return true;
+}
+
+bool Browser::Open(const std::string& url) {
+    if (!IsWebAddress(url)) {
+        Debug::LogWarning("Open address: refused \"" + url + "\", not a web address");
+        return false;
+    }
     Debug::Log("Open address: " + url);
-    Log().push_back(url);
+    BrowserState& s = State();
+    s.opened.push_back(url);
+    return !s.system || SpawnOpener(url);
+}
+
+void Browser::UseSystemBrowser(bool use) {
+    State().system = use;
 }
 
 const std::vector<std::string>& Browser::Opened() {
-    return Log();
+    return State().opened;
 }
+
 void Browser::Reset() {
-    Log().clear();
+    State().opened.clear();
 }
 
 }  // namespace tw

@@ -54,11 +54,33 @@ void ScrollRect::SetNormalizedPosition(Vec2 p) {
         c->transform.anchoredPosition.y += (want - r.y) / scale.y;
     }
     Vec2 now = normalizedPosition();
+    ShowOnBars(now);
+    onValueChanged.Invoke(now);
+}
+
+void ScrollRect::ShowOnBars(Vec2 now) {
+    syncing_ = true;
     if (auto* bar = horizontalScrollbar.get())
         bar->SetValue(now.x);
     if (auto* bar = verticalScrollbar.get())
         bar->SetValue(now.y);
-    onValueChanged.Invoke(now);
+    syncing_ = false;
+}
+
+void ScrollRect::Start() {
+    auto follow = [this](bool x) {
+        return [this, x](float v) {
+            if (syncing_)
+                return;
+            Vec2 p = normalizedPosition();
+            (x ? p.x : p.y) = v;
+            SetNormalizedPosition(p);
+        };
+    };
+    if (auto* bar = horizontalScrollbar.get())
+        bar->onValueChanged.Connect(this, follow(true));
+    if (auto* bar = verticalScrollbar.get())
+        bar->onValueChanged.Connect(this, follow(false));
 }
 
 void ScrollRect::OnPointerDown(Vec2 p) {
@@ -77,7 +99,9 @@ void ScrollRect::OnDrag(Vec2 p) {
         c->transform.anchoredPosition.x += delta.x / scale.x;
     if (vertical && scale.y != 0)
         c->transform.anchoredPosition.y += delta.y / scale.y;
-    onValueChanged.Invoke(normalizedPosition());
+    Vec2 now = normalizedPosition();
+    ShowOnBars(now);
+    onValueChanged.Invoke(now);
 }
 
 }  // namespace tw

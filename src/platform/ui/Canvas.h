@@ -61,7 +61,8 @@ public:
     void OnClick() override { onClick.Invoke(); }
 };
 
-// A scroll view: drags move `content` inside the viewport (this object's rectangle).
+// A scroll view: drags move `content` inside the viewport (this object's rectangle). Its scroll
+// bars show the position, and moving a bar's value moves the content.
 class ScrollRect : public Selectable {
 public:
     Ref<GameObject> content;
@@ -75,8 +76,13 @@ public:
     void OnPointerDown(Vec2 p) override;
     void OnDrag(Vec2 p) override;
 
+protected:
+    void Start() override;
+
 private:
+    void ShowOnBars(Vec2 now);
     Vec2 last_;
+    bool syncing_ = false;  // the bars are being set from here
 };
 
 }  // namespace tw

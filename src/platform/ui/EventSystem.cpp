@@ -11,6 +11,7 @@ namespace {
 
 struct PressState {
     Ref<Selectable> pressed;
+    Ref<GameObject> selected;
 };
 
 PressState& State() {
@@ -30,6 +31,7 @@ Selectable* ControlOf(GameObject* hit) {
 
 void EventSystem::Install(World& world) {
     State().pressed.reset();
+    State().selected.reset();
     world.onPointer = [](const PointerEvent& e) { Deliver(e); };
     Tweens::readAlpha = &UiTree::ReadAlpha;
     Tweens::writeAlpha = &UiTree::WriteAlpha;
@@ -90,6 +92,14 @@ void EventSystem::Tap(GameObject* obj) {
     Vec2 c = Layout::WorldRect(obj).Center();
     Input::QueuePointer({PointerEvent::Down, c});
     Input::QueuePointer({PointerEvent::Up, c});
+}
+
+void EventSystem::SetSelectedGameObject(GameObject* obj) {
+    State().selected = obj;
+}
+
+GameObject* EventSystem::currentSelectedGameObject() {
+    return State().selected.get();
 }
 
 }  // namespace tw

@@ -24,6 +24,10 @@ public:
     // it is delivered at the next frame's input step.
     static void Tap(GameObject* obj);
     static void Deliver(const PointerEvent& e);
+    // The selected element of the interface (keyboard focus); none until one is chosen, and
+    // none again once it is destroyed.
+    static void SetSelectedGameObject(GameObject* obj);
+    static GameObject* currentSelectedGameObject();
 };
 
 }  // namespace tw

@@ -1,0 +1,115 @@
+// The home screen's questions and overlays: the country question, the name prompt, the
+// ask-to-rate panel, the screen fade "Fader" and the opponent search panel.
+#include "platform/ui/Builder.h"
+#include "scenes/home/HomeKit.h"
+#include "scenes/home/HomeScreen.h"
+#include "shell/FaderStart.h"
+#include "shell/MainPageManager.h"
+#include "shell/Popper.h"
+
+namespace {
+
+// A question card over a dimming, both stretched over the parent, that closes itself.
+tw::GameObject* Question(const std::string& name, tw::GameObject* parent, tw::Vec2 size,
+                         const std::string& header, const std::string& text) {
+    tw::GameObject* obj = tw::ui::MakeFill(name, parent);
+    obj->AddComponent<tw::Image>()->color = homelook::kDim;
+    tw::GameObject* card = homekit::Card("Card", obj, size);
+    homekit::Label("Header", card, {0, size.y / 2 - 90}, {size.x - 120, 100}, header, 56,
+                   palette::kGold)
+        ->bold = true;
+    homekit::Label("Text", card, {0, size.y / 2 - 230}, {size.x - 120, 150}, text, 42);
+    return obj;
+}
+
+void Dismiss(tw::GameObject* card, const std::string& name, tw::Vec2 pos, const std::string& text,
+             tw::GameObject* target) {
+    tw::Ref<tw::GameObject> ref = target;
+    homekit::TextButton(name, card, pos, {320, 130}, text, "button_blue_normal", [ref] {
+        if (ref)
+            tw::Destroy(ref.get());
+    });
+}
+
+}  // namespace
+
+tw::GameObject* BuildNamePrompt(tw::GameObject* parent) {
+    tw::GameObject* prompt = Question("AskUsername", parent, {860, 640}, "Your name",
+                                      "Choose the name other players will see.");
+    tw::GameObject* card = prompt->children().front();
+    tw::Image* box = homekit::Picture("NameField", card, {0, -40}, {700, 110}, "panel_dark",
+                                      palette::kNight);
+    auto* field = box->gameObject()->AddComponent<tw::InputField>();
+    field->characterLimit = 20;
+    tw::Text* typed = homekit::Label("Text", box->gameObject(), {0, 0}, {660, 90}, "", 46);
+    field->textComponent = typed;
+    field->placeholder =
+        homekit::Label("Placeholder", box->gameObject(), {0, 0}, {660, 90}, "Player name", 46,
+                       homelook::kMuted)
+            ->gameObject();
+    Dismiss(card, "Later", {0, -220}, "Later", prompt);
+    return prompt;
+}
+
+tw::GameObject* BuildRatePanel(tw::GameObject* parent) {
+    tw::GameObject* panel = Question("AskToRate", parent, {860, 620}, "Enjoying Tarnwick?",
+                                     "Tell us what you think with a rating in the store.");
+    tw::GameObject* card = panel->children().front();
+    tw::Ref<tw::GameObject> ref = panel;
+    homekit::TextButton("Rate", card, {-180, -200}, {320, 130}, "Rate", "button_gold_normal",
+                        [ref] {
+                            if (tw::GameObject* holder = tw::Find("mpm"))
+                                if (auto* page = holder->GetComponent<MainPageManager>())
+                                    page->OnRateUsClicked();
+                            if (ref)
+                                tw::Destroy(ref.get());
+                        },
+                        "strRateUsRateButton");
+    Dismiss(card, "Later", {180, -200}, "Later", panel);
+    return panel;
+}
+
+DialogParts BuildDialogs(tw::GameObject* popups) {
+    DialogParts parts;
+
+    tw::CanvasGroup* dim = homekit::Dimming("AskCountryDim", popups);
+    tw::GameObject* country = homekit::Card("AskCountry", popups, {860, 620});
+    country->transform.anchoredPosition = {-7 * Popper::kWorldUnit, 0, 0};
+    auto* slide = country->AddComponent<Popper>();
+    slide->semi_fader = dim;
+    homekit::Label("Header", country, {0, 220}, {740, 100}, "Where are you from?", 56,
+                   palette::kGold, "strPickYourFlagHeader")
+        ->bold = true;
+    homekit::Label("Text", country, {0, 60}, {740, 150},
+                   "Pick your country's flag on your profile.", 42);
+    tw::Ref<Popper> slideRef = slide;
+    homekit::TextButton("Ok", country, {0, -200}, {320, 130}, "OK", "button_gold_normal",
+                        [slideRef] {
+                            if (slideRef)
+                                slideRef->Close();
+                        });
+    country->SetActive(false);
+    parts.askCountry = country;
+
+    parts.namePromptParent = tw::ui::MakeFill("NamePrompt", popups);
+    parts.ratePanelParent = tw::ui::MakeFill("RatePanel", popups);
+
+    // The screen fade, above every pop-up: clear when the screen opens, dark before it changes.
+    tw::GameObject* fadeCanvas = MakeCanvas("FaderCanvas", 50);
+    tw::GameObject* fader = tw::ui::MakeFill("Fader", fadeCanvas);
+    fader->AddComponent<tw::Image>()->color = palette::kNight;
+    auto* group = fader->AddComponent<tw::CanvasGroup>();
+    auto* start = fader->AddComponent<FaderStart>();
+    start->fader = group;
+    start->fadeTime = 0.4f;
+
+    // The opponent search takes over above the fade.
+    tw::GameObject* searchCanvas = MakeCanvas("SearchCanvas", 60);
+    tw::GameObject* search = tw::ui::MakeFill("OpponentSearch", searchCanvas);
+    search->AddComponent<tw::Image>()->color = palette::kNight;
+    homekit::Label("Title", search, {0, 700}, {900, 120}, "", 64, palette::kGold)->bold = true;
+    homekit::Label("Searching", search, {0, 0}, {900, 120}, "Searching...", 56);
+    search->SetActive(false);
+    parts.opponentSearch = search;
+    return parts;
+}

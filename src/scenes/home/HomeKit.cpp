@@ -1,0 +1,88 @@
+#include "scenes/home/HomeKit.h"
+
+#include "content/TextVerifer.h"
+#include "platform/ui/Builder.h"
+#include "scenes/Art.h"
+
+namespace homekit {
+
+tw::Image* Picture(const std::string& name, tw::GameObject* parent, tw::Vec2 pos, tw::Vec2 size,
+                   const std::string& picture, tw::Color color) {
+    tw::Image* image = tw::ui::MakeImage(name, parent, pos, size, color);
+    if (!picture.empty())
+        art::Apply(image, picture);
+    return image;
+}
+
+tw::Text* Label(const std::string& name, tw::GameObject* parent, tw::Vec2 pos, tw::Vec2 size,
+                const std::string& text, int fontSize, tw::Color color, const std::string& key) {
+    tw::Text* label = tw::ui::MakeText(name, parent, pos, size, text, fontSize, color);
+    label->bestFit = true;
+    label->minFontSize = 32;
+    if (!key.empty())
+        label->gameObject()->AddComponent<TextVerifer>()->key_code = key;
+    return label;
+}
+
+tw::Button* TextButton(const std::string& name, tw::GameObject* parent, tw::Vec2 pos,
+                       tw::Vec2 size, const std::string& text, const std::string& picture,
+                       std::function<void()> onClick, const std::string& key) {
+    tw::Image* face = Picture(name, parent, pos, size, picture, palette::kPanel);
+    auto* button = face->gameObject()->AddComponent<tw::Button>();
+    button->targetGraphic = face;
+    const bool gold = picture.find("gold") != std::string::npos;
+    tw::Text* label = Label("Text", face->gameObject(), {0, 6}, {size.x - 48, size.y - 36}, text,
+                            44, gold ? homelook::kInk : palette::kText, key);
+    label->bold = true;
+    if (onClick)
+        button->onClick.Connect(face->gameObject(), std::move(onClick));
+    return button;
+}
+
+tw::Button* IconButton(const std::string& name, tw::GameObject* parent, tw::Vec2 pos,
+                       tw::Vec2 size, const std::string& icon, const std::string& picture,
+                       std::function<void()> onClick) {
+    tw::Image* face = Picture(name, parent, pos, size, picture, palette::kPanel);
+    auto* button = face->gameObject()->AddComponent<tw::Button>();
+    button->targetGraphic = face;
+    tw::Image* symbol = Picture("Icon", face->gameObject(), {0, 4}, {size.x * 0.6f, size.y * 0.6f},
+                                icon);
+    symbol->raycastTarget = false;
+    symbol->preserveAspect = true;
+    if (onClick)
+        button->onClick.Connect(face->gameObject(), std::move(onClick));
+    return button;
+}
+
+tw::Toggle* Switch(const std::string& name, tw::GameObject* parent, tw::Vec2 pos) {
+    tw::Image* track = Picture(name, parent, pos, {180, 84}, "bar_track", palette::kNight);
+    auto* toggle = track->gameObject()->AddComponent<tw::Toggle>();
+    toggle->targetGraphic = track;
+    tw::Image* on = Picture("On", track->gameObject(), {0, 0}, {180, 84}, "bar_fill_green");
+    on->raycastTarget = false;
+    tw::Image* knob = tw::ui::MakeImage("Knob", on->gameObject(), {48, 0}, {64, 64},
+                                        tw::Color::White());
+    knob->raycastTarget = false;
+    tw::Image* rest = tw::ui::MakeImage("Rest", track->gameObject(), {-48, 0}, {64, 64}, homelook::kMuted);
+    rest->raycastTarget = false;
+    on->gameObject()->SetAsLastSibling();
+    toggle->graphic = on->gameObject();
+    return toggle;
+}
+
+tw::CanvasGroup* Dimming(const std::string& name, tw::GameObject* parent) {
+    tw::GameObject* obj = tw::ui::MakeFill(name, parent);
+    obj->AddComponent<tw::Image>()->color = homelook::kDim;
+    auto* group = obj->AddComponent<tw::CanvasGroup>();
+    group->alpha = 0;
+    obj->SetActive(false);
+    return group;
+}
+
+tw::GameObject* Card(const std::string& name, tw::GameObject* parent, tw::Vec2 size) {
+    tw::Image* card = Picture(name, parent, {0, 0}, size, "panel", homelook::kCard);
+    card->gameObject()->AddComponent<tw::CanvasGroup>();
+    return card->gameObject();
+}
+
+}  // namespace homekit

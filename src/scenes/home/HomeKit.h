@@ -1,0 +1,46 @@
+// The pieces the home screen's builders share: pictures from the art step, labels (keyed to
+// the interface texts when given a key), buttons, switches, dimmings and pop-up cards.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Graphic.h"
+#include "scenes/SceneKit.h"
+
+namespace homelook {
+inline const tw::Color kInk = tw::Color::Hex(0x14213D);
+inline const tw::Color kMuted = tw::Color::Hex(0xA9B8DC);
+inline const tw::Color kCard = tw::Color::Hex(0x173A78);
+inline const tw::Color kDim{0, 0, 0, 0.6f};
+inline const tw::Color kGreen = tw::Color::Hex(0x2E9E5B);
+}  // namespace homelook
+
+namespace homekit {
+
+// A picture of the art step (sliced when it has borders), tinted; a plain rectangle when the
+// picture is missing.
+tw::Image* Picture(const std::string& name, tw::GameObject* parent, tw::Vec2 pos, tw::Vec2 size,
+                   const std::string& picture, tw::Color color = tw::Color::White());
+// A label that shrinks to fit; with a key it follows the interface language.
+tw::Text* Label(const std::string& name, tw::GameObject* parent, tw::Vec2 pos, tw::Vec2 size,
+                const std::string& text, int fontSize, tw::Color color = palette::kText,
+                const std::string& key = "");
+// A button on a picture with a centred label.
+tw::Button* TextButton(const std::string& name, tw::GameObject* parent, tw::Vec2 pos,
+                       tw::Vec2 size, const std::string& text, const std::string& picture,
+                       std::function<void()> onClick, const std::string& key = "");
+// A button on a picture with an icon in its middle.
+tw::Button* IconButton(const std::string& name, tw::GameObject* parent, tw::Vec2 pos,
+                       tw::Vec2 size, const std::string& icon, const std::string& picture,
+                       std::function<void()> onClick);
+// An on/off switch: a track with a knob shown while on.
+tw::Toggle* Switch(const std::string& name, tw::GameObject* parent, tw::Vec2 pos);
+// A dimming over the whole parent, hidden until a pop-up shows it.
+tw::CanvasGroup* Dimming(const std::string& name, tw::GameObject* parent);
+// A pop-up card of the given size centred on the parent, with its own fade group.
+tw::GameObject* Card(const std::string& name, tw::GameObject* parent, tw::Vec2 size);
+
+}  // namespace homekit

@@ -1,0 +1,163 @@
+// The settings pop-up, the reset confirmation and the language chooser.
+#include "platform/ui/Builder.h"
+#include "platform/ui/LayoutGroup.h"
+#include "progression/AchievementCompletionButton.h"
+#include "scenes/home/HomeKit.h"
+#include "scenes/home/HomeScreen.h"
+#include "shell/MainButtons.h"
+#include "shell/Popper.h"
+#include "shell/ScreenPop.h"
+#include "shell/ToggleSelecter.h"
+
+namespace {
+
+// A pop-up that grows in over a dimming of its own.
+ScreenPop* Popup(const std::string& name, tw::GameObject* parent, tw::Vec2 size) {
+    tw::CanvasGroup* dim = homekit::Dimming(name + "Dim", parent);
+    tw::GameObject* card = homekit::Card(name, parent, size);
+    auto* pop = card->AddComponent<ScreenPop>();
+    pop->semi_fader = dim;
+    pop->this_obj = card->GetComponent<tw::CanvasGroup>();
+    card->SetActive(false);
+    return pop;
+}
+
+void CloseButton(tw::GameObject* card, tw::Vec2 pos, std::function<void()> close) {
+    homekit::IconButton("Close", card, pos, {110, 110}, "icon_close", "button_red_normal",
+                        std::move(close));
+}
+
+tw::Toggle* SwitchRow(const std::string& name, tw::GameObject* card, float y,
+                      const std::string& text, const std::string& key) {
+    tw::GameObject* row = tw::ui::MakeRect(name, card, {0, y}, {760, 110});
+    homekit::Label("Label", row, {-120, 0}, {500, 90}, text, 48, palette::kText, key)->alignment =
+        tw::TextAnchor::MiddleLeft;
+    return homekit::Switch("Switch", row, {270, 0});
+}
+
+ScreenPop* ResetConfirmation(tw::GameObject* popups, ToggleSelecter* controller) {
+    ScreenPop* pop = Popup("ResetConfirm", popups, {820, 640});
+    tw::GameObject* card = pop->gameObject();
+    homekit::Label("Header", card, {0, 220}, {700, 100}, "Reset game", 60, palette::kGold,
+                   "strResetGamePopupHeader")
+        ->bold = true;
+    homekit::Label("Text", card, {0, 60}, {700, 160},
+                   "All your progress will be lost. Do you want to start again?", 42,
+                   palette::kText, "strResetGamePopupDesc1");
+    tw::Ref<ScreenPop> popRef = pop;
+    tw::Ref<ToggleSelecter> target = controller;
+    homekit::TextButton("Yes", card, {-190, -190}, {320, 140}, "Yes", "button_red_normal",
+                        [target] {
+                            if (target)
+                                target->ResetGame();
+                        },
+                        "strResetPopupYes");
+    homekit::TextButton("No", card, {190, -190}, {320, 140}, "No", "button_blue_normal",
+                        [popRef] {
+                            if (popRef)
+                                popRef->Close();
+                        },
+                        "strResetPopupNo");
+    return pop;
+}
+
+// The chooser: one toggle per language, filled by the language manager.
+Popper* LanguageChooser(tw::GameObject* popups, SettingsParts& parts) {
+    tw::CanvasGroup* dim = homekit::Dimming("LanguageDim", popups);
+    tw::GameObject* card = homekit::Card("LanguagePanel", popups, {820, 1240});
+    card->transform.anchoredPosition = {-7 * Popper::kWorldUnit, 0, 0};
+    auto* slide = card->AddComponent<Popper>();
+    slide->semi_fader = dim;
+    homekit::Label("Header", card, {0, 530}, {640, 110}, "Language", 60, palette::kGold,
+                   "strChangeLanguagePopupHeader")
+        ->bold = true;
+    tw::Ref<Popper> slideRef = slide;
+    CloseButton(card, {340, 540}, [slideRef] {
+        if (slideRef)
+            slideRef->Close();
+    });
+    tw::GameObject* list = tw::ui::MakeRect("LanguageToggles", card, {0, -60}, {700, 1000});
+    list->AddComponent<tw::ToggleGroup>();
+    auto* layout = list->AddComponent<tw::LayoutGroup>();
+    layout->align = tw::LayoutGroup::Align::Start;
+    layout->spacing = 16;
+    card->SetActive(false);
+    parts.languagePanel = card;
+    parts.languageToggles = list;
+    return slide;
+}
+
+}  // namespace
+
+SettingsParts BuildSettings(tw::GameObject* popups, ToggleSelecter* controller) {
+    SettingsParts parts;
+    ScreenPop* pop = Popup("Settings", popups, {900, 1340});
+    tw::GameObject* card = pop->gameObject();
+    parts.settings = card;
+    tw::Ref<ScreenPop> popRef = pop;
+    tw::Ref<ToggleSelecter> target = controller;
+
+    homekit::Label("Title", card, {0, 570}, {640, 110}, "Settings", 64, palette::kGold,
+                   "strSettingsPopupTitle")
+        ->bold = true;
+    CloseButton(card, {380, 580}, [popRef] {
+        if (popRef)
+            popRef->Close();
+    });
+    parts.music = SwitchRow("Music", card, 400, "Music", "strSettingsMusicLabel");
+    parts.music->onValueChanged.Connect(card, [target](bool on) {
+        if (target)
+            target->MusicVol(on);
+    });
+    parts.sound = SwitchRow("Sounds", card, 260, "Sounds", "strSettingsSoundsLabel");
+    parts.sound->onValueChanged.Connect(card, [target](bool on) {
+        if (target)
+            target->GameVol(on);
+    });
+
+    Popper* chooser = LanguageChooser(popups, parts);
+    tw::Ref<tw::GameObject> chooserRef = chooser->gameObject();
+    tw::Button* language = homekit::TextButton("Language", card, {0, 100}, {760, 130},
+                                               "Change language", "button_blue_normal",
+                                               [chooserRef] {
+                                                   if (!chooserRef)
+                                                       return;
+                                                   chooserRef->SetActive(true);
+                                                   chooserRef->SetAsLastSibling();
+                                               },
+                                               "strSettingsChangeLanguage");
+    tw::Image* flag = homekit::Picture("Flag", language->gameObject(), {-300, 4}, {90, 90}, "");
+    flag->preserveAspect = true;
+    flag->raycastTarget = false;
+    parts.languageFlag = flag;
+
+    homekit::TextButton("Privacy", card, {0, -50}, {760, 130}, "Privacy policy",
+                        "button_blue_normal", nullptr, "strSettingsPrivacyPolicy")
+        ->gameObject()
+        ->AddComponent<MainButtons>();
+    ScreenPop* reset = ResetConfirmation(popups, controller);
+    tw::Ref<tw::GameObject> resetRef = reset->gameObject();
+    homekit::TextButton("Reset", card, {0, -200}, {760, 130}, "Reset game", "button_red_normal",
+                        [resetRef] {
+                            if (!resetRef)
+                                return;
+                            resetRef->SetActive(true);
+                            resetRef->SetAsLastSibling();
+                        },
+                        "strSettingsResetGame");
+    tw::Button* share = homekit::TextButton("Share", card, {-195, -390}, {370, 140}, "Share",
+                                            "button_gold_normal", nullptr, "strShareButtonText");
+    share->gameObject()->AddComponent<MainButtons>();
+    auto* counts = share->gameObject()->AddComponent<AchievementCompletionButton>();
+    counts->id = "0/3";
+    tw::Ref<AchievementCompletionButton> countsRef = counts;
+    share->onClick.Connect(share->gameObject(), [countsRef] {
+        if (countsRef)
+            countsRef->Progress();
+    });
+    homekit::TextButton("Rate Us", card, {195, -390}, {370, 140}, "Rate us", "button_gold_normal",
+                        nullptr, "strRateUsButtonText")
+        ->gameObject()
+        ->AddComponent<MainButtons>();
+    return parts;
+}

@@ -1,0 +1,58 @@
+// The home screen's top bar.
+#include "player/CoinCanvas.h"
+#include "platform/ui/Builder.h"
+#include "scenes/home/HomeKit.h"
+#include "scenes/home/HomeScreen.h"
+
+namespace {
+
+// A counter: its icon, its amount on a dark plate and a plus button beside it.
+tw::GameObject* Counter(const std::string& name, tw::GameObject* parent, tw::Vec2 pos,
+                        const std::string& icon, tw::Text*& amount) {
+    tw::Image* plate = homekit::Picture(name, parent, pos, {300, 96}, "panel_dark", palette::kNight);
+    tw::GameObject* p = plate->gameObject();
+    homekit::Picture("Icon", p, {-120, 0}, {96, 96}, icon)->preserveAspect = true;
+    amount = homekit::Label("Amount", p, {20, 0}, {190, 80}, "0", 48);
+    amount->bold = true;
+    return p;
+}
+
+}  // namespace
+
+TopBarParts BuildTopBar(tw::GameObject* canvas) {
+    TopBarParts parts;
+    tw::GameObject* bar = tw::ui::MakeRect("TopBar", canvas, {0, 870}, {1080, 150});
+
+    // The player level: a ring filling with experience around the level number.
+    tw::Image* ring = homekit::Picture("LevelRing", bar, {-440, 0}, {136, 136}, "option_letter",
+                                       palette::kNight);
+    tw::Image* fill = homekit::Picture("LevelFill", ring->gameObject(), {0, 0}, {136, 136},
+                                       "option_letter", palette::kGold);
+    fill->type = tw::Image::Type::Filled;
+    fill->fillMethod = tw::Image::FillMethod::Radial360;
+    fill->fillAmount = 0;
+    tw::Image* inner = homekit::Picture("Inner", ring->gameObject(), {0, 0}, {104, 104},
+                                        "option_letter", homelook::kCard);
+    inner->raycastTarget = false;
+    tw::Text* level = homekit::Label("Level", ring->gameObject(), {0, 0}, {96, 80}, "1", 52);
+    level->bold = true;
+    parts.levelBars.push_back(fill);
+    parts.levelLabels.push_back(level);
+
+    tw::Text* coins = nullptr;
+    tw::Text* gems = nullptr;
+    parts.coinHolder = Counter("CoinHolder", bar, {-170, 0}, "coin", coins);
+    parts.gemHolder = Counter("GemHolder", bar, {150, 0}, "gem", gems);
+    tw::Button* getCoins = homekit::IconButton("GetCoins", parts.coinHolder, {170, 0}, {72, 72},
+                                               "icon_plus", "button_green_normal", nullptr);
+    parts.getCoinsButton = getCoins->gameObject();
+    auto* counters = bar->AddComponent<CoinCanvas>();
+    counters->coin_text = coins;
+    counters->gem_text = gems;
+
+    parts.achievementsButton = homekit::IconButton("AchievementsButton", bar, {350, 0}, {110, 110},
+                                                   "icon_trophy", "button_blue_normal", nullptr);
+    parts.settingsButton = homekit::IconButton("SettingsButton", bar, {470, 0}, {110, 110},
+                                               "icon_settings", "button_blue_normal", nullptr);
+    return parts;
+}

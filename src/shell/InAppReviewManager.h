@@ -1,0 +1,23 @@
+// The store's in-app review prompt: asks the store for a review ticket and, with one, lets
+// the store show its review flow. The game learns nothing of the answer. One for the run.
+#pragma once
+
+#include <memory>
+
+#include "platform/engine/World.h"
+#include "platform/services/StoreReview.h"
+
+class InAppReviewManager : public tw::Component {
+public:
+    static tw::Ref<InAppReviewManager> Instance;
+
+    std::shared_ptr<tw::ReviewOperation> playReviewInfo;  // the ticket between request and launch
+
+    void RateApp();
+
+protected:
+    void Awake() override;
+
+private:
+    tw::Routine Review();
+};

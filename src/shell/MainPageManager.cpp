@@ -1,0 +1,44 @@
+#include "shell/MainPageManager.h"
+
+#include "content/AllLists.h"
+#include "platform/engine/Debug.h"
+#include "platform/io/AppSettings.h"
+#include "platform/services/Browser.h"
+#include "platform/services/Share.h"
+#include "shell/InAppReviewManager.h"
+
+std::string MainPageManager::ShareText() {
+    return "I'm playing this amazing and addictive Tarnwick game. \n" +
+           tw::AppSettings::Get("store.pageUrl");
+}
+
+void MainPageManager::OnShareClicked() {
+    AppShare();
+}
+
+void MainPageManager::AppShare() {
+    StartCoroutine(ShareAtEndOfFrame());
+}
+
+tw::Routine MainPageManager::ShareAtEndOfFrame() {
+    co_await tw::EndOfFrame();
+    tw::Share::ShareText(ShareText());
+}
+
+void MainPageManager::OnRateUsClicked() {
+    tw::GameObject* holder = tw::Find("inAppAndroid");
+    if (InAppReviewManager* review = holder ? holder->GetComponent<InAppReviewManager>() : nullptr)
+        review->RateApp();
+    else
+        tw::Debug::Log("No review manager on \"inAppAndroid\"");
+}
+
+void MainPageManager::OnPrivacyClicked() {
+    tw::GameObject* holder = tw::Find("AllList");
+    AllLists* all = holder ? holder->GetComponent<AllLists>() : nullptr;
+    if (!all || !all->_urls) {
+        tw::Debug::LogWarning("No privacy policy address in the content");
+        return;
+    }
+    tw::Browser::Open(all->_urls->privacyPolicyUrl);
+}

@@ -1,0 +1,21 @@
+#include "shell/PlaybtnTracker.h"
+
+#include "platform/io/PlayerPrefs.h"
+#include "platform/ui/Controls.h"
+
+void PlaybtnTracker::Start() {
+    if (auto* button = GetComponent<tw::Button>())
+        button->onClick.Connect(this, [this] { OnPlayClicked(); });
+}
+
+void PlaybtnTracker::OnPlayClicked() {
+    if (triggered)
+        return;
+    triggered = true;
+    if (tw::PlayerPrefs::GetInt("GamePlayCount", 0) != 1)
+        return;
+    if (tw::GameObject* panel = tw::Instantiate(ratePanel, ratePanelParent.get()))
+        panel->transform.localScale = {1, 1, 1};
+    tw::PlayerPrefs::SetInt("GamePlayCount", 2);
+    tw::PlayerPrefs::Save();
+}

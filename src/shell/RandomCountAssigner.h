@@ -1,0 +1,14 @@
+// A label that shows a whole number drawn from 1000 to 1999 when its screen starts (players
+// online, and the like).
+#pragma once
+
+#include "platform/engine/World.h"
+#include "platform/ui/Graphic.h"
+
+class RandomCountAssigner : public tw::Component {
+public:
+    tw::Ref<tw::Text> label;  // the object's own label when none is set
+
+protected:
+    void Start() override;
+};

@@ -1,0 +1,20 @@
+// The way from the home screen into a match (and back): the screen fades out, the next scene
+// is noted in the game manager, and the opponent search takes over, which finds an opponent
+// and opens that scene.
+#pragma once
+
+#include "platform/engine/World.h"
+#include "platform/ui/Canvas.h"
+
+class SceneLoader : public tw::Component {
+public:
+    tw::Ref<tw::CanvasGroup> fadeGroup;  // the scene object "Fader"'s when none is set
+    float fadeTime = 0.5f;
+    int level_to_load = 0;
+    tw::Ref<tw::GameObject> opponentSearchPanel;
+
+    // 1: the game screen, 0: the home screen (other values keep the game manager's choice).
+    void OnLoad(int levelnoselected);
+    // A versus match: level 0 in game mode 1.
+    void BeginMultiplayer();
+};

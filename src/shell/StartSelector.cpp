@@ -1,0 +1,7 @@
+#include "shell/StartSelector.h"
+
+#include "platform/ui/EventSystem.h"
+
+void StartSelector::Select() {
+    tw::EventSystem::SetSelectedGameObject(to_Select.get());
+}

@@ -8,6 +8,7 @@
 #include "content/LanguageManager.h"
 #include "content/SceneLoaderOnly.h"
 #include "content/SceneName.h"
+#include "content/StartupState.h"
 #include "platform/engine/Debug.h"
 #include "platform/io/Files.h"
 #include "platform/io/PlayerPrefs.h"
@@ -40,6 +41,7 @@ void Loader::Start() {
 }
 
 void Loader::ShowProgress(float value) {
+    StartupState::Current().progress = value;
     if (auto* bar = loading_slider.get())
         bar->SetValue(value);
     if (auto* label = loaded_text.get())
@@ -52,6 +54,7 @@ tw::Routine Loader::LoadingEffect(float value) {
         if (!bar || bar->value() >= value)
             co_return;
         bar->SetValue(bar->value() + smoother * static_cast<float>(tw::Time::deltaTime()));
+        StartupState::Current().progress = bar->value();
         if (auto* label = loaded_text.get())
             label->text = Percent(bar->value());
         co_await tw::NextFrame();
@@ -59,6 +62,8 @@ tw::Routine Loader::LoadingEffect(float value) {
 }
 
 tw::Routine Loader::StartUp() {
+    StartupState& state = StartupState::Current();
+    state = StartupState{};
     ShowProgress(0);
     tw::World::Current().targetFrameRate = 60;
     tw::Analytics::LogAppOpen();
@@ -73,6 +78,7 @@ tw::Routine Loader::StartUp() {
         tw::Debug::LogError("Start-up needs AllList, JsonReader and LanguageManager in the scene");
         co_return;
     }
+    state.step = "content";
     reader->Init();
     // No cloud content source is configured: the stored or built-in document is used.
     reader->LoadInternalJson();
@@ -80,6 +86,7 @@ tw::Routine Loader::StartUp() {
     while (all && !all->isFirstLoaded)
         co_await tw::NextFrame();
 
+    state.step = "language";
     language->Init();
     // There is no saved profile yet; reading one selects "en-US", which this stands for.
     language->ChangeLang("en-US");
@@ -91,13 +98,19 @@ tw::Routine Loader::StartUp() {
 
     language->ChangeLang("en-US");
     ShowProgress(1);
+    state.step = "home screen";
 
     if (isLoadAssetBundleScene) {
         AssetBundleLoader::LoadLocalAssetBundle("scene", AssetBundleType::SceneType, [](auto) {
             tw::SceneManager::LoadScene(SceneName::HomeScene);
+            StartupState::Current().step = "done";
         });
     } else {
         StartCoroutine(SceneLoaderOnly::C_LoadScene(
-            SceneName::HomeScene, [](float) {}, [] { SceneLoaderOnly::ShowScene(); }));
+            SceneName::HomeScene, [](float) {},
+            [] {
+                SceneLoaderOnly::ShowScene();
+                StartupState::Current().step = "done";
+            }));
     }
 }

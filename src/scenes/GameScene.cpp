@@ -1,9 +1,10 @@
+#include "platform/ui/Builder.h"
+#include "scenes/GameScenes.h"
 #include "scenes/LevelLoaderObject.h"
-#include "scenes/SceneKit.h"
-#include "scenes/SceneList.h"
+#include "scenes/Palette.h"
 
 void BuildGameScene() {
-    tw::GameObject* canvas = MakeCanvas("Canvas");
-    MakeImage("Background", canvas, palette::kNight);
+    tw::GameObject* canvas = tw::ui::MakeCanvas("Canvas");
+    tw::ui::MakeFill("Background", canvas)->AddComponent<tw::Image>()->color = palette::kNight;
     BuildLevelLoader(false);
 }

@@ -6,3 +6,8 @@ class World;
 }
 
 void RegisterGameScenes(tw::World& world);
+
+// The builders of the three scenes.
+void BuildLoaderScene();
+void BuildHomeScene();
+void BuildGameScene();

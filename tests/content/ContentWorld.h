@@ -7,7 +7,7 @@
 #include "content/JsonReader.h"
 #include "platform/io/Files.h"
 #include "platform/ui/Graphic.h"
-#include "scenes/SceneList.h"
+#include "scenes/GameScenes.h"
 #include "support/TestWorld.h"
 
 inline std::string FixtureAssets() {
@@ -23,7 +23,7 @@ public:
     ContentWorld() : previousAssets_(tw::Paths::AssetFolder()) {
         tw::Paths::SetAssetFolder(FixtureAssets());
         tw::AppSettings::Reload();
-        RegisterScenes(world);
+        RegisterGameScenes(world);
     }
     ~ContentWorld() {
         tw::Paths::SetAssetFolder(previousAssets_);

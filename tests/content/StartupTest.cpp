@@ -52,7 +52,8 @@ TEST(Startup, SurvivingObjectsAreKeptIntoTheHomeScreen) {
     ContentWorld w;
     ASSERT_TRUE(w.Launch());
     for (const char* name : {"AllList", "ImageHolder", "JsonReader", "GameManager",
-                             "LanguageManager", "PGameManager", "levelLoader"})
+                             "LanguageManager", "ProfileManager", "PGameManager", "SoundManager",
+                             "levelLoader"})
         EXPECT_NE(tw::Find(name), nullptr) << name;
     EXPECT_EQ(tw::Find("Loader"), nullptr);
     EXPECT_EQ(LanguageManager::Instance->selected_Language->name, "en-US");

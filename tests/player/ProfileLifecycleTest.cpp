@@ -251,11 +251,12 @@ TEST(ProfileLifecycle, EntriesBeyondTheLevelsReachedAreWrittenAsZero) {
     struct Case {
         int reached, reachedMode2, kept, keptMode2;
     };
-    for (const Case& c : {Case{2, 5, 3, 6}, Case{0, 11, 1, 12}, Case{-1, 40, 0, 12}}) {
+    PlayerStat s;  // one record for every case, as saving keeps one
+    for (const Case& c : {Case{2, 5, 3, 6}, Case{0, 40, 1, 12}, Case{-1, 4, 0, 5}}) {
         SCOPED_TRACE(std::to_string(c.reached) + "/" + std::to_string(c.reachedMode2));
         p->totalLevelsUnlocked = c.reached;
         p->totalLevelsUnlockedmode2 = c.reachedMode2;
-        PlayerStat s = SaveManager::MakePlayerStat(*p);
+        SaveManager::FillPlayerStat(*p, s);
         for (int i = 0; i < 12; ++i) {
             EXPECT_EQ(s.heartRemainingOfLevel[i], i < c.kept ? 3 : 0) << i;
             EXPECT_EQ(s.currentScoreofLevel[i], i < c.kept ? 80 : 0) << i;

@@ -51,9 +51,9 @@ TEST(Startup, FirstLaunchClearsPreferencesStoresTheBuiltInCopyAndOpensTheHomeScr
 TEST(Startup, SurvivingObjectsAreKeptIntoTheHomeScreen) {
     ContentWorld w;
     ASSERT_TRUE(w.Launch());
-    for (const char* name : {"AllList", "ImageHolder", "JsonReader", "GameManager",
-                             "LanguageManager", "ProfileManager", "PGameManager", "SoundManager",
-                             "levelLoader"})
+    for (const char* name :
+         {"AllList", "ImageHolder", "JsonReader", "GameManager", "LanguageManager",
+          "ProfileManager", "PGameManager", "SoundManager", "levelLoader"})
         EXPECT_NE(tw::Find(name), nullptr) << name;
     EXPECT_EQ(tw::Find("Loader"), nullptr);
     EXPECT_EQ(LanguageManager::Instance->selected_Language->name, "en-US");

@@ -5,6 +5,7 @@
 #include "player/CoinCanvas.h"
 #include "player/CoinGemAnimMaintainer.h"
 #include "player/MysteryBoxIntake.h"
+#include "player/PCoinAnimationManager.h"
 #include "player/PlayerLevelManager.h"
 #include "player/ProfileWorld.h"
 
@@ -321,4 +322,23 @@ TEST(Wallet, SwitchesAndLanguageButtonsFollowTheProfile) {
     w.p().current_Language = "xx-XX";
     w.wallet->LoadLanguageData({en, fr});
     EXPECT_TRUE(en->isOn()) << "the first when none has the profile's language";
+}
+
+TEST(Wallet, ABurstOfCoinsFliesToTheEndPointOneCoinAtATime) {
+    TestWorld t;
+    auto* burst = tw::NewObject("Burst")->AddComponent<PCoinAnimationManager>();
+    burst->coin_holder = tw::NewObject("Holder");
+    burst->endPoint = tw::NewObject("End");
+    burst->particle_number = 5;
+    burst->anim_Speed = 0.25f;
+    burst->coinTemplate = [](tw::GameObject* parent) { return tw::NewObject("Coin", parent); };
+    tw::GameObject* spawn = tw::NewObject("Spawn");
+    spawn->transform.anchoredPosition = {100, 200, 0};
+    burst->BrustCoins(spawn);
+    t.world.Tick();
+    ASSERT_EQ(burst->coin_holder->children().size(), 1u);
+    t.world.RunFor(0.22);
+    EXPECT_EQ(burst->coin_holder->children().size(), 3u) << "one every 0.1 s";
+    t.world.RunFor(1);
+    EXPECT_TRUE(burst->coin_holder->children().empty());
 }

@@ -1,10 +1,9 @@
-#include "platform/ui/Builder.h"
-#include "scenes/GameScenes.h"
 #include "scenes/LevelLoaderObject.h"
-#include "scenes/Palette.h"
+#include "scenes/SceneKit.h"
+#include "scenes/SceneList.h"
 
 void BuildGameScene() {
-    tw::GameObject* canvas = tw::ui::MakeCanvas("Canvas");
-    tw::ui::MakeFill("Background", canvas)->AddComponent<tw::Image>()->color = palette::kNight;
+    tw::GameObject* canvas = MakeCanvas("Canvas");
+    MakeImage("Background", canvas, palette::kNight);
     BuildLevelLoader(false);
 }

@@ -1,13 +1,12 @@
 #include "content/DirectGameLoader.h"
-#include "platform/ui/Builder.h"
-#include "scenes/GameScenes.h"
 #include "scenes/LevelLoaderObject.h"
-#include "scenes/Palette.h"
+#include "scenes/SceneKit.h"
+#include "scenes/SceneList.h"
 
 void BuildHomeScene() {
-    tw::GameObject* canvas = tw::ui::MakeCanvas("Canvas");
+    tw::GameObject* canvas = MakeCanvas("Canvas");
     canvas->tag = "MainCanvas";
-    tw::ui::MakeFill("Background", canvas)->AddComponent<tw::Image>()->color = palette::kNight;
+    MakeImage("Background", canvas, palette::kNight);
     BuildLevelLoader(true);
     tw::NewObject("DirectGameLoader")->AddComponent<DirectGameLoader>();
 }

@@ -5,10 +5,11 @@
 #include "content/Loader.h"
 #include "content/StartupState.h"
 #include "platform/io/Paths.h"
-#include "platform/ui/Builder.h"
 #include "player/PGameManager.h"
-#include "scenes/GameScenes.h"
-#include "scenes/Palette.h"
+#include "player/ProfileManager.h"
+#include "scenes/SceneKit.h"
+#include "scenes/SceneList.h"
+#include "scenes/SoundManagerObject.h"
 #include "shell/GameManager.h"
 
 namespace {
@@ -26,7 +27,11 @@ void BuildPersistentObjects() {
     manager->tag = "GameManager";
     manager->AddComponent<GameManager>();
     tw::NewObject("LanguageManager")->AddComponent<LanguageManager>();
+    tw::GameObject* profile = tw::NewObject("ProfileManager");
+    profile->AddComponent<ProfileInfo>();
+    profile->AddComponent<ProfileManager>();
     tw::NewObject("PGameManager")->AddComponent<PGameManager>();
+    BuildSoundManager();
 }
 
 }  // namespace
@@ -35,22 +40,23 @@ void BuildLoaderScene() {
     BuildPersistentObjects();
     RegisterStartupState();
 
-    tw::GameObject* canvas = tw::ui::MakeCanvas("Canvas");
-    tw::ui::MakeFill("Background", canvas)->AddComponent<tw::Image>()->color = palette::kNight;
-    tw::ui::MakeText("Title", canvas, {0, 300}, {900, 200}, "Tarnwick", 120, palette::kGold)->bold =
+    tw::GameObject* canvas = MakeCanvas("Canvas");
+    MakeImage("Background", canvas, palette::kNight);
+    MakeLabel("Title", canvas, "Tarnwick", 120, palette::kGold, {900, 200}, {0, 300, 0})->bold =
         true;
 
-    tw::GameObject* barObj = tw::ui::MakeRect("LoadingBar", canvas, {0, -500}, {800, 48});
-    tw::ui::MakeFill("Track", barObj)->AddComponent<tw::Image>()->color = palette::kPanel;
-    tw::GameObject* fill = tw::ui::MakeFill("Fill", barObj);
-    fill->AddComponent<tw::Image>()->color = palette::kGold;
+    tw::GameObject* barObj = tw::NewObject("LoadingBar", canvas);
+    barObj->transform.sizeDelta = {800, 48};
+    barObj->transform.anchoredPosition = {0, -500, 0};
+    MakeImage("Track", barObj, palette::kPanel);
+    tw::Image* fill = MakeImage("Fill", barObj, palette::kGold);
     auto* bar = barObj->AddComponent<tw::Slider>();
     bar->interactable = false;
-    bar->fillRect = fill;
+    bar->fillRect = fill->gameObject();
     bar->SetValueWithoutNotify(0);
 
     tw::Text* label =
-        tw::ui::MakeText("LoadingText", canvas, {0, -590}, {400, 80}, "0%", 44, palette::kText);
+        MakeLabel("LoadingText", canvas, "0%", 44, palette::kText, {400, 80}, {0, -590, 0});
 
     auto* loader = tw::NewObject("Loader")->AddComponent<Loader>();
     loader->loading_slider = bar;

@@ -1,9 +1,8 @@
-#include "scenes/GameScenes.h"
+#include "scenes/SceneList.h"
 
 #include "content/SceneName.h"
-#include "platform/engine/World.h"
 
-void RegisterGameScenes(tw::World& world) {
+void RegisterScenes(tw::World& world) {
     world.RegisterScene(SceneName::LoaderScene, BuildLoaderScene);
     world.RegisterScene(SceneName::HomeScene, BuildHomeScene);
     world.RegisterScene(SceneName::GameScene, BuildGameScene);

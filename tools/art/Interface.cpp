@@ -81,24 +81,24 @@ void Card(Catalog& catalog) {
 
 void Bars(Catalog& catalog) {
     {
-        Canvas c(96, 44);
+        Canvas c(96, 52);
         c.Fill(RoundRect(c.Bounds(), 22), kInk);
         c.Fill(RoundRect(c.Bounds().Grown(-4), 18), kPanelDeep);
         c.Fill(RoundRect({4, 4, 92, 14}, 18, 18, 0, 0), WithAlpha(kNight0, 0.35f));
-        catalog.Add({"ui", "bar_track", "art/ui/bar_track.png", 0, 0, Border{24, 22, 24, 22}, {}},
+        catalog.Add({"ui", "bar_track", "art/ui/bar_track.png", 0, 0, Border{24, 24, 24, 24}, {}},
                     c);
     }
     for (auto [name, tone] :
          {std::pair{"bar_fill_gold", tones::kGold}, std::pair{"bar_fill_green", tones::kGreen},
           std::pair{"bar_fill_rose", tones::kRose}}) {
-        Canvas c(96, 44);
+        Canvas c(96, 52);
         const Shape fill = RoundRect(c.Bounds().Grown(-4), 18);
         c.Fill(fill, tone.base);
         c.Fill(Subtract(fill, Translate(fill, {0, -7})), tone.dark);
         const Shape gloss = Grow(fill, -3);
         c.Fill(Subtract(gloss, Translate(gloss, {0, 5})), tone.light);
         catalog.Add(
-            {"ui", name, std::string("art/ui/") + name + ".png", 0, 0, Border{24, 22, 24, 22}, {}},
+            {"ui", name, std::string("art/ui/") + name + ".png", 0, 0, Border{24, 24, 24, 24}, {}},
             c);
     }
 }

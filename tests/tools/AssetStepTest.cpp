@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <cctype>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -99,6 +100,7 @@ struct Picture {
     std::string name, group, file;
     int width = 0, height = 0;
     std::optional<std::array<int, 4>> border;  // left, top, right, bottom
+    std::vector<std::string> copies;
 };
 
 std::vector<Picture> ReadManifest(const fs::path& path) {
@@ -116,6 +118,10 @@ std::vector<Picture> ReadManifest(const fs::path& path) {
         if (e["border"].get(b) == simdjson::SUCCESS)
             p.border = {int(int64_t(b["left"])), int(int64_t(b["top"])), int(int64_t(b["right"])),
                         int(int64_t(b["bottom"]))};
+        simdjson::dom::array copies;
+        if (e["copies"].get(copies) == simdjson::SUCCESS)
+            for (simdjson::dom::element c : copies)
+                p.copies.emplace_back(std::string_view(c));
         out.push_back(std::move(p));
     }
     return out;
@@ -167,6 +173,8 @@ TEST_F(AssetStep, EveryManifestPictureIsAPngOfItsStatedSize) {
         ASSERT_TRUE(png) << p.file << " is missing or not a valid PNG";
         EXPECT_EQ(png->width, p.width);
         EXPECT_EQ(png->height, p.height);
+        for (const auto& copy : p.copies)
+            EXPECT_EQ(ReadFile(assets / copy), ReadFile(assets / p.file)) << copy;
         if (p.border) {
             const auto [left, top, right, bottom] = *p.border;
             // A nine-slice picture needs a centre to stretch.
@@ -194,6 +202,9 @@ TEST_F(AssetStep, AvatarsAreNamedByFolderLetterAndNumber) {
             ASSERT_NE(listed, nullptr);
             EXPECT_EQ(listed->file, folder + name + ".png");
             EXPECT_EQ(listed->group, "avatar");
+            // The profile screen's avatar list reads the same picture from art/profileIcons/.
+            EXPECT_EQ(listed->copies,
+                      std::vector<std::string>{"art/profileIcons/" + name + ".png"});
         }
     }
 }
@@ -203,11 +214,23 @@ TEST_F(AssetStep, EveryFamilyTheScenesNeedIsThere) {
     EXPECT_GE(groups.at("landmark").size(), 12u);
     EXPECT_GE(groups.at("learnpack").size(), 1u);
     EXPECT_EQ(groups.at("lifeline").size(), 5u);
-    for (const char* code : {"en", "fr", "es", "de", "pt", "ar"}) {
-        const Picture* icon = Find(code);
-        ASSERT_NE(icon, nullptr) << code;
-        EXPECT_EQ(icon->group, "language");
+    // An icon for every interface language and every package the content names.
+    std::ifstream names(TARNWICK_ART_NAMES);
+    size_t languages = 0;
+    for (std::string line; std::getline(names, line);) {
+        const auto space = line.find(' ');
+        const std::string kind = line.substr(0, space), value = line.substr(space + 1);
+        std::string picture = value;
+        if (kind == "package")
+            for (char& c : picture)
+                c = char(std::tolower(static_cast<unsigned char>(c)));
+        else
+            ++languages;
+        const Picture* icon = Find(picture);
+        ASSERT_NE(icon, nullptr) << line;
+        EXPECT_EQ(icon->group, kind == "package" ? "learnpack" : "language") << line;
     }
+    EXPECT_GE(languages, 6u);
     for (const char* name : {"badge_tick", "badge_cross", "marker_player", "marker_opponent",
                              "rung", "rung_lit", "coin", "gem", "heart", "plane", "wheel"})
         EXPECT_NE(Find(name), nullptr) << name;
@@ -256,7 +279,8 @@ TEST_F(AssetStep, GeneratorsAreDeterministic) {
         fs::temp_directory_path() / ("tarnwick_assets_" + std::to_string(::getpid()));
     fs::remove_all(again);
     const std::string art = std::string("\"") + TARNWICK_ART_TOOL + "\" --out \"" + again.string() +
-                            "\" --font \"" + TARNWICK_ART_FONT + "\" > /dev/null";
+                            "\" --font \"" + TARNWICK_ART_FONT + "\" --names \"" +
+                            TARNWICK_ART_NAMES + "\" > /dev/null";
     const std::string sound = std::string("\"") + TARNWICK_SOUND_TOOL + "\" --out \"" +
                               (again / "audio").string() + "\" > /dev/null";
     ASSERT_EQ(std::system(art.c_str()), 0);

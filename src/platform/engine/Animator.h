@@ -15,8 +15,8 @@ namespace tw {
 class Animator : public Component {
 public:
     struct State {
-        float length = 0;          // seconds; 0 holds the state until something else plays
-        std::string next;          // entered when the length has passed
+        float length = 0;  // seconds; 0 holds the state until something else plays
+        std::string next;  // entered when the length has passed
         std::function<void()> onEnter, onUpdate, onExit;
         std::vector<std::pair<float, std::function<void()>>> events;  // (time, callback)
     };

@@ -4,15 +4,20 @@
 
 namespace tw {
 
-RectTransform& Component::transform() const { return owner_->transform; }
-const std::string& Component::name() const { return owner_->name; }
+RectTransform& Component::transform() const {
+    return owner_->transform;
+}
+const std::string& Component::name() const {
+    return owner_->name;
+}
 
 bool Component::isActiveAndEnabled() const {
     return enabled_ && owner_ && owner_->activeInHierarchy();
 }
 
 void Component::SetEnabled(bool enabled) {
-    if (enabled_ == enabled) return;
+    if (enabled_ == enabled)
+        return;
     enabled_ = enabled;
     World& w = *owner_->world_;
     if (enabled)
@@ -30,6 +35,8 @@ void Component::StopCoroutine(RoutineHandle& handle) {
     handle = {};
 }
 
-void Component::StopAllCoroutines() { owner_->world_->StopRoutinesOf(this); }
+void Component::StopAllCoroutines() {
+    owner_->world_->StopRoutinesOf(this);
+}
 
 }  // namespace tw

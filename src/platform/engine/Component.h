@@ -45,6 +45,7 @@ protected:
 private:
     friend class GameObject;
     friend class World;
+    friend struct ComponentDeleter;
 
     GameObject* owner_ = nullptr;
     bool enabled_ = true;
@@ -52,6 +53,9 @@ private:
     bool started_ = false;
     bool live_ = false;  // OnEnable delivered and OnDisable not yet
     bool destroyRequested_ = false;
+    bool updatable_ = false;  // started, live and not doomed: the frame's one check
+    size_t poolSize_ = 0;
+    void RefreshUpdatable() { updatable_ = started_ && live_ && !destroyRequested_; }
 };
 
 }  // namespace tw

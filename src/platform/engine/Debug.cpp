@@ -22,16 +22,24 @@ void Append(const char* level, const std::string& line) {
     auto& s = State();
     std::lock_guard lock(s.mutex);
     std::string entry = std::string(level) + line;
-    if (s.echo) std::fprintf(stderr, "%s\n", entry.c_str());
+    if (s.echo)
+        std::fprintf(stderr, "%s\n", entry.c_str());
     s.lines.push_back(std::move(entry));
-    if (s.lines.size() > 4000) s.lines.pop_front();
+    if (s.lines.size() > 4000)
+        s.lines.pop_front();
 }
 
 }  // namespace
 
-void Debug::Log(const std::string& line) { Append("", line); }
-void Debug::LogWarning(const std::string& line) { Append("warning: ", line); }
-void Debug::LogError(const std::string& line) { Append("error: ", line); }
+void Debug::Log(const std::string& line) {
+    Append("", line);
+}
+void Debug::LogWarning(const std::string& line) {
+    Append("warning: ", line);
+}
+void Debug::LogError(const std::string& line) {
+    Append("error: ", line);
+}
 
 void Debug::SetEcho(bool echo) {
     std::lock_guard lock(State().mutex);
@@ -46,7 +54,8 @@ std::vector<std::string> Debug::Lines() {
 bool Debug::Contains(const std::string& fragment) {
     std::lock_guard lock(State().mutex);
     for (auto& l : State().lines)
-        if (l.find(fragment) != std::string::npos) return true;
+        if (l.find(fragment) != std::string::npos)
+            return true;
     return false;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <new>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,6 +14,12 @@ namespace tw {
 
 class Component;
 class World;
+
+// Components live in their world's pool; the deleter gives the memory back.
+struct ComponentDeleter {
+    void operator()(Component* c) const;
+};
+using ComponentPtr = std::unique_ptr<Component, ComponentDeleter>;
 
 class GameObject : public Object {
 public:
@@ -38,33 +45,38 @@ public:
 
     template <class T, class... Args>
     T* AddComponent(Args&&... args) {
-        auto c = std::make_unique<T>(std::forward<Args>(args)...);
-        T* raw = c.get();
-        Attach(std::move(c));
+        static_assert(alignof(T) <= 16, "components are allocated with 16-byte alignment");
+        T* raw = new (AllocateComponent(sizeof(T))) T(std::forward<Args>(args)...);
+        Attach(ComponentPtr(raw), sizeof(T));
         return raw;
     }
     template <class T>
     T* GetComponent() const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = dynamic_cast<T*>(c.get()))
+                return t;
         return nullptr;
     }
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const {
-        if (auto* t = GetComponent<T>()) return t;
+        if (auto* t = GetComponent<T>())
+            return t;
         for (auto* child : children_) {
-            if (!includeInactive && !child->activeInHierarchy()) continue;
-            if (auto* t = child->GetComponentInChildren<T>(includeInactive)) return t;
+            if (!includeInactive && !child->activeInHierarchy())
+                continue;
+            if (auto* t = child->GetComponentInChildren<T>(includeInactive))
+                return t;
         }
         return nullptr;
     }
     template <class T>
     T* GetComponentInParent() const {
         for (const GameObject* o = this; o; o = o->parent_)
-            if (auto* t = o->GetComponent<T>()) return t;
+            if (auto* t = o->GetComponent<T>())
+                return t;
         return nullptr;
     }
-    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    const std::vector<ComponentPtr>& components() const { return components_; }
 
     bool destroyRequested() const { return destroyRequested_; }
     bool keptAcrossLoads() const { return keepAcrossLoads_; }
@@ -73,14 +85,16 @@ public:
 private:
     friend class World;
     friend class Component;
+    friend struct ComponentDeleter;
 
-    void Attach(std::unique_ptr<Component> c);
+    void* AllocateComponent(size_t size);
+    void Attach(ComponentPtr c, size_t size);
     void RefreshHierarchyActive();
 
     World* world_ = nullptr;
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;
-    std::vector<std::unique_ptr<Component>> components_;
+    std::vector<ComponentPtr> components_;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroyRequested_ = false;

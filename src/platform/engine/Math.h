@@ -22,8 +22,12 @@ struct Vec3 {
     Vec2 xy() const { return {x, y}; }
 };
 
-inline Vec3 Lerp(Vec3 a, Vec3 b, float t) { return a + (b - a) * t; }
-inline float Lerp(float a, float b, float t) { return a + (b - a) * t; }
+inline Vec3 Lerp(Vec3 a, Vec3 b, float t) {
+    return a + (b - a) * t;
+}
+inline float Lerp(float a, float b, float t) {
+    return a + (b - a) * t;
+}
 
 struct Color {
     float r = 1, g = 1, b = 1, a = 1;

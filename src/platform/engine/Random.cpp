@@ -44,7 +44,8 @@ RandomState& State() {
 
 bool TakeFed(double& out) {
     auto& f = State().feed;
-    if (f.empty()) return false;
+    if (f.empty())
+        return false;
     out = f.front();
     f.pop_front();
     return true;
@@ -52,12 +53,16 @@ bool TakeFed(double& out) {
 
 }  // namespace
 
-void Random::InitState(uint64_t seed) { State().gen.Seed(seed); }
+void Random::InitState(uint64_t seed) {
+    State().gen.Seed(seed);
+}
 
 int Random::Range(int a, int b) {
     double fed;
-    if (TakeFed(fed)) return static_cast<int>(fed);
-    if (b <= a) return a;
+    if (TakeFed(fed))
+        return static_cast<int>(fed);
+    if (b <= a)
+        return a;
     uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(b) - a);
     // Rejection sampling keeps the draw uniform.
     uint64_t limit = UINT64_MAX - UINT64_MAX % span;
@@ -70,21 +75,26 @@ int Random::Range(int a, int b) {
 
 float Random::value() {
     double fed;
-    if (TakeFed(fed)) return static_cast<float>(fed);
+    if (TakeFed(fed))
+        return static_cast<float>(fed);
     // 24 random bits over 2^24 - 1 reaches both 0 and 1.
     return static_cast<float>(State().gen.Next() >> 40) / static_cast<float>((1u << 24) - 1);
 }
 
 float Random::Range(float a, float b) {
     double fed;
-    if (TakeFed(fed)) return static_cast<float>(fed);
+    if (TakeFed(fed))
+        return static_cast<float>(fed);
     return a + (b - a) * value();
 }
 
 void Random::Feed(std::initializer_list<double> values) {
-    for (double v : values) State().feed.push_back(v);
+    for (double v : values)
+        State().feed.push_back(v);
 }
 
-void Random::ClearFeed() { State().feed.clear(); }
+void Random::ClearFeed() {
+    State().feed.clear();
+}
 
 }  // namespace tw

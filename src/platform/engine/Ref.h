@@ -26,7 +26,8 @@ public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* p) : ptr_(p) {
-        if (p) alive_ = static_cast<const Object*>(p)->aliveToken();
+        if (p)
+            alive_ = static_cast<const Object*>(p)->aliveToken();
     }
     template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
     Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.get())) {}

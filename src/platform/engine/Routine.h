@@ -19,15 +19,15 @@ enum class WaitKind { None, GameTime, RealTime, NextFrame, EndOfFrame, Until, Ch
 
 struct WaitSpec {
     WaitKind kind = WaitKind::None;
-    double until = 0;      // GameTime / RealTime target
-    int64_t frame = 0;     // frame in which the wait began
-    std::function<bool()> predicate;
+    double until = 0;   // GameTime / RealTime target
+    int64_t frame = 0;  // frame in which the wait began
 };
 
 class Routine {
 public:
     struct promise_type {
         WaitSpec wait;
+        std::function<bool()> predicate;  // of an Until wait
         std::coroutine_handle<promise_type> child;
         std::coroutine_handle<promise_type> parent;
 
@@ -61,7 +61,7 @@ public:
     // Awaiting a routine runs it as a child of the awaiting one.
     bool await_ready() const noexcept { return !h_ || h_.done(); }
     void await_suspend(Handle parent) noexcept {
-        parent.promise().wait = {WaitKind::Child, 0, 0, {}};
+        parent.promise().wait.kind = WaitKind::Child;
         parent.promise().child = h_;
         h_.promise().parent = parent;
     }
@@ -69,7 +69,8 @@ public:
 
 private:
     void Reset() {
-        if (h_) h_.destroy();
+        if (h_)
+            h_.destroy();
         h_ = {};
     }
     Handle h_;
@@ -83,32 +84,50 @@ struct RoutineHandle {
 };
 
 namespace detail {
-// Fills the awaiting routine's wait from the engine's current clock.
-void BeginWait(Routine::Handle h, WaitSpec spec);
-
+// The engine reads the wait when the routine has suspended and adds the clock to it.
 struct WaitAwaiter {
-    WaitSpec spec;
+    WaitKind kind;
+    double seconds = 0;
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle h) { BeginWait(h, std::move(spec)); }
+    // Field by field: copying a whole spec just built in the frame stalls store forwarding.
+    void await_suspend(Routine::Handle h) noexcept {
+        WaitSpec& w = h.promise().wait;
+        w.kind = kind;
+        w.until = seconds;
+    }
+    void await_resume() const noexcept {}
+};
+
+struct UntilAwaiter {
+    std::function<bool()> predicate;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle h) {
+        h.promise().predicate = std::move(predicate);
+        h.promise().wait.kind = WaitKind::Until;
+    }
     void await_resume() const noexcept {}
 };
 }  // namespace detail
 
 // Resumes in the first frame whose game time has passed `seconds` from now.
 inline detail::WaitAwaiter Wait(double seconds) {
-    return {{WaitKind::GameTime, seconds, 0, {}}};
+    return {WaitKind::GameTime, seconds};
 }
 // The same on the real (unscaled) clock.
 inline detail::WaitAwaiter WaitRealtime(double seconds) {
-    return {{WaitKind::RealTime, seconds, 0, {}}};
+    return {WaitKind::RealTime, seconds};
 }
 // Resumes in the next frame.
-inline detail::WaitAwaiter NextFrame() { return {{WaitKind::NextFrame, 0, 0, {}}}; }
+inline detail::WaitAwaiter NextFrame() {
+    return {WaitKind::NextFrame};
+}
 // Resumes after this frame's updates, routines and tweens, before the frame is drawn.
-inline detail::WaitAwaiter EndOfFrame() { return {{WaitKind::EndOfFrame, 0, 0, {}}}; }
+inline detail::WaitAwaiter EndOfFrame() {
+    return {WaitKind::EndOfFrame};
+}
 // Resumes in the first later frame in which the predicate holds.
-inline detail::WaitAwaiter Until(std::function<bool()> predicate) {
-    return {{WaitKind::Until, 0, 0, std::move(predicate)}};
+inline detail::UntilAwaiter Until(std::function<bool()> predicate) {
+    return {std::move(predicate)};
 }
 
 }  // namespace tw

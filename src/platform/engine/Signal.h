@@ -28,14 +28,16 @@ public:
     int Connect(std::function<void(Args...)> fn) { return Connect(nullptr, std::move(fn)); }
     void Disconnect(int id) {
         for (auto& l : listeners_)
-            if (l->id == id) l->removed = true;
+            if (l->id == id)
+                l->removed = true;
     }
     void DisconnectAll() { listeners_.clear(); }
 
     void Invoke(Args... args) {
         auto snapshot = listeners_;
         for (auto& l : snapshot) {
-            if (l->removed || (l->owned && l->owner.expired())) continue;
+            if (l->removed || (l->owned && l->owner.expired()))
+                continue;
             l->fn(args...);
         }
         std::erase_if(listeners_, [](const std::shared_ptr<Listener>& l) {

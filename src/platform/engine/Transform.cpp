@@ -53,8 +53,10 @@ Frame Layout::ChildFrame(const Frame& parent, const RectTransform& t) {
 }
 
 Frame Layout::FrameOf(const GameObject* obj) {
-    if (!obj) return RootFrame();
-    if (!obj->parent()) return ChildFrame(RootFrame(), obj->transform);
+    if (!obj)
+        return RootFrame();
+    if (!obj->parent())
+        return ChildFrame(RootFrame(), obj->transform);
     return ChildFrame(FrameOf(obj->parent()), obj->transform);
 }
 
@@ -63,7 +65,9 @@ Rect Layout::LocalRect(const GameObject* obj) {
     return {0, 0, f.size.x, f.size.y};
 }
 
-Rect Layout::WorldRect(const GameObject* obj) { return FrameOf(obj).WorldRect(); }
+Rect Layout::WorldRect(const GameObject* obj) {
+    return FrameOf(obj).WorldRect();
+}
 
 Vec3 Layout::WorldPosition(const GameObject* obj) {
     Frame parent = FrameOf(obj->parent());
@@ -82,6 +86,8 @@ void Layout::SetWorldPosition(GameObject* obj, Vec3 world) {
     t.anchoredPosition.z = world.z;
 }
 
-Vec2 Layout::WorldScale(const GameObject* obj) { return FrameOf(obj).scale; }
+Vec2 Layout::WorldScale(const GameObject* obj) {
+    return FrameOf(obj).scale;
+}
 
 }  // namespace tw

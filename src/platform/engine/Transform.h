@@ -34,7 +34,9 @@ struct Frame {
     Vec2 size;
     Vec2 scale{1, 1};
     Vec2 offset;
-    Vec2 ToWorld(Vec2 local) const { return {offset.x + scale.x * local.x, offset.y + scale.y * local.y}; }
+    Vec2 ToWorld(Vec2 local) const {
+        return {offset.x + scale.x * local.x, offset.y + scale.y * local.y};
+    }
     Rect WorldRect() const;
 };
 

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/engine/Ease.h"
@@ -40,46 +41,78 @@ private:
     int id_ = 0;
 };
 
-// How a tween reads and writes what it animates: a value from `from` to `to`.
-struct TweenTarget {
-    std::function<std::vector<float>()> read;           // start values, read when it begins
-    std::function<void(const std::vector<float>&)> write;
+// Up to three animated numbers (a position, a scale, an angle, an opacity, a value).
+struct TweenValues {
+    float v[3] = {0, 0, 0};
+    int n = 0;
+    TweenValues() = default;
+    TweenValues(std::initializer_list<float> values) {
+        for (float x : values)
+            if (n < 3)
+                v[n++] = x;
+    }
+    float operator[](int i) const { return v[i]; }
+};
+
+// What a tween animates.
+enum class TweenProperty {
+    LocalPosition,
+    LocalX,
+    LocalY,
+    WorldPosition,
+    Scale,
+    Rotation,
+    Alpha,
+    Value
 };
 
 class TweenManager {
 public:
-    Tween Start(GameObject* owner, TweenTarget target, std::vector<float> to, float duration,
-                std::vector<float> from = {});
+    // `apply` receives the value of a Value tween; `from` is read when the tween begins unless
+    // given.
+    Tween Start(GameObject* owner, TweenProperty property, TweenValues to, float duration,
+                std::optional<TweenValues> from = std::nullopt,
+                std::function<void(float)> apply = nullptr);
     void Step(double dt, double unscaledDt);
 
     void Cancel(int id, bool callComplete = false);
     void Cancel(GameObject* owner);
+    // The world tells the tweens which objects it has destroyed: their tweens end quietly.
+    void Forget(const std::function<bool(GameObject*)>& destroyed);
     void Pause(int id);
     void Resume(int id);
     bool IsTweening(int id) const;
     bool IsTweening(GameObject* owner) const;
-    size_t Count() const { return tweens_.size(); }
+    size_t Count() const { return tweens_.size() + joining_.size(); }
 
 private:
     friend class Tween;
     struct Entry {
         int id = 0;
-        Ref<GameObject> owner;
-        TweenTarget target;
-        std::vector<float> from, to;
+        GameObject* owner = nullptr;
+        TweenProperty property = TweenProperty::Value;
+        TweenValues from, to;
         bool fromSet = false;
-        float duration = 0, delay = 0, elapsed = 0;
+        double duration = 0, delay = 0, elapsed = 0;
         Ease ease = Ease::Linear;
         int loops = 1;  // remaining runs; -1 for ever
         bool pingPong = false, backwards = false, paused = false, unscaled = false;
         bool cancelled = false;
+        std::function<void(float)> apply;
         std::function<void()> onComplete;
         std::function<void(float)> onUpdate;
     };
     Entry* Get(int id);
     const Entry* Get(int id) const;
+    static TweenValues Read(const Entry& e);
+    static void Write(const Entry& e, const TweenValues& v);
 
-    std::vector<std::unique_ptr<Entry>> tweens_;
+    Entry* Add();
+
+    // Entries sit side by side; tweens started while stepping wait in `joining_`.
+    std::vector<Entry> tweens_;
+    std::vector<Entry> joining_;
+    bool stepping_ = false;
     int nextId_ = 1;
 };
 

@@ -11,24 +11,30 @@ namespace {
 World* g_current = nullptr;
 }
 
-namespace detail {
-void BeginWait(Routine::Handle h, WaitSpec spec) {
-    World& w = World::Current();
-    spec.frame = w.frameCount_;
-    if (spec.kind == WaitKind::GameTime) spec.until += w.time_;
-    if (spec.kind == WaitKind::RealTime) spec.until += w.unscaledTime_;
+// A routine's new wait holds its length only; the clock readings are added here, when the
+// routine has suspended.
+void World::BeginWait(Routine::promise_type& p) const {
+    WaitSpec& w = p.wait;
+    w.frame = frameCount_;
+    if (w.kind == WaitKind::GameTime)
+        w.until += time_;
+    if (w.kind == WaitKind::RealTime)
+        w.until += unscaledTime_;
     // A wait for the end of the frame begun during the end of a frame is for the next one.
-    if (spec.kind == WaitKind::EndOfFrame && w.inEndOfFrame_) spec.frame += 1;
-    h.promise().wait = std::move(spec);
+    if (w.kind == WaitKind::EndOfFrame && inEndOfFrame_)
+        w.frame += 1;
+    if (w.kind != WaitKind::Until && p.predicate)
+        p.predicate = nullptr;
 }
-}  // namespace detail
 
 World::World() : previous_(g_current), tweens_(std::make_unique<TweenManager>()) {
     g_current = this;
+    Input::Reset();
 }
 
 World::~World() {
-    for (auto& o : objects_) o->destroyRequested_ = true;
+    for (auto& o : objects_)
+        o->destroyRequested_ = true;
     destroysPending_ = true;
     ApplyDestroys();
     routines_.clear();
@@ -36,8 +42,12 @@ World::~World() {
     g_current = previous_;
 }
 
-World& World::Current() { return *g_current; }
-bool World::HasCurrent() { return g_current != nullptr; }
+World& World::Current() {
+    return *g_current;
+}
+bool World::HasCurrent() {
+    return g_current != nullptr;
+}
 
 // --- frame loop -------------------------------------------------------------------------
 
@@ -66,7 +76,7 @@ void World::Tick(double dt) {
         }
     }
 
-    if (onInput) onInput();
+    Input::BeginFrame(onPointer);
     RunUpdates();
     ResumeRoutines(false);
     tweens_->Step(deltaTime_, unscaledDeltaTime_);
@@ -80,7 +90,8 @@ void World::Tick(double dt) {
 bool World::RunUntil(const std::function<bool()>& done, double maxSeconds, double dt) {
     double end = time_ + maxSeconds;
     while (!done()) {
-        if (time_ >= end || quitRequested) return false;
+        if (time_ >= end || quitRequested)
+            return false;
         Tick(dt);
     }
     return true;
@@ -88,27 +99,43 @@ bool World::RunUntil(const std::function<bool()>& done, double maxSeconds, doubl
 
 void World::RunFor(double seconds, double dt) {
     int frames = static_cast<int>(seconds / dt + 0.5);
-    for (int i = 0; i < frames && !quitRequested; ++i) Tick(dt);
+    for (int i = 0; i < frames && !quitRequested; ++i)
+        Tick(dt);
 }
 
 void World::RunUpdates() {
     if (!joining_.empty()) {
         for (auto* c : joining_)
-            if (!c->destroyRequested_) components_.push_back(c);
+            if (!c->destroyRequested_) {
+                components_.push_back(c);
+                starting_.push_back(c);
+            }
         joining_.clear();
     }
     const size_t n = components_.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = components_[i];
-        if (!c->started_ && c->live_ && !c->destroyRequested_) {
+    // Start runs once, before the first Update, for every component live this frame.
+    if (!starting_.empty()) {
+        // Start may add components (they join next frame) but never touches this list.
+        size_t kept = 0;
+        const size_t waiting = starting_.size();
+        for (size_t i = 0; i < waiting; ++i) {
+            Component* c = starting_[i];
+            if (c->destroyRequested_)
+                continue;
+            if (!c->live_) {
+                starting_[kept++] = c;
+                continue;
+            }
             c->started_ = true;
+            c->RefreshUpdatable();
             c->Start();
         }
+        starting_.resize(kept);
     }
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = components_[i];
-        if (c->started_ && c->live_ && !c->destroyRequested_) c->Update();
-    }
+    Component* const* list = components_.data();
+    for (size_t i = 0; i < n; ++i)
+        if (list[i]->updatable_)
+            list[i]->Update();
 }
 
 void World::Post(std::function<void()> work) {
@@ -122,7 +149,8 @@ void World::RunPosted() {
         std::lock_guard lock(postMutex_);
         work.swap(posted_);
     }
-    for (auto& w : work) w();
+    for (auto& w : work)
+        w();
 }
 
 // --- objects ----------------------------------------------------------------------------
@@ -162,22 +190,29 @@ void World::Awaken(Component* c) {
 }
 
 void World::DeliverEnable(Component* c) {
-    if (c->live_ || !c->enabled_ || !c->awoken_ || c->destroyRequested_) return;
-    if (!c->owner_->activeInHierarchy_ || c->owner_->destroyRequested_) return;
-    if (!c->awoken_) return;
+    if (c->live_ || !c->enabled_ || !c->awoken_ || c->destroyRequested_)
+        return;
+    if (!c->owner_->activeInHierarchy_ || c->owner_->destroyRequested_)
+        return;
+    if (!c->awoken_)
+        return;
     c->live_ = true;
+    c->RefreshUpdatable();
     c->OnEnable();
 }
 
 void World::DeliverDisable(Component* c) {
-    if (!c->live_) return;
+    if (!c->live_)
+        return;
     c->live_ = false;
+    c->RefreshUpdatable();
     c->OnDisable();
 }
 
 void World::CollectSubtree(GameObject* obj, std::vector<GameObject*>& out) {
     out.push_back(obj);
-    for (size_t i = 0; i < obj->children_.size(); ++i) CollectSubtree(obj->children_[i], out);
+    for (size_t i = 0; i < obj->children_.size(); ++i)
+        CollectSubtree(obj->children_[i], out);
 }
 
 void World::ActivationChanged(GameObject* obj) {
@@ -193,7 +228,8 @@ void World::ActivationChanged(GameObject* obj) {
     }
     for (auto* o : changed) {
         std::vector<Component*> comps;
-        for (auto& c : o->components_) comps.push_back(c.get());
+        for (auto& c : o->components_)
+            comps.push_back(c.get());
         for (auto* c : comps) {
             if (!o->activeInHierarchy_) {
                 DeliverDisable(c);
@@ -208,23 +244,32 @@ void World::ActivationChanged(GameObject* obj) {
 }
 
 void World::Destroy(GameObject* obj) {
-    if (!obj || obj->destroyRequested_) return;
+    if (!obj || obj->destroyRequested_)
+        return;
     std::vector<GameObject*> subtree;
     CollectSubtree(obj, subtree);
-    for (auto* o : subtree) o->destroyRequested_ = true;
+    for (auto* o : subtree) {
+        o->destroyRequested_ = true;
+        for (auto& c : o->components_)
+            c->updatable_ = false;
+    }
     destroysPending_ = true;
 }
 
 void World::Destroy(Component* c) {
-    if (!c || c->destroyRequested_) return;
+    if (!c || c->destroyRequested_)
+        return;
     c->destroyRequested_ = true;
+    c->RefreshUpdatable();
     destroysPending_ = true;
 }
 
 void World::DontDestroyOnLoad(GameObject* obj) {
-    if (!obj) return;
+    if (!obj)
+        return;
     GameObject* root = obj;
-    while (root->parent_) root = root->parent_;
+    while (root->parent_)
+        root = root->parent_;
     std::vector<GameObject*> subtree;
     CollectSubtree(root, subtree);
     for (auto* o : subtree) {
@@ -234,7 +279,8 @@ void World::DontDestroyOnLoad(GameObject* obj) {
 }
 
 void World::ApplyDestroys() {
-    if (!destroysPending_) return;
+    if (!destroysPending_)
+        return;
     std::vector<GameObject*> doomedObjects;
     std::vector<Component*> doomedComponents;
     std::unordered_set<GameObject*> seenObjects;
@@ -245,7 +291,8 @@ void World::ApplyDestroys() {
         std::vector<GameObject*> roots;
         std::vector<Component*> comps;
         for (auto& o : objects_) {
-            if (seenObjects.count(o.get())) continue;
+            if (seenObjects.count(o.get()))
+                continue;
             if (o->destroyRequested_) {
                 if (!o->parent_ || !o->parent_->destroyRequested_ || seenObjects.count(o->parent_))
                     roots.push_back(o.get());
@@ -260,13 +307,15 @@ void World::ApplyDestroys() {
             doomedComponents.push_back(c);
             DeliverDisable(c);
             StopRoutinesOf(c);
-            if (c->awoken_) c->OnDestroy();
+            if (c->awoken_)
+                c->OnDestroy();
         }
         for (auto* root : roots) {
             std::vector<GameObject*> subtree;
             CollectSubtree(root, subtree);
             for (auto* o : subtree) {
-                if (seenObjects.count(o)) continue;
+                if (seenObjects.count(o))
+                    continue;
                 o->destroyRequested_ = true;
                 for (auto& c : o->components_) {
                     c->destroyRequested_ = true;
@@ -275,27 +324,36 @@ void World::ApplyDestroys() {
                 }
             }
             for (auto* o : subtree) {
-                if (!seenObjects.insert(o).second) continue;
+                if (!seenObjects.insert(o).second)
+                    continue;
                 doomedObjects.push_back(o);
                 for (auto& c : o->components_)
-                    if (c->awoken_) c->OnDestroy();
+                    if (c->awoken_)
+                        c->OnDestroy();
             }
         }
     }
-    if (doomedObjects.empty() && doomedComponents.empty()) return;
+    if (doomedObjects.empty() && doomedComponents.empty())
+        return;
 
     std::unordered_set<Component*> gone(doomedComponents.begin(), doomedComponents.end());
     for (auto* o : doomedObjects)
-        for (auto& c : o->components_) gone.insert(c.get());
+        for (auto& c : o->components_)
+            gone.insert(c.get());
     auto drop = [&](std::vector<Component*>& v) {
         v.erase(std::remove_if(v.begin(), v.end(), [&](Component* c) { return gone.count(c) > 0; }),
                 v.end());
     };
     drop(components_);
     drop(joining_);
+    drop(starting_);
     drop(pendingAwake_);
     for (auto& e : routines_)
-        if (gone.count(e->owner)) e->stopped = true;
+        if (gone.count(e.owner))
+            e.stopped = true;
+    routinesFinished_ = true;
+    if (!doomedObjects.empty())
+        tweens_->Forget([&](GameObject* o) { return seenObjects.count(o) > 0; });
 
     // Unlink from surviving parents, then free.
     for (auto* o : doomedObjects) {
@@ -307,13 +365,12 @@ void World::ApplyDestroys() {
     for (auto* c : doomedComponents) {
         auto& list = c->owner_->components_;
         list.erase(std::remove_if(list.begin(), list.end(),
-                                  [&](const std::unique_ptr<Component>& p) { return p.get() == c; }),
+                                  [&](const ComponentPtr& p) { return p.get() == c; }),
                    list.end());
     }
     std::vector<std::unique_ptr<GameObject>> graveyard;
-    auto it = std::stable_partition(objects_.begin(), objects_.end(), [&](const auto& o) {
-        return !seenObjects.count(o.get());
-    });
+    auto it = std::stable_partition(objects_.begin(), objects_.end(),
+                                    [&](const auto& o) { return !seenObjects.count(o.get()); });
     std::move(it, objects_.end(), std::back_inserter(graveyard));
     objects_.erase(it, objects_.end());
     CollectFinishedRoutines();
@@ -331,30 +388,36 @@ GameObject* World::Find(const std::string& nameOrPath) const {
     size_t slash = path.find('/');
     std::string root = path.substr(0, slash);
     for (auto& o : objects_) {
-        if (o->parent_ || o->name != root || o->destroyRequested_) continue;
-        GameObject* hit = slash == std::string::npos ? o.get() : o->FindChild(path.substr(slash + 1));
-        if (hit && hit->activeInHierarchy_) return hit;
+        if (o->parent_ || o->name != root || o->destroyRequested_)
+            continue;
+        GameObject* hit =
+            slash == std::string::npos ? o.get() : o->FindChild(path.substr(slash + 1));
+        if (hit && hit->activeInHierarchy_)
+            return hit;
     }
     return nullptr;
 }
 
 GameObject* World::FindWithTag(const std::string& tag) const {
     for (auto& o : objects_)
-        if (o->tag == tag && o->activeInHierarchy_ && !o->destroyRequested_) return o.get();
+        if (o->tag == tag && o->activeInHierarchy_ && !o->destroyRequested_)
+            return o.get();
     return nullptr;
 }
 
 std::vector<GameObject*> World::FindGameObjectsWithTag(const std::string& tag) const {
     std::vector<GameObject*> out;
     for (auto& o : objects_)
-        if (o->tag == tag && o->activeInHierarchy_ && !o->destroyRequested_) out.push_back(o.get());
+        if (o->tag == tag && o->activeInHierarchy_ && !o->destroyRequested_)
+            out.push_back(o.get());
     return out;
 }
 
 std::vector<GameObject*> World::RootObjects() const {
     std::vector<GameObject*> out;
     for (auto& o : objects_)
-        if (!o->parent_ && !o->destroyRequested_) out.push_back(o.get());
+        if (!o->parent_ && !o->destroyRequested_)
+            out.push_back(o.get());
     return out;
 }
 
@@ -366,14 +429,16 @@ void World::RegisterScene(const std::string& name, SceneBuilder builder) {
 
 std::vector<std::string> World::BuildList() const {
     std::vector<std::string> names;
-    for (auto& [name, _] : buildList_) names.push_back(name);
+    for (auto& [name, _] : buildList_)
+        names.push_back(name);
     return names;
 }
 
 static int IndexOf(const std::vector<std::pair<std::string, World::SceneBuilder>>& list,
                    const std::string& name) {
     for (size_t i = 0; i < list.size(); ++i)
-        if (list[i].first == name) return static_cast<int>(i);
+        if (list[i].first == name)
+            return static_cast<int>(i);
     return -1;
 }
 
@@ -410,7 +475,8 @@ std::shared_ptr<AsyncOperation> World::LoadSceneAsync(const std::string& name) {
 
 void World::SwitchScene(int buildIndex) {
     for (auto& o : objects_)
-        if (!o->parent_ && !o->keepAcrossLoads_) Destroy(o.get());
+        if (!o->parent_ && !o->keepAcrossLoads_)
+            Destroy(o.get());
     ApplyDestroys();
 
     active_ = {buildList_[buildIndex].first, buildIndex};
@@ -422,40 +488,41 @@ void World::SwitchScene(int buildIndex) {
         auto pending = std::move(pendingAwake_);
         pendingAwake_.clear();
         for (auto* c : pending)
-            if (!c->destroyRequested_ && c->owner_->activeInHierarchy_) Awaken(c);
+            if (!c->destroyRequested_ && c->owner_->activeInHierarchy_)
+                Awaken(c);
     }
     Debug::Log("Scene loaded: " + active_.name);
-    if (onSceneLoaded) onSceneLoaded(active_.name);
+    if (onSceneLoaded)
+        onSceneLoaded(active_.name);
 }
 
 // --- routines ---------------------------------------------------------------------------
 
 RoutineHandle World::StartRoutine(Component* owner, Routine routine) {
-    if (!routine) return {};
+    if (!routine)
+        return {};
     if (owner && (!owner->owner_->activeInHierarchy_ || owner->owner_->destroyRequested_)) {
         Debug::LogWarning("Coroutine couldn't be started because the game object '" +
                           owner->owner_->name + "' is inactive!");
         return {};
     }
-    auto entry = std::make_unique<RoutineEntry>();
-    entry->id = nextRoutineId_++;
-    entry->owner = owner;
-    if (owner) entry->ownerAlive = owner->aliveToken();
-    entry->root = std::move(routine);
-    RoutineEntry* raw = entry.get();
-    routines_.push_back(std::move(entry));
-    Resume(*raw);
-    return {raw->id};
+    RoutineEntry& entry = routines_.emplace_back();
+    entry.id = nextRoutineId_++;
+    entry.owner = owner;
+    entry.root = std::move(routine);
+    Resume(entry);
+    return {entry.id};
 }
 
 void World::Resume(RoutineEntry& e) {
     e.running = true;
     for (;;) {
         auto h = e.root.handle();
-        while (h.promise().child) h = h.promise().child;
-        h.promise().wait = {};
+        while (h.promise().child)
+            h = h.promise().child;
         h.resume();
-        if (e.stopped) break;
+        if (e.stopped)
+            break;
         if (h.done()) {
             if (h == e.root.handle()) {
                 e.done = true;
@@ -464,14 +531,20 @@ void World::Resume(RoutineEntry& e) {
             h.promise().parent.promise().child = {};
             continue;
         }
-        if (h.promise().child) continue;
+        if (h.promise().child)
+            continue;
+        BeginWait(h.promise());
         break;
     }
     e.running = false;
-    if (e.stopped) e.done = true;
+    if (e.stopped)
+        e.done = true;
+    if (e.done)
+        routinesFinished_ = true;
 }
 
-bool World::WaitReady(const WaitSpec& w) const {
+inline bool World::WaitReady(const Routine::promise_type& p) const {
+    const WaitSpec& w = p.wait;
     switch (w.kind) {
         case WaitKind::None:
             return true;
@@ -484,7 +557,7 @@ bool World::WaitReady(const WaitSpec& w) const {
         case WaitKind::EndOfFrame:
             return frameCount_ >= w.frame;
         case WaitKind::Until:
-            return frameCount_ > w.frame && (!w.predicate || w.predicate());
+            return frameCount_ > w.frame && (!p.predicate || p.predicate());
         case WaitKind::Child:
             return false;
     }
@@ -494,52 +567,60 @@ bool World::WaitReady(const WaitSpec& w) const {
 void World::ResumeRoutines(bool endOfFrame) {
     const size_t n = routines_.size();
     for (size_t i = 0; i < n; ++i) {
-        RoutineEntry& e = *routines_[i];
-        if (e.done || e.stopped || e.running) continue;
-        if (e.owner && e.ownerAlive.expired()) {
-            e.stopped = e.done = true;
+        RoutineEntry& e = routines_[i];
+        if (e.done || e.stopped || e.running)
             continue;
-        }
         auto h = e.root.handle();
-        while (h.promise().child) h = h.promise().child;
-        const WaitSpec& w = h.promise().wait;
-        bool isEnd = w.kind == WaitKind::EndOfFrame;
-        if (isEnd != endOfFrame || !WaitReady(w)) continue;
+        while (h.promise().child)
+            h = h.promise().child;
+        bool isEnd = h.promise().wait.kind == WaitKind::EndOfFrame;
+        if (isEnd != endOfFrame || !WaitReady(h.promise()))
+            continue;
         Resume(e);
     }
     CollectFinishedRoutines();
 }
 
 void World::CollectFinishedRoutines() {
+    if (!routinesFinished_)
+        return;
+    routinesFinished_ = false;
     // Frames are freed outside the loop above: freeing one may run destructors that stop others.
-    std::vector<std::unique_ptr<RoutineEntry>> finished;
+    std::vector<Routine> finished;
+    auto over = [](const RoutineEntry& e) { return (e.done || e.stopped) && !e.running; };
     for (auto& e : routines_)
-        if ((e->done || e->stopped) && !e->running) finished.push_back(std::move(e));
-    routines_.erase(std::remove(routines_.begin(), routines_.end(), nullptr), routines_.end());
+        if (over(e))
+            finished.push_back(std::move(e.root));
+    std::erase_if(routines_, over);
     finished.clear();
 }
 
 void World::StopRoutine(RoutineHandle handle) {
-    if (!handle) return;
+    if (!handle)
+        return;
     for (auto& e : routines_)
-        if (e && e->id == handle.id) e->stopped = true;
+        if (e.id == handle.id)
+            e.stopped = routinesFinished_ = true;
 }
 
 void World::StopRoutinesOf(Component* owner) {
     for (auto& e : routines_)
-        if (e && e->owner == owner) e->stopped = true;
+        if (e.owner == owner)
+            e.stopped = routinesFinished_ = true;
 }
 
 bool World::IsRunning(RoutineHandle handle) const {
     for (auto& e : routines_)
-        if (e && e->id == handle.id) return !e->done && !e->stopped;
+        if (e.id == handle.id)
+            return !e.done && !e.stopped;
     return false;
 }
 
 size_t World::RunningRoutineCount() const {
     size_t n = 0;
     for (auto& e : routines_)
-        if (e && !e->done && !e->stopped) ++n;
+        if (!e.done && !e.stopped)
+            ++n;
     return n;
 }
 

@@ -2,6 +2,7 @@
 // main-thread queue. One World is current at a time; the free functions below act on it.
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -9,8 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/BlockPool.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Input.h"
 #include "platform/engine/Routine.h"
 
 namespace tw {
@@ -49,8 +52,10 @@ public:
     // Runs frames until the predicate holds or `maxSeconds` of game time have passed.
     bool RunUntil(const std::function<bool()>& done, double maxSeconds, double dt = kFixedStep);
     void RunFor(double seconds, double dt = kFixedStep);
-    // Called at the input step of every frame (the event system hooks in here).
-    std::function<void()> onInput;
+    // Receives the frame's pointer events at the input step (the event system hooks in here).
+    std::function<void(const PointerEvent&)> onPointer;
+    // The screen in pixels (the window, or the design size headless).
+    int screenWidth = 1080, screenHeight = 1920;
 
     // --- time -----------------------------------------------------------------------
     double time() const { return time_; }
@@ -78,8 +83,10 @@ public:
     template <class T>
     T* FindObjectOfType() const {
         for (auto& o : objects_) {
-            if (!o->activeInHierarchy() || o->destroyRequested()) continue;
-            if (auto* t = o->GetComponent<T>()) return t;
+            if (!o->activeInHierarchy() || o->destroyRequested())
+                continue;
+            if (auto* t = o->GetComponent<T>())
+                return t;
         }
         return nullptr;
     }
@@ -112,12 +119,11 @@ public:
 private:
     friend class GameObject;
     friend class Component;
-    friend void detail::BeginWait(Routine::Handle, WaitSpec);
+    friend struct ComponentDeleter;
 
     struct RoutineEntry {
         uint64_t id = 0;
-        Component* owner = nullptr;
-        std::weak_ptr<char> ownerAlive;
+        Component* owner = nullptr;  // its routines are stopped before it is freed
         Routine root;
         bool running = false;
         bool stopped = false;
@@ -137,12 +143,15 @@ private:
     void RunPosted();
     void ApplyDestroys();
     void CollectSubtree(GameObject* obj, std::vector<GameObject*>& out);
-    bool WaitReady(const WaitSpec& w) const;
+    bool WaitReady(const Routine::promise_type& p) const;
+    void BeginWait(Routine::promise_type& p) const;
 
     World* previous_ = nullptr;
+    BlockPool pool_;  // before the objects: it must outlive their components
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;
-    std::vector<Component*> joining_;  // added since the last update step
+    std::vector<Component*> joining_;   // added since the last update step
+    std::vector<Component*> starting_;  // not yet started
     std::vector<Component*> pendingAwake_;
     int buildingDepth_ = 0;
     bool destroysPending_ = false;
@@ -160,8 +169,10 @@ private:
     std::shared_ptr<AsyncOperation> asyncLoad_;
     int asyncIndex_ = -1;
 
-    std::vector<std::unique_ptr<RoutineEntry>> routines_;
+    // A deque: starting a routine from inside another keeps every entry where it is.
+    std::deque<RoutineEntry> routines_;
     uint64_t nextRoutineId_ = 1;
+    bool routinesFinished_ = false;  // some entry ended and waits to be freed
 
     std::unique_ptr<TweenManager> tweens_;
 
@@ -173,11 +184,21 @@ private:
 inline GameObject* NewObject(const std::string& name, GameObject* parent = nullptr) {
     return World::Current().CreateObject(name, parent);
 }
-inline void Destroy(GameObject* obj) { World::Current().Destroy(obj); }
-inline void Destroy(Component* c) { World::Current().Destroy(c); }
-inline void DontDestroyOnLoad(GameObject* obj) { World::Current().DontDestroyOnLoad(obj); }
-inline GameObject* Find(const std::string& nameOrPath) { return World::Current().Find(nameOrPath); }
-inline GameObject* FindWithTag(const std::string& tag) { return World::Current().FindWithTag(tag); }
+inline void Destroy(GameObject* obj) {
+    World::Current().Destroy(obj);
+}
+inline void Destroy(Component* c) {
+    World::Current().Destroy(c);
+}
+inline void DontDestroyOnLoad(GameObject* obj) {
+    World::Current().DontDestroyOnLoad(obj);
+}
+inline GameObject* Find(const std::string& nameOrPath) {
+    return World::Current().Find(nameOrPath);
+}
+inline GameObject* FindWithTag(const std::string& tag) {
+    return World::Current().FindWithTag(tag);
+}
 template <class T>
 T* FindObjectOfType() {
     return World::Current().FindObjectOfType<T>();

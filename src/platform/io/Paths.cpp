@@ -32,23 +32,32 @@ std::string Paths::DataFolder() {
     std::string dir = DataOverride().empty() ? DefaultDataFolder() : DataOverride();
     static std::string made;
     if (made != dir) {
-        if (!Files::MakeDirectories(dir)) Debug::LogError("Cannot create the data folder " + dir);
+        if (!Files::MakeDirectories(dir))
+            Debug::LogError("Cannot create the data folder " + dir);
         made = dir;
     }
     return dir;
 }
 
-void Paths::SetDataFolder(const std::string& dir) { DataOverride() = dir; }
+void Paths::SetDataFolder(const std::string& dir) {
+    DataOverride() = dir;
+}
 
 std::string Paths::AssetFolder() {
-    if (!AssetOverride().empty()) return AssetOverride();
-    if (const char* env = std::getenv("TARNWICK_ASSETS"); env && *env) return env;
+    if (!AssetOverride().empty())
+        return AssetOverride();
+    if (const char* env = std::getenv("TARNWICK_ASSETS"); env && *env)
+        return env;
     return TARNWICK_ASSET_DIR;
 }
 
-void Paths::SetAssetFolder(const std::string& dir) { AssetOverride() = dir; }
+void Paths::SetAssetFolder(const std::string& dir) {
+    AssetOverride() = dir;
+}
 
-std::string Paths::StreamingAssets() { return AssetFolder() + "/streaming"; }
+std::string Paths::StreamingAssets() {
+    return AssetFolder() + "/streaming";
+}
 
 std::string Resources::PathOf(const std::string& name) {
     return Paths::AssetFolder() + "/resources/" + name;
@@ -56,13 +65,15 @@ std::string Resources::PathOf(const std::string& name) {
 
 std::optional<std::string> Resources::LoadText(const std::string& name) {
     for (const char* ext : {"", ".txt", ".json", ".csv"})
-        if (auto text = Files::Read(PathOf(name + ext))) return text;
+        if (auto text = Files::Read(PathOf(name + ext)))
+            return text;
     return std::nullopt;
 }
 
 bool Resources::Exists(const std::string& name) {
     for (const char* ext : {"", ".txt", ".json", ".csv", ".png"})
-        if (Files::Exists(PathOf(name + ext))) return true;
+        if (Files::Exists(PathOf(name + ext)))
+            return true;
     return false;
 }
 

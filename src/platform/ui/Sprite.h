@@ -9,8 +9,8 @@ namespace tw {
 
 struct Sprite {
     std::string name;
-    std::string path;   // PNG file; empty when the picture lives in `png`
-    std::string png;    // PNG bytes of a picture made at run time (an uploaded avatar)
+    std::string path;  // PNG file; empty when the picture lives in `png`
+    std::string png;   // PNG bytes of a picture made at run time (an uploaded avatar)
     int width = 0, height = 0;
 
     // A sprite for a PNG file; width and height are read from the file's header.

@@ -41,7 +41,8 @@ TEST_F(Lifecycle, EngineOrderFromCreationToDestruction) {
     Destroy(obj);
     EXPECT_TRUE(g_log.empty()) << "destruction waits for the end of the frame";
     world.Tick();
-    EXPECT_EQ(g_log, (std::vector<std::string>{"a.Update", "a.OnDisable", "a.OnDestroy"}));
+    EXPECT_EQ(g_log, (std::vector<std::string>{"a.OnDisable", "a.OnDestroy"}))
+        << "a doomed object gets no more updates";
 }
 
 TEST_F(Lifecycle, InactiveObjectAwakesOnFirstActivation) {
@@ -75,7 +76,8 @@ TEST_F(Lifecycle, ParentDeactivationReachesChildren) {
 TEST_F(Lifecycle, ComponentsAddedDuringUpdateJoinNextFrame) {
     struct Spawner : Component {
         void Update() override {
-            if (!done) NewObject("spawned")->AddComponent<Recorder>("s");
+            if (!done)
+                NewObject("spawned")->AddComponent<Recorder>("s");
             done = true;
         }
         bool done = false;
@@ -146,7 +148,8 @@ TEST_F(Lifecycle, OneInstanceSurvivesSceneLoadsAndDuplicatesDestroyThemselves) {
     EXPECT_EQ(Manager::Instance.get(), first);
     EXPECT_EQ(Find("scenery"), nullptr);
     int managers = 0;
-    for (auto& o : world.AllObjects()) managers += o->name == "manager";
+    for (auto& o : world.AllObjects())
+        managers += o->name == "manager";
     EXPECT_EQ(managers, 1);
 }
 
@@ -173,7 +176,8 @@ TEST_F(Lifecycle, BackgroundLoadHoldsAtNinetyPercentUntilAllowed) {
     world.Tick();
     auto op = world.LoadSceneAsync("B");
     op->allowSceneActivation = false;
-    for (int i = 0; i < 30; ++i) world.Tick();
+    for (int i = 0; i < 30; ++i)
+        world.Tick();
     EXPECT_FLOAT_EQ(op->progress, 0.9f);
     EXPECT_FALSE(op->isDone);
     EXPECT_EQ(world.ActiveScene().name, "A");

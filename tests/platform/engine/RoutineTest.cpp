@@ -37,7 +37,8 @@ TEST(Routine, OneSecondWaitResumesInTheFrameWhereGameTimePassesOneSecond) {
     World world;
     auto* host = NewObject("h")->AddComponent<Host>();
     host->StartCoroutine(host->WaitThenLog(1.0));
-    for (int i = 0; i < 59; ++i) world.Tick();
+    for (int i = 0; i < 59; ++i)
+        world.Tick();
     EXPECT_TRUE(host->log.empty()) << "after 59 frames: " << world.time();
     world.Tick();
     ASSERT_EQ(host->log.size(), 1u);
@@ -124,7 +125,7 @@ TEST(Routine, UntilEndOfFrameAndRealtime) {
     order.clear();
     host->StartCoroutine(end(&order));
     world.Tick();
-    EXPECT_EQ(order, (std::vector<int>{2, 1})) << "started outside a frame, ends with the next";
+    EXPECT_EQ(order, (std::vector<int>{1, 2})) << "started between frames, it ends the next one";
 }
 
 }  // namespace

@@ -14,15 +14,16 @@ TEST(Ease, CurvesAtTheirKeyPoints) {
         float t, expected;
     };
     const Case cases[] = {
-        {Ease::Linear, 0.5f, 0.5f},     {Ease::InQuad, 0.5f, 0.25f},
-        {Ease::OutQuad, 0.5f, 0.75f},   {Ease::InOutQuad, 0.5f, 0.5f},
-        {Ease::InCubic, 0.5f, 0.125f},  {Ease::OutCubic, 0.5f, 0.875f},
-        {Ease::InOutCubic, 0.25f, 0.0625f},
-        {Ease::InExpo, 0.5f, 0.03125f}, {Ease::OutExpo, 0.5f, 0.96875f},
-        {Ease::InSine, 1.f, 1.f},       {Ease::OutBack, 0.f, 0.f},
-        {Ease::OutBounce, 1.f, 1.f},    {Ease::InOutQuint, 0.5f, 0.5f},
+        {Ease::Linear, 0.5f, 0.5f},         {Ease::InQuad, 0.5f, 0.25f},
+        {Ease::OutQuad, 0.5f, 0.75f},       {Ease::InOutQuad, 0.5f, 0.5f},
+        {Ease::InCubic, 0.5f, 0.125f},      {Ease::OutCubic, 0.5f, 0.875f},
+        {Ease::InOutCubic, 0.25f, 0.0625f}, {Ease::InExpo, 0.5f, 0.03125f},
+        {Ease::OutExpo, 0.5f, 0.96875f},    {Ease::InSine, 1.f, 1.f},
+        {Ease::OutBack, 0.f, 0.f},          {Ease::OutBounce, 1.f, 1.f},
+        {Ease::InOutQuint, 0.5f, 0.5f},
     };
-    for (auto& c : cases) EXPECT_NEAR(Evaluate(c.ease, c.t), c.expected, 1e-4) << int(c.ease);
+    for (auto& c : cases)
+        EXPECT_NEAR(Evaluate(c.ease, c.t), c.expected, 1e-4) << int(c.ease);
     EXPECT_GT(Evaluate(Ease::OutBack, 0.7f), 1.0f) << "back eases overshoot";
     EXPECT_LT(Evaluate(Ease::InBack, 0.2f), 0.0f);
 }

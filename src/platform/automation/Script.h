@@ -1,0 +1,61 @@
+// The automation script: one command per line, "#" starts a comment. Commands wait in game
+// time, press controls through the event system, type into input fields, check texts and
+// states, and dump the state. Subsystems may add commands of their own.
+//
+//   wait SECONDS | wait-scene NAME [MAX] | wait-active PATH [MAX] | tap PATH | type PATH TEXT
+//   expect PATH text "TEXT" | expect PATH active true|false | expect PATH interactable true|false
+//   dump FILE|- | quit
+//
+// PATH is the chain of object names from a scene root, joined by "/".
+#pragma once
+
+#include <functional>
+#include <iosfwd>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace tw {
+
+class World;
+class GameObject;
+
+struct ScriptResult {
+    bool ok = true;
+    std::string message;  // the error, or the text to answer with instead of "ok"
+    static ScriptResult Ok(std::string reply = "") { return {true, std::move(reply)}; }
+    static ScriptResult Error(std::string why) { return {false, std::move(why)}; }
+};
+
+class ScriptRunner {
+public:
+    using Command = std::function<ScriptResult(ScriptRunner&, const std::vector<std::string>&)>;
+
+    explicit ScriptRunner(World& world);
+
+    // Adds (or replaces) a command; args exclude the command's own name.
+    static void RegisterCommand(const std::string& name, Command command);
+
+    // Runs one line; empty lines and comments succeed.
+    ScriptResult Execute(const std::string& line);
+    // Runs a whole script; stops at the first failure, printing the line and the actual state
+    // to `err`. Returns the process exit code.
+    int RunFile(std::istream& in, std::ostream& err);
+    // Answers each line as it arrives with "ok", "error: ..." or the command's reply.
+    int RunInteractive(std::istream& in, std::ostream& out);
+
+    World& world() { return world_; }
+    bool quit() const { return quit_; }
+    // Ticks frames until `done` holds or `maxSeconds` of game time pass.
+    bool WaitFor(const std::function<bool()>& done, double maxSeconds);
+    // Any object by path, active or not.
+    GameObject* Resolve(const std::string& path) const;
+
+    static std::vector<std::string> Split(const std::string& line);
+
+private:
+    World& world_;
+    bool quit_ = false;
+};
+
+}  // namespace tw

@@ -1,0 +1,34 @@
+// The preference store: integer, float and text values by key, kept in one file in the data
+// folder ("prefs.txt"). Changes live in memory until Save (or the end of the run).
+#pragma once
+
+#include <map>
+#include <string>
+#include <variant>
+
+namespace tw {
+
+class PlayerPrefs {
+public:
+    using Value = std::variant<int, float, std::string>;
+
+    static int GetInt(const std::string& key, int defaultValue = 0);
+    static float GetFloat(const std::string& key, float defaultValue = 0);
+    static std::string GetString(const std::string& key, const std::string& defaultValue = "");
+    static void SetInt(const std::string& key, int value);
+    static void SetFloat(const std::string& key, float value);
+    static void SetString(const std::string& key, const std::string& value);
+    static bool HasKey(const std::string& key);
+    static void DeleteKey(const std::string& key);
+    static void DeleteAll();
+    // Writes the store to its file atomically; a failure is logged and retried next time.
+    static bool Save();
+
+    // Reads the store from the data folder's file (a missing, corrupt or truncated file reads
+    // as empty and is replaced at the next save). Called when the data folder is chosen.
+    static void Load();
+    static const std::map<std::string, Value>& All();
+    static std::string FilePath();
+};
+
+}  // namespace tw

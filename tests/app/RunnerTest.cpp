@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "platform/io/Files.h"
+
+namespace {
+
+// Runs the executable headless with a script on standard input; returns what it printed.
+std::string RunGame(const std::string& args, const std::string& script, int* status = nullptr) {
+    auto dir =
+        std::filesystem::temp_directory_path() / ("tarnwick-run-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    std::string scriptPath = (dir / "script.txt").string();
+    tw::Files::WriteAtomic(scriptPath, script);
+    std::string cmd = std::string(TARNWICK_BINARY) + " --headless " + args + " < " + scriptPath;
+    std::string out;
+    FILE* p = ::popen(cmd.c_str(), "r");
+    char buf[4096];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0)
+        out.append(buf, n);
+    int rc = ::pclose(p);
+    if (status)
+        *status = WEXITSTATUS(rc);
+    return out;
+}
+
+TEST(Runner, SameSeedAndCommandsGiveTheSameRunFrameForFrame) {
+    auto data =
+        std::filesystem::temp_directory_path() / ("tarnwick-det-" + std::to_string(::getpid()));
+    std::string script = "wait 3\ndump -\nquit\n";
+    std::filesystem::remove_all(data);
+    std::string a = RunGame("--seed 5 --data-dir " + (data / "a").string() + " --script -", script);
+    std::string b = RunGame("--seed 5 --data-dir " + (data / "b").string() + " --script -", script);
+    EXPECT_EQ(a, b);
+    EXPECT_EQ(a.rfind("ok\n{\"scene\":\"Loader\"", 0), 0u) << "one answer line per command: " << a;
+    std::filesystem::remove_all(data);
+}
+
+TEST(Runner, AFailedExpectationInAScriptFileExitsNonZero) {
+    auto dir =
+        std::filesystem::temp_directory_path() / ("tarnwick-fail-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    tw::Files::WriteAtomic((dir / "s.txt").string(), "expect Nowhere active true\n");
+    int status = 0;
+    RunGame("--data-dir " + (dir / "d").string() + " --script " + (dir / "s.txt").string(), "",
+            &status);
+    EXPECT_EQ(status, 1);
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace

@@ -117,7 +117,6 @@ void PGameManager::LoadGame() {
 
 void PGameManager::LoadFirst() {
     tw::PlayerPrefs::DeleteAll();
-    tw::PlayerPrefs::Save();
     SelectEnglish();
     ProfileInfo* p = profile_info.get();
     if (!p)

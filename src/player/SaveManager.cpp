@@ -9,10 +9,11 @@
 
 namespace {
 
-// Entries 0 to `reached` inclusive; the rest stay 0.
+// Entries 0 to `reached` inclusive; the rest are 0.
 void CopyReached(const std::array<int32_t, 12>& from, int32_t reached,
                  std::array<int32_t, 12>& to) {
     const int count = std::clamp(reached + 1, 0, static_cast<int>(from.size()));
+    to.fill(0);
     std::copy_n(from.begin(), count, to.begin());
 }
 
@@ -35,8 +36,13 @@ std::optional<PlayerStat> SaveManager::LoadPlayerStat() {
     return ReadPlayerStatFile(PlayerStatFilePath());
 }
 
-PlayerStat SaveManager::MakePlayerStat(const ProfileInfo& p) {
-    PlayerStat s;
+PlayerStat SaveManager::MakePlayerStat(const ProfileInfo& player) {
+    PlayerStat record;
+    FillPlayerStat(player, record);
+    return record;
+}
+
+void SaveManager::FillPlayerStat(const ProfileInfo& p, PlayerStat& s) {
     s.id = ProfileInfo::id;
     s.singleTotalPoints = p.singleTotalPoints;
     s.multiplayerscore = p.multiplayerscore;
@@ -72,6 +78,7 @@ PlayerStat SaveManager::MakePlayerStat(const ProfileInfo& p) {
     s.levelOptions = p.levelOptions;
     s.completed_achievements = p.completed_achievements;
     CopyReached(p.heartRemainingOfLevel, p.totalLevelsUnlocked, s.heartRemainingOfLevel);
+    s.totalscoreoflevel.fill(0);
     CopyReached(p.currentScoreofLevel, p.totalLevelsUnlocked, s.currentScoreofLevel);
     CopyReached(p.heartRemainingOfLevelmode2, p.totalLevelsUnlockedmode2,
                 s.heartRemainingOfLevelmode2);
@@ -87,9 +94,11 @@ PlayerStat SaveManager::MakePlayerStat(const ProfileInfo& p) {
     s.mysteryBoxDataList = p.mysteryBoxList;
     s.picture_uploaded = p.picture_uploaded;
     s.prevProfile = p.prevProfile;
-    return s;
 }
 
 bool SaveManager::WritePlayerStat(const ProfileInfo& player) {
-    return WritePlayerStatFile(PlayerStatFilePath(), MakePlayerStat(player));
+    // One record for every save: its lists and the picture keep their memory between saves.
+    thread_local PlayerStat record;
+    FillPlayerStat(player, record);
+    return WritePlayerStatFile(PlayerStatFilePath(), record);
 }

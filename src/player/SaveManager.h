@@ -19,6 +19,8 @@ public:
 
     // The record of `player`: per-level entries beyond the levels reached are written as 0.
     static PlayerStat MakePlayerStat(const ProfileInfo& player);
+    // The same into `record`, every member replaced.
+    static void FillPlayerStat(const ProfileInfo& player, PlayerStat& record);
     // Writes the record of `player` at once, whether or not loading has finished (the new
     // profile made at start-up). A failed write is logged and gives false.
     static bool WritePlayerStat(const ProfileInfo& player);

@@ -60,25 +60,32 @@ void SoundManager::SmoothMusicPlay(const tw::AudioClipPtr& audio, float smoothin
         return;
     // The match switched the home music off; coming home turns it on again.
     music->SetEnabled(true);
-    StartCoroutine(CrossFade(audio, smoothing));
+    // Two fades on one source would pull its volume both ways for ever: the new one wins.
+    StopCoroutine(fade_);
+    fade_ = StartCoroutine(CrossFade(audio, smoothing));
 }
 
 tw::Routine SoundManager::CrossFade(tw::AudioClipPtr audio, float smoothing) {
+    // Steps summed in single precision fall short of the end by a rounding error.
+    constexpr float kNear = 1e-4f;
     tw::Ref<tw::AudioSource> music = musicSource;
     if (smoothing <= 0)
         smoothing = 1;
-    while (music && music->volume() > 0) {
+    while (music && music->volume() > kNear) {
         music->SetVolume(music->volume() - smoothing);
         co_await tw::NextFrame();
     }
     if (!music)
         co_return;
+    music->SetVolume(0);
     music->SetClip(std::move(audio));
     music->Play();
-    while (music && music->volume() < 1) {
+    while (music && music->volume() < 1 - kNear) {
         music->SetVolume(music->volume() + smoothing);
         co_await tw::NextFrame();
     }
+    if (music)
+        music->SetVolume(1);
 }
 
 void SoundManager::PlayGamePlayMusic() {
@@ -114,7 +121,7 @@ void SoundManager::ApplySounds(bool on) {
 void SoundManager::MusicVol(bool ed) {
     // A fade still running would bring the music back up.
     if (!ed)
-        StopAllCoroutines();
+        StopCoroutine(fade_);
     ApplyMusic(ed);
     if (ProfileInfo* p = Profile())
         p->musicAudio = ed ? 1 : 0;
@@ -136,7 +143,7 @@ void SoundManager::LoadSettings() {
     if (tw::AudioSource* match = GamePlayMusic.get())
         match->SetVolume(p->musicAudio == 1 ? 0.75f : 0);
     if (p->musicAudio != 1) {
-        StopAllCoroutines();
+        StopCoroutine(fade_);
         if (tw::AudioSource* music = musicSource.get())
             music->SetVolume(0);
     }

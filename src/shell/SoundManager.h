@@ -32,7 +32,8 @@ public:
     // The clip of the first entry with this name, once; nothing when there is none.
     void PlaySoundByName(const std::string& name);
     // With music on in the profile: fades the home music out, changes its clip and fades it
-    // in, by `smoothing` of full volume a frame. With music off: nothing.
+    // in, by `smoothing` of full volume a frame, in place of a fade still running. With music
+    // off: nothing.
     void SmoothMusicPlay(const tw::AudioClipPtr& audio, float smoothing);
     void PlayGamePlayMusic();
     // Both stop the match music and switch the home-music source off.
@@ -54,4 +55,6 @@ private:
     tw::Routine CrossFade(tw::AudioClipPtr audio, float smoothing);
     void ApplyMusic(bool on);
     void ApplySounds(bool on);
+
+    tw::RoutineHandle fade_;
 };

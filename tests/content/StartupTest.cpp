@@ -21,13 +21,13 @@ bool Logged(const std::string& fragment) {
 
 TEST(Startup, FirstLaunchClearsPreferencesStoresTheBuiltInCopyAndOpensTheHomeScreen) {
     ContentWorld w;
-    tw::PlayerPrefs::SetInt("IsTutorialShown", 1);
+    tw::PlayerPrefs::SetInt("RateUs", 1);
     ASSERT_TRUE(w.Launch());
     // The first-run set-up of the profile clears the store once more; the opening is then
     // counted.
     w.world.RunFor(2.5);
 
-    EXPECT_FALSE(tw::PlayerPrefs::HasKey("IsTutorialShown"));
+    EXPECT_FALSE(tw::PlayerPrefs::HasKey("RateUs"));
     ASSERT_TRUE(tw::PlayerPrefs::HasKey("GameOpenCount"));
     EXPECT_EQ(tw::PlayerPrefs::GetInt("GameOpenCount", -1), 1);
     EXPECT_EQ(tw::Files::Read(w.ContentFile()), FixtureDocument());

@@ -21,7 +21,9 @@ TEST(StartupProfile, TheHomeScreenOpensWithTheProfileLoaded) {
         EXPECT_EQ(LiveProfile().playerCash, 500) << "the fixture's starting coins";
         EXPECT_EQ(LiveProfile().playerGem, 5);
         EXPECT_EQ(LiveProfile().current_Language, "en-US");
-        EXPECT_TRUE(PGameManager::instance->first_load);
+        // The home screen took the first run straight into the tutorial level.
+        EXPECT_FALSE(PGameManager::instance->first_load);
+        EXPECT_EQ(PGameManager::instance->current_level_id, 1000);
         id = ProfileInfo::id;
         LiveProfile().playerCash = 777;
         PGameManager::instance->SaveGame();

@@ -108,15 +108,26 @@ void Swipe::SwipeUpdate() {
         return;
     current_level = std::clamp(current_level, 0, k - 1);
     const float v = std::clamp(ScrollValue(), 0.f, 1.f);
-    const float selected = StopOf(current_level);
     if (tw::Input::GetMouseButton()) {
+        // Measured from where the drag began: between two stops, floor and ceil name both
+        // neighbours, and measuring from the moving selection would flip between them.
+        if (!dragging_) {
+            dragging_ = true;
+            dragOrigin_ = current_level;
+        }
+        const float origin = StopOf(dragOrigin_);
         const float steps = static_cast<float>(k - 1);
-        if (v <= selected - kReselectDistance)
+        if (v <= origin - kReselectDistance)
             current_level = static_cast<int>(std::floor(v * steps));
-        else if (v >= selected + kReselectDistance)
+        else if (v >= origin + kReselectDistance)
             current_level = static_cast<int>(std::ceil(v * steps));
-    } else if (v != selected) {
-        SetScrollValue(Approach(v, selected, scroll_smoothing));
+        else
+            current_level = dragOrigin_;
+    } else {
+        dragging_ = false;
+        const float selected = StopOf(current_level);
+        if (v != selected)
+            SetScrollValue(Approach(v, selected, scroll_smoothing));
     }
 
     const auto& panels = scroll->content->children();

@@ -1,7 +1,7 @@
 // The level carousel's scroller: one panel per level, as wide as the canvas, on a horizontal
-// scroll view. A drag moves the selection to the panel it heads for; on release the view
-// eases onto the selected panel, which grows while the others shrink, and the carousel dot
-// of the selection grows and takes the highlight colour.
+// scroll view. A drag of more than a fiftieth of the scroll range moves the selection to the
+// panel it heads for; on release the view eases onto the selected panel, which grows while the
+// others shrink, and the carousel dot of the selection grows and takes the highlight colour.
 #pragma once
 
 #include <vector>
@@ -43,4 +43,6 @@ private:
     void SetScrollValue(float v);
 
     bool countPending_ = true;  // no count given since the scroller was enabled
+    bool dragging_ = false;     // the pointer is held
+    int dragOrigin_ = 0;        // the selection when it was pressed
 };

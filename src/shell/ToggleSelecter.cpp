@@ -97,6 +97,11 @@ void ToggleSelecter::Initialize() {
         languages->languageButton_Parent = languageToggleParent;
         languages->language_button = languageFlag;
         languages->language_button2 = languageFlag2;
+        // The flags show the language in use until another is chosen.
+        if (languages->selected_Language)
+            for (tw::Image* flag : {languageFlag.get(), languageFlag2.get()})
+                if (flag)
+                    flag->sprite = languages->LanguageIcon(*languages->selected_Language);
     }
     LoadAudioData();
     // The chooser is filled by the language manager shortly after the screen opens.

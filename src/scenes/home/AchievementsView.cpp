@@ -133,7 +133,7 @@ AchievementManager* BuildAchievements(tw::GameObject* popups, tw::GameObject* ca
     panel->SetActive(false);
 
     // The message line over the bottom of the home screen.
-    tw::Image* line = homekit::Picture("MessageLine", canvas, {0, -752}, {900, 76}, "panel_dark",
+    tw::Image* line = homekit::Picture("MessageLine", canvas, {0, -540}, {900, 76}, "panel_dark",
                                        {0, 0, 0, 0.75f});
     line->raycastTarget = false;
     manager->descriptionText = homekit::Label("Text", line->gameObject(), {0, 0}, {860, 64}, "", 40);

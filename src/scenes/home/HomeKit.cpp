@@ -27,7 +27,7 @@ tw::Text* Label(const std::string& name, tw::GameObject* parent, tw::Vec2 pos, t
 tw::Button* TextButton(const std::string& name, tw::GameObject* parent, tw::Vec2 pos,
                        tw::Vec2 size, const std::string& text, const std::string& picture,
                        std::function<void()> onClick, const std::string& key) {
-    tw::Image* face = Picture(name, parent, pos, size, picture, palette::kPanel);
+    tw::Image* face = Picture(name, parent, pos, size, picture);
     auto* button = face->gameObject()->AddComponent<tw::Button>();
     button->targetGraphic = face;
     const bool gold = picture.find("gold") != std::string::npos;
@@ -42,7 +42,7 @@ tw::Button* TextButton(const std::string& name, tw::GameObject* parent, tw::Vec2
 tw::Button* IconButton(const std::string& name, tw::GameObject* parent, tw::Vec2 pos,
                        tw::Vec2 size, const std::string& icon, const std::string& picture,
                        std::function<void()> onClick) {
-    tw::Image* face = Picture(name, parent, pos, size, picture, palette::kPanel);
+    tw::Image* face = Picture(name, parent, pos, size, picture);
     auto* button = face->gameObject()->AddComponent<tw::Button>();
     button->targetGraphic = face;
     tw::Image* symbol = Picture("Icon", face->gameObject(), {0, 4}, {size.x * 0.6f, size.y * 0.6f},

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr float kCarouselY = 170, kCarouselHeight = 900;
+constexpr float kCarouselY = 300, kCarouselHeight = 680;
 
 // A repeatable spread of numbers in [0, 1) for placing pieces: the same screen every time,
 // and the game's random generator left alone.
@@ -81,26 +81,24 @@ tw::GameObject* LevelPanel(tw::GameObject* parent) {
     tw::GameObject* obj = tw::NewObject("Level", parent);
     obj->transform.sizeDelta = {1080, 0};
     auto* panel = obj->AddComponent<LevelPannelPrefab>();
-    tw::Image* card = homekit::Picture("Card", obj, {0, 0}, {820, 860}, "card");
+    tw::Image* card = homekit::Picture("Card", obj, {0, 0}, {780, 660}, "card");
     panel->background_image = card;
     tw::GameObject* c = card->gameObject();
-    tw::Image* glow = homekit::Picture("Glow", c, {0, -10}, {700, 640}, "", {1, 1, 1, 0.08f});
-    glow->raycastTarget = false;
-    tw::Image* landmark = homekit::Picture("Landmark", c, {0, -20}, {600, 600}, "");
+    tw::Image* landmark = homekit::Picture("Landmark", c, {0, -50}, {500, 500}, "");
     landmark->preserveAspect = true;
     landmark->raycastTarget = false;
     panel->landmark_image = landmark;
-    tw::Text* title = homekit::Label("Title", c, {0, 350}, {740, 110}, "", 64);
+    tw::Text* title = homekit::Label("Title", c, {0, 260}, {700, 100}, "", 60);
     title->bold = true;
     panel->title_text = title;
 
-    tw::Image* lock = homekit::Picture("Lock", c, {0, 0}, {820, 860}, "card", {0, 0, 0, 0.55f});
+    tw::Image* lock = homekit::Picture("Lock", c, {0, -50}, {560, 500}, "", {0, 0, 0, 0.45f});
     lock->raycastTarget = false;
     homekit::Picture("Padlock", lock->gameObject(), {0, -20}, {220, 220}, "icon_lock")
         ->raycastTarget = false;
     panel->lock_indicator = lock->gameObject();
 
-    tw::Image* done = homekit::Picture("Completed", c, {300, 320}, {140, 140}, "badge_tick");
+    tw::Image* done = homekit::Picture("Completed", c, {300, 240}, {130, 130}, "badge_tick");
     done->raycastTarget = false;
     done->gameObject()->SetActive(false);
     panel->completion_indicator = done->gameObject();
@@ -181,11 +179,11 @@ NewListLevels* BuildLevelMap(tw::GameObject* homePanel, const LevelEditorData& d
     levels->levelParticles = BuildWeather(homePanel);
     BuildFlagRibbon(homePanel);
 
-    tw::Text* online = homekit::Label("PlayersOnline", homePanel, {-90, 672}, {200, 50}, "", 36,
+    tw::Text* online = homekit::Label("PlayersOnline", homePanel, {-110, 672}, {200, 50}, "", 36,
                                       palette::kGold);
     online->alignment = tw::TextAnchor::MiddleRight;
     online->gameObject()->AddComponent<RandomCountAssigner>()->label = online;
-    homekit::Label("PlayersOnlineText", homePanel, {150, 672}, {300, 50}, "players online", 36,
+    homekit::Label("PlayersOnlineText", homePanel, {160, 672}, {300, 50}, "players online", 36,
                    homelook::kMuted)
         ->alignment = tw::TextAnchor::MiddleLeft;
 
@@ -204,7 +202,7 @@ NewListLevels* BuildLevelMap(tw::GameObject* homePanel, const LevelEditorData& d
     content->transform.sizeDelta = {0, 0};
     scroll->content = content;
 
-    tw::GameObject* dots = tw::ui::MakeRect("Dots", homePanel, {0, -315}, {1000, 40});
+    tw::GameObject* dots = tw::ui::MakeRect("Dots", homePanel, {0, -80}, {1000, 40});
     auto* dotRow = dots->AddComponent<tw::LayoutGroup>();
     dotRow->axis = tw::LayoutGroup::Axis::Horizontal;
     dotRow->spacing = 16;
@@ -221,14 +219,14 @@ NewListLevels* BuildLevelMap(tw::GameObject* homePanel, const LevelEditorData& d
     levels->panelTemplate = LevelPanel;
     levels->dotTemplate = Dot;
 
-    tw::GameObject* prizes = tw::ui::MakeRect("Prizes", homePanel, {0, -405}, {1000, 100});
+    tw::GameObject* prizes = tw::ui::MakeRect("Prizes", homePanel, {0, -165}, {1000, 100});
     auto* prizeRow = prizes->AddComponent<tw::LayoutGroup>();
     prizeRow->axis = tw::LayoutGroup::Axis::Horizontal;
     prizeRow->spacing = 30;
     levels->prizeParent = prizes;
 
     // The fee with its stake buttons.
-    tw::GameObject* fee = tw::ui::MakeRect("Fee", homePanel, {0, -515}, {900, 110});
+    tw::GameObject* fee = tw::ui::MakeRect("Fee", homePanel, {0, -285}, {900, 110});
     homekit::Label("EntryFee", fee, {0, 62}, {500, 40}, "Entry fee", 34, homelook::kMuted);
     tw::Image* coin = homekit::Picture("Coin", fee, {-120, -6}, {80, 80}, "coin");
     coin->preserveAspect = true;
@@ -249,14 +247,14 @@ NewListLevels* BuildLevelMap(tw::GameObject* homePanel, const LevelEditorData& d
                                            });
     levels->adders_subs = {minus->gameObject(), plus->gameObject()};
 
-    tw::Button* play = homekit::TextButton("PlayButton", homePanel, {0, -650}, {540, 160}, "PLAY",
+    tw::Button* play = homekit::TextButton("PlayButton", homePanel, {0, -430}, {540, 150}, "PLAY",
                                            "button_gold_normal", [map] {
                                                if (map)
                                                    map->LoadLevel();
                                            });
     play->gameObject()->AddComponent<PlaybtnTracker>();
 
-    tw::Button* unlock = homekit::TextButton("UnlockButton", homePanel, {0, -650}, {540, 160}, "",
+    tw::Button* unlock = homekit::TextButton("UnlockButton", homePanel, {0, -430}, {540, 150}, "",
                                              "button_green_normal", [map] {
                                                  if (map)
                                                      map->BuyLevel();

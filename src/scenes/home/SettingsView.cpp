@@ -68,7 +68,7 @@ Popper* LanguageChooser(tw::GameObject* popups, SettingsParts& parts) {
     card->transform.anchoredPosition = {-7 * Popper::kWorldUnit, 0, 0};
     auto* slide = card->AddComponent<Popper>();
     slide->semi_fader = dim;
-    homekit::Label("Header", card, {0, 530}, {640, 110}, "Language", 60, palette::kGold,
+    homekit::Label("Header", card, {-40, 530}, {580, 110}, "Language", 60, palette::kGold,
                    "strChangeLanguagePopupHeader")
         ->bold = true;
     tw::Ref<Popper> slideRef = slide;
@@ -91,25 +91,25 @@ Popper* LanguageChooser(tw::GameObject* popups, SettingsParts& parts) {
 
 SettingsParts BuildSettings(tw::GameObject* popups, ToggleSelecter* controller) {
     SettingsParts parts;
-    ScreenPop* pop = Popup("Settings", popups, {900, 1340});
+    ScreenPop* pop = Popup("Settings", popups, {900, 1200});
     tw::GameObject* card = pop->gameObject();
     parts.settings = card;
     tw::Ref<ScreenPop> popRef = pop;
     tw::Ref<ToggleSelecter> target = controller;
 
-    homekit::Label("Title", card, {0, 570}, {640, 110}, "Settings", 64, palette::kGold,
+    homekit::Label("Title", card, {0, 500}, {640, 110}, "Settings", 64, palette::kGold,
                    "strSettingsPopupTitle")
         ->bold = true;
-    CloseButton(card, {380, 580}, [popRef] {
+    CloseButton(card, {380, 510}, [popRef] {
         if (popRef)
             popRef->Close();
     });
-    parts.music = SwitchRow("Music", card, 400, "Music", "strSettingsMusicLabel");
+    parts.music = SwitchRow("Music", card, 340, "Music", "strSettingsMusicLabel");
     parts.music->onValueChanged.Connect(card, [target](bool on) {
         if (target)
             target->MusicVol(on);
     });
-    parts.sound = SwitchRow("Sounds", card, 260, "Sounds", "strSettingsSoundsLabel");
+    parts.sound = SwitchRow("Sounds", card, 200, "Sounds", "strSettingsSoundsLabel");
     parts.sound->onValueChanged.Connect(card, [target](bool on) {
         if (target)
             target->GameVol(on);
@@ -117,7 +117,7 @@ SettingsParts BuildSettings(tw::GameObject* popups, ToggleSelecter* controller) 
 
     Popper* chooser = LanguageChooser(popups, parts);
     tw::Ref<tw::GameObject> chooserRef = chooser->gameObject();
-    tw::Button* language = homekit::TextButton("Language", card, {0, 100}, {760, 130},
+    tw::Button* language = homekit::TextButton("Language", card, {0, 50}, {760, 130},
                                                "Change language", "button_blue_normal",
                                                [chooserRef] {
                                                    if (!chooserRef)
@@ -131,13 +131,13 @@ SettingsParts BuildSettings(tw::GameObject* popups, ToggleSelecter* controller) 
     flag->raycastTarget = false;
     parts.languageFlag = flag;
 
-    homekit::TextButton("Privacy", card, {0, -50}, {760, 130}, "Privacy policy",
+    homekit::TextButton("Privacy", card, {0, -100}, {760, 130}, "Privacy policy",
                         "button_blue_normal", nullptr, "strSettingsPrivacyPolicy")
         ->gameObject()
         ->AddComponent<MainButtons>();
     ScreenPop* reset = ResetConfirmation(popups, controller);
     tw::Ref<tw::GameObject> resetRef = reset->gameObject();
-    homekit::TextButton("Reset", card, {0, -200}, {760, 130}, "Reset game", "button_red_normal",
+    homekit::TextButton("Reset", card, {0, -250}, {760, 130}, "Reset game", "button_red_normal",
                         [resetRef] {
                             if (!resetRef)
                                 return;
@@ -145,7 +145,7 @@ SettingsParts BuildSettings(tw::GameObject* popups, ToggleSelecter* controller) 
                             resetRef->SetAsLastSibling();
                         },
                         "strSettingsResetGame");
-    tw::Button* share = homekit::TextButton("Share", card, {-195, -390}, {370, 140}, "Share",
+    tw::Button* share = homekit::TextButton("Share", card, {-195, -430}, {370, 140}, "Share",
                                             "button_gold_normal", nullptr, "strShareButtonText");
     share->gameObject()->AddComponent<MainButtons>();
     auto* counts = share->gameObject()->AddComponent<AchievementCompletionButton>();
@@ -155,7 +155,7 @@ SettingsParts BuildSettings(tw::GameObject* popups, ToggleSelecter* controller) 
         if (countsRef)
             countsRef->Progress();
     });
-    homekit::TextButton("Rate Us", card, {195, -390}, {370, 140}, "Rate us", "button_gold_normal",
+    homekit::TextButton("Rate Us", card, {195, -430}, {370, 140}, "Rate us", "button_gold_normal",
                         nullptr, "strRateUsButtonText")
         ->gameObject()
         ->AddComponent<MainButtons>();

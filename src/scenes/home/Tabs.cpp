@@ -62,7 +62,7 @@ void BuildTabs(tw::GameObject* canvas, tw::CanvasGroup* homePanel) {
     const std::vector<tw::Ref<tw::CanvasGroup>> screens = {leaderboard, homePanel, profile};
 
     tw::Image* barImage =
-        homekit::Picture("TabBar", canvas, {0, -870}, {1080, 180}, "panel_dark", palette::kNight);
+        homekit::Picture("TabBar", canvas, {0, -680}, {1080, 180}, "panel_dark", palette::kNight);
     tw::GameObject* bar = barImage->gameObject();
     auto* tabs = bar->AddComponent<HomeLowerBarBtns>();
     tw::Ref<HomeLowerBarBtns> tabsRef = tabs;

@@ -8,11 +8,12 @@ namespace {
 
 // A counter: its icon, its amount on a dark plate and a plus button beside it.
 tw::GameObject* Counter(const std::string& name, tw::GameObject* parent, tw::Vec2 pos,
-                        const std::string& icon, tw::Text*& amount) {
-    tw::Image* plate = homekit::Picture(name, parent, pos, {300, 96}, "panel_dark", palette::kNight);
+                        float width, const std::string& icon, tw::Text*& amount) {
+    tw::Image* plate =
+        homekit::Picture(name, parent, pos, {width, 96}, "panel_dark", palette::kNight);
     tw::GameObject* p = plate->gameObject();
-    homekit::Picture("Icon", p, {-120, 0}, {96, 96}, icon)->preserveAspect = true;
-    amount = homekit::Label("Amount", p, {20, 0}, {190, 80}, "0", 48);
+    homekit::Picture("Icon", p, {-width / 2 + 30, 0}, {96, 96}, icon)->preserveAspect = true;
+    amount = homekit::Label("Amount", p, {30, 0}, {width - 130, 80}, "0", 46);
     amount->bold = true;
     return p;
 }
@@ -24,7 +25,7 @@ TopBarParts BuildTopBar(tw::GameObject* canvas) {
     tw::GameObject* bar = tw::ui::MakeRect("TopBar", canvas, {0, 870}, {1080, 150});
 
     // The player level: a ring filling with experience around the level number.
-    tw::Image* ring = homekit::Picture("LevelRing", bar, {-440, 0}, {136, 136}, "option_letter",
+    tw::Image* ring = homekit::Picture("LevelRing", bar, {-460, 0}, {136, 136}, "option_letter",
                                        palette::kNight);
     tw::Image* fill = homekit::Picture("LevelFill", ring->gameObject(), {0, 0}, {136, 136},
                                        "option_letter", palette::kGold);
@@ -41,16 +42,16 @@ TopBarParts BuildTopBar(tw::GameObject* canvas) {
 
     tw::Text* coins = nullptr;
     tw::Text* gems = nullptr;
-    parts.coinHolder = Counter("CoinHolder", bar, {-170, 0}, "coin", coins);
-    parts.gemHolder = Counter("GemHolder", bar, {150, 0}, "gem", gems);
-    tw::Button* getCoins = homekit::IconButton("GetCoins", parts.coinHolder, {170, 0}, {72, 72},
+    parts.coinHolder = Counter("CoinHolder", bar, {-200, 0}, 290, "coin", coins);
+    parts.gemHolder = Counter("GemHolder", bar, {120, 0}, 240, "gem", gems);
+    tw::Button* getCoins = homekit::IconButton("GetCoins", parts.coinHolder, {150, 0}, {64, 64},
                                                "icon_plus", "button_green_normal", nullptr);
     parts.getCoinsButton = getCoins->gameObject();
     auto* counters = bar->AddComponent<CoinCanvas>();
     counters->coin_text = coins;
     counters->gem_text = gems;
 
-    parts.achievementsButton = homekit::IconButton("AchievementsButton", bar, {350, 0}, {110, 110},
+    parts.achievementsButton = homekit::IconButton("AchievementsButton", bar, {345, 0}, {110, 110},
                                                    "icon_trophy", "button_blue_normal", nullptr);
     parts.settingsButton = homekit::IconButton("SettingsButton", bar, {470, 0}, {110, 110},
                                                "icon_settings", "button_blue_normal", nullptr);

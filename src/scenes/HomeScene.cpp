@@ -58,7 +58,7 @@ void BuildHomeScene() {
     loader->opponentSearchPanel = dialogs.opponentSearch;
 
     controller->nll = map;
-    controller->music_audio = tw::AudioClip::Load("home_music");
+    controller->music_audio = tw::AudioClip::Load("music_home");
     controller->musicButton = settings.music;
     controller->audioButton = settings.sound;
     controller->languagePanel = settings.languagePanel;

@@ -12,18 +12,22 @@ void InAppReviewManager::RateApp() {
     StartCoroutine(Review());
 }
 
+// The waits look at the operations through plain pointers: the locals keep them alive, and
+// GCC 12 mishandles owning captures of a temporary awaited in a coroutine.
 tw::Routine InAppReviewManager::Review() {
     std::shared_ptr<tw::ReviewOperation> request = tw::StoreReview::RequestReviewFlow();
-    co_await tw::Until([request] { return request->isDone; });
+    const tw::ReviewOperation* asked = request.get();
+    co_await tw::Until([asked] { return asked->isDone; });
     if (!request->error.empty()) {
         tw::Debug::LogWarning(request->error);
         co_return;
     }
     playReviewInfo = request;
-    if (playReviewInfo && playReviewInfo->ticket != 0) {
-        std::shared_ptr<tw::ReviewOperation> launch =
-            tw::StoreReview::LaunchReviewFlow(playReviewInfo->ticket);
-        co_await tw::Until([launch] { return launch->isDone; });
-    }
+    std::shared_ptr<tw::ReviewOperation> launch;
+    if (playReviewInfo->ticket != 0)
+        launch = tw::StoreReview::LaunchReviewFlow(playReviewInfo->ticket);
+    const tw::ReviewOperation* shown = launch.get();
+    if (shown)
+        co_await tw::Until([shown] { return shown->isDone; });
     playReviewInfo.reset();
 }

@@ -112,10 +112,9 @@ public:
             seconds);
     }
     void StandInForTheSearch() const {
-        if (tw::GameObject* panel = tw::World::Current().Find("SearchCanvas"))
-            if (tw::GameObject* search = panel->FindChild("OpponentSearch");
-                search && !search->GetComponent<OpponentSearchStandIn>())
-                search->AddComponent<OpponentSearchStandIn>();
+        if (tw::GameObject* search = Object("SearchCanvas/OpponentSearch");
+            search && !search->GetComponent<OpponentSearchStandIn>())
+            search->AddComponent<OpponentSearchStandIn>();
     }
     void Frames(int n = 1) {
         for (int i = 0; i < n; ++i)
@@ -126,7 +125,19 @@ public:
     PGameManager& Wallet() const { return *PGameManager::instance; }
     NewListLevels& Levels() const { return *tw::FindObjectOfType<NewListLevels>(); }
     AchievementManager& Achievements() const { return *AchievementManager::Instance(); }
-    tw::GameObject* Object(const std::string& path) const { return tw::World::Current().Find(path); }
+    // An object by its path from a scene root, active or not.
+    tw::GameObject* Object(const std::string& path) const {
+        const size_t slash = path.find('/');
+        for (tw::GameObject* root : tw::World::Current().RootObjects()) {
+            if (root->destroyRequested() || root->name != path.substr(0, slash))
+                continue;
+            if (slash == std::string::npos)
+                return root;
+            if (tw::GameObject* found = root->FindChild(path.substr(slash + 1)))
+                return found;
+        }
+        return nullptr;
+    }
     bool Active(const std::string& path) const {
         tw::GameObject* o = Object(path);
         return o && o->activeInHierarchy();

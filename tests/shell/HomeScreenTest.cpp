@@ -1,0 +1,236 @@
+#include <gtest/gtest.h>
+
+#include "ads/AdsController.h"
+#include "platform/services/Analytics.h"
+#include "platform/services/Browser.h"
+#include "platform/services/Share.h"
+#include "platform/services/StoreReview.h"
+#include "platform/ui/EventSystem.h"
+#include "scenes/HomeWorld.h"
+#include "shell/MainPageManager.h"
+#include "shell/ToggleSelecter.h"
+#include "shell/UiGroupFader.h"
+
+namespace {
+
+ToggleSelecter& Controller() {
+    return *tw::FindObjectOfType<ToggleSelecter>();
+}
+
+// Opens the home screen again in the same run (back from a match), and waits past the
+// controller's second step.
+bool Reopen(HomeWorld& w) {
+    tw::SceneManager::LoadScene("MainPage");
+    w.Frames(2);
+    if (w.world.ActiveScene().name != "MainPage")
+        return false;
+    w.world.RunFor(1.5);
+    return true;
+}
+
+int NamePrompts(HomeWorld& w) {
+    tw::GameObject* parent = w.Object("PopupCanvas/NamePrompt");
+    return parent ? static_cast<int>(parent->children().size()) : -1;
+}
+
+void Tap(HomeWorld& w, const std::string& path) {
+    tw::GameObject* obj = w.Object(path);
+    ASSERT_NE(obj, nullptr) << path;
+    tw::EventSystem::Tap(obj);
+    w.Frames(2);
+}
+
+TEST(HomeScreen, TheNameQuestionComesOncePerOpeningOfTheAppAndOnlyAfterAFinishedMatch) {
+    struct Case {
+        const char* what;
+        int played;
+        bool ownName;
+        // At the first visit of the run (the opening count is not known yet), then at two
+        // more visits of the same run.
+        std::vector<int> promptsAtEachVisit;
+        bool recorded;  // the opening counts as handled
+    } const cases[] = {
+        {"no match finished yet", 0, false, {0, 0, 0}, true},
+        {"a generated name after a match", 1, false, {0, 1, 0}, true},
+        {"a name of the player's own", 3, true, {0, 0, 0}, false},
+    };
+    for (const Case& c : cases) {
+        HomeWorld w;
+        w.StoreProfile([&](PlayerStat& s) {
+            s.gamePLayedCount = c.played;
+            if (c.ownName)
+                s.playerName = "Ada";
+        });
+        ASSERT_TRUE(w.Launch(1.5));
+        std::vector<int> seen{NamePrompts(w)};
+        // The opening count is known from the start-up's third second on.
+        w.world.RunFor(2);
+        for (size_t i = 1; i < c.promptsAtEachVisit.size(); ++i) {
+            ASSERT_TRUE(Reopen(w));
+            seen.push_back(NamePrompts(w));
+        }
+        EXPECT_EQ(seen, c.promptsAtEachVisit) << c.what;
+        EXPECT_EQ(w.Wallet().registered_gameOpen_count == w.Wallet().current_gameOpen_count,
+                  c.recorded)
+            << c.what;
+    }
+}
+
+TEST(HomeScreen, AnOpenSearchOrCountryQuestionPutsTheNameQuestionOff) {
+    HomeWorld w;
+    w.StoreProfile([](PlayerStat& s) { s.gamePLayedCount = 1; });
+    ASSERT_TRUE(w.Launch());
+    w.world.RunFor(3);
+    tw::SceneManager::LoadScene("MainPage");
+    w.Frames(2);
+    w.Object("SearchCanvas/OpponentSearch")->SetActive(true);
+    w.world.RunFor(1.5);
+    EXPECT_EQ(NamePrompts(w), 0);
+    EXPECT_NE(w.Wallet().registered_gameOpen_count, w.Wallet().current_gameOpen_count)
+        << "not counted as asked";
+    ASSERT_TRUE(Reopen(w));
+    EXPECT_EQ(NamePrompts(w), 1);
+}
+
+TEST(HomeScreen, APlayerWithoutAFlagIsAskedForTheCountryAfterTwoMatches) {
+    struct {
+        const char* flag;
+        int played;
+        bool asked;
+    } const cases[] = {{"n/a", 2, true}, {"", 5, true}, {"fr", 2, false}, {"n/a", 1, false}};
+    for (const auto& c : cases) {
+        HomeWorld w;
+        w.StoreProfile([&](PlayerStat& s) {
+            s.countryFlag = c.flag;
+            s.gamePLayedCount = c.played;
+        });
+        ASSERT_TRUE(w.Launch());
+        EXPECT_EQ(w.Active("PopupCanvas/AskCountry"), c.asked) << c.flag << ", " << c.played;
+    }
+}
+
+TEST(HomeScreen, OpeningShowsThePlayerLevelTheSwitchesAndTheLanguageAndPlaysTheMusic) {
+    HomeWorld w;
+    w.StoreProfile([](PlayerStat& s) {
+        s.playerLevel = 3;
+        s.playerXP = 4;
+        s.musicAudio = 0;
+    });
+    ASSERT_TRUE(w.Launch(1));
+    ToggleSelecter& home = Controller();
+    EXPECT_FLOAT_EQ(home.level_images[0]->fillAmount, 4.f / 16.f);
+    EXPECT_EQ(home.level_texts[0]->text, "3");
+    EXPECT_FALSE(home.musicButton->isOn());
+    EXPECT_TRUE(home.audioButton->isOn());
+    ASSERT_EQ(home.languageButtons.size(), 7u);
+    EXPECT_EQ(home.LangBtnReturn("ar-SA"), 6);
+    EXPECT_EQ(home.LangBtnReturn("xx-XX"), 0);
+    EXPECT_TRUE(home.languageButtons[home.LangBtnReturn("en-US")].button->isOn());
+    EXPECT_TRUE(home.languageFlag->sprite) << "the flag of the language in use";
+    bool viewOpen = false;
+    for (const tw::AnalyticsEvent& e : tw::Analytics::Sent())
+        viewOpen = viewOpen || (e.name == "ViewOpen, HomePage" && e.properties.empty());
+    EXPECT_TRUE(viewOpen);
+    EXPECT_EQ(w.Played("music_home"), 0) << "music is switched off";
+    home.musicButton->SetIsOn(true);
+    EXPECT_EQ(w.Profile().musicAudio, 1);
+}
+
+TEST(HomeScreen, TheProfileLeaderboardAndHomeTabsRemoveTheBannerAndOtherSwitchesAskForIt) {
+    HomeWorld w;
+    w.StoreProfile();
+    ASSERT_TRUE(w.Launch(3));
+    AdsController& ads = *AdsController::Instance;
+    ASSERT_TRUE(ads.bannerView) << "the home screen asks for the banner";
+    for (const char* tab : {"ProfileScreen", "LeaderboardScreen", "GoBack_Home"}) {
+        ads.ShowBannerAd();
+        Tap(w, std::string("Canvas/TabBar/") + tab);
+        w.world.RunFor(0.5);
+        EXPECT_FALSE(ads.bannerView) << tab;
+    }
+    EXPECT_TRUE(w.Active("Canvas/HomePanel"));
+    EXPECT_FALSE(w.Active("Canvas/ProfilePanel"));
+    tw::GameObject* other = tw::NewObject("LearnScreen", w.Object("Canvas"));
+    other->AddComponent<UiGroupFader>()->OnLoad();
+    w.world.RunFor(0.5);
+    EXPECT_TRUE(ads.bannerView);
+}
+
+TEST(HomeScreen, TabsGrowTheSelectedPicture) {
+    HomeWorld w;
+    w.StoreProfile();
+    ASSERT_TRUE(w.Launch());
+    Tap(w, "Canvas/TabBar/ProfileScreen");
+    tw::GameObject* bar = w.Object("Canvas/TabBar");
+    const auto size = [&](int tab) {
+        return bar->children()[tab]->children().front()->transform.sizeDelta;
+    };
+    EXPECT_EQ(size(2), (tw::Vec2{250, 250}));
+    EXPECT_EQ(bar->children()[2]->children().front()->transform.anchoredPosition,
+              (tw::Vec3{0, 40, 0}));
+    EXPECT_EQ(size(1), (tw::Vec2{170, 170}));
+    EXPECT_EQ(size(0), (tw::Vec2{170, 170}));
+    w.world.RunFor(0.5);
+    EXPECT_TRUE(w.Active("Canvas/ProfilePanel"));
+}
+
+TEST(HomeScreen, ShareRateAndPrivacyReachTheDeviceServices) {
+    HomeWorld w;
+    w.StoreProfile();
+    tw::Share::Reset();
+    tw::Browser::Reset();
+    tw::StoreReview::Reset();
+    ASSERT_TRUE(w.Launch());
+    Tap(w, "Canvas/TopBar/SettingsButton");
+    w.world.RunFor(0.3);
+    Tap(w, "PopupCanvas/Settings/Share");
+    ASSERT_EQ(tw::Share::Shared().size(), 1u);
+    EXPECT_EQ(tw::Share::Shared()[0],
+              "I'm playing this amazing and addictive Tarnwick game. \n"
+              "https://store.example.invalid/apps/tarnwick");
+    EXPECT_EQ(w.Achievements().FindEntry("0/3")->progress, 1) << "sharing counts";
+    Tap(w, "PopupCanvas/Settings/Privacy");
+    EXPECT_EQ(tw::Browser::Opened(), std::vector<std::string>{"https://tarnwick.example/privacy"});
+    Tap(w, "PopupCanvas/Settings/Rate Us");
+    w.Frames(3);
+    EXPECT_EQ(tw::StoreReview::Log(), (std::vector<std::string>{"request", "launch"}));
+
+    tw::StoreReview::ForceRequestError("ReviewUnavailable");
+    Tap(w, "PopupCanvas/Settings/Rate Us");
+    w.Frames(3);
+    EXPECT_EQ(tw::StoreReview::Log().back(), "request failed: ReviewUnavailable");
+    EXPECT_TRUE(tw::Debug::Contains("ReviewUnavailable"));
+    tw::StoreReview::Reset();
+}
+
+TEST(HomeScreen, TheResetStartsTheLevelMapAgainOnAFreshProfile) {
+    HomeWorld w;
+    w.StoreProfile([](PlayerStat& s) {
+        for (auto& r : s.levelOptions)
+            r.unlocked = true;
+        s.levelOptions[4].left_lives = 3;
+        s.completed_achievements = {"4/2000/1"};
+        s.playerCash = 99999;
+    });
+    ASSERT_TRUE(w.Launch());
+    EXPECT_EQ(w.Levels().total_unlocked_levels, 12);
+    Tap(w, "Canvas/TopBar/SettingsButton");
+    w.world.RunFor(0.3);
+    Tap(w, "PopupCanvas/Settings/Reset");
+    w.world.RunFor(0.3);
+    Tap(w, "PopupCanvas/ResetConfirm/Yes");
+    w.world.RunFor(1);
+    ASSERT_EQ(w.world.ActiveScene().name, "MainPage");
+    EXPECT_EQ(w.Levels().total_unlocked_levels, 1);
+    EXPECT_EQ(w.Levels().current_level, 0);
+    const auto saved = w.Saved();
+    ASSERT_EQ(saved->levelOptions.size(), 12u);
+    EXPECT_TRUE(saved->levelOptions[0].unlocked);
+    EXPECT_FALSE(saved->levelOptions[4].unlocked);
+    EXPECT_EQ(saved->levelOptions[4].left_lives, 0);
+    EXPECT_TRUE(saved->completed_achievements.empty());
+    EXPECT_EQ(w.Achievements().lvl_unlocked, 1);
+    EXPECT_EQ(tw::PlayerPrefs::GetInt("IsTutorialShown", -1), 0);
+}
+
+}  // namespace

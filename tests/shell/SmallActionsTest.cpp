@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include "platform/engine/Random.h"
+#include "platform/io/PlayerPrefs.h"
+#include "platform/ui/Builder.h"
+#include "platform/ui/EventSystem.h"
+#include "player/PGameManager.h"
+#include "shell/AutoScroll.h"
+#include "shell/CounterTrigger.h"
+#include "shell/GameManager.h"
+#include "shell/GameModeSelection.h"
+#include "shell/PlaybtnTracker.h"
+#include "shell/RandomCountAssigner.h"
+#include "shell/SceneLoader.h"
+#include "shell/SceneLoaderBtn.h"
+#include "shell/StartSelector.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+struct Screen {
+    TestWorld t;
+    tw::GameObject* canvas = tw::ui::MakeCanvas("Canvas");
+    void Frames(int n = 1) {
+        for (int i = 0; i < n; ++i)
+            t.world.Tick();
+    }
+};
+
+TEST(PlaybtnTracker, AsksForARatingAtTheFirstPressWhileTheCountIsOne) {
+    struct {
+        int count;
+        int panels;
+        int countAfter;
+    } const cases[] = {{1, 1, 2}, {0, 0, 0}, {2, 0, 2}, {3, 0, 3}};
+    for (const auto& c : cases) {
+        Screen s;
+        tw::PlayerPrefs::SetInt("GamePlayCount", c.count);
+        tw::Button* play = tw::ui::MakeButton("Play", s.canvas, {}, {300, 100}, "PLAY",
+                                              tw::Color::White());
+        auto* tracker = play->gameObject()->AddComponent<PlaybtnTracker>();
+        tw::GameObject* parent = tw::ui::MakeFill("Popups", s.canvas);
+        tracker->ratePanelParent = parent;
+        tracker->ratePanel = [](tw::GameObject* p) { return tw::NewObject("Rate", p); };
+        s.Frames();
+        for (int press = 0; press < 3; ++press) {
+            tw::EventSystem::Tap(play->gameObject());
+            s.Frames();
+        }
+        EXPECT_EQ(static_cast<int>(parent->children().size()), c.panels) << c.count;
+        EXPECT_EQ(tw::PlayerPrefs::GetInt("GamePlayCount"), c.countAfter);
+    }
+}
+
+TEST(CounterTrigger, CountsEveryStartFromOne) {
+    Screen s;
+    for (int start = 1; start <= 3; ++start) {
+        tw::NewObject("Counter")->AddComponent<CounterTrigger>()->unique_name = "GamePlayCount";
+        s.Frames();
+        EXPECT_EQ(tw::PlayerPrefs::GetInt("GamePlayCount"), start);
+    }
+}
+
+TEST(RandomCountAssigner, ShowsAWholeNumberFromOneThousandToNineteenNinetyNine) {
+    Screen s;
+    tw::Random::Feed({1000, 1999});
+    for (const char* expected : {"1000", "1999"}) {
+        tw::Text* label = tw::ui::MakeText("Count", s.canvas, {}, {100, 50}, "");
+        label->gameObject()->AddComponent<RandomCountAssigner>();
+        s.Frames();
+        EXPECT_EQ(label->text, expected);
+    }
+    for (int i = 0; i < 50; ++i) {
+        tw::Text* label = tw::ui::MakeText("Count", s.canvas, {}, {100, 50}, "");
+        label->gameObject()->AddComponent<RandomCountAssigner>()->label = label;
+        s.Frames();
+        const int n = std::stoi(label->text);
+        EXPECT_TRUE(n >= 1000 && n <= 1999) << n;
+    }
+}
+
+TEST(AutoScroll, MovesItsBarBackAndForthWithTime) {
+    Screen s;
+    auto* bar = tw::ui::MakeRect("Bar", s.canvas, {}, {500, 20})->AddComponent<tw::Scrollbar>();
+    auto* glide = s.canvas->AddComponent<AutoScroll>();
+    glide->scroll_bar = bar;
+    glide->scroll_speed = 0.5f;
+    s.t.world.RunFor(1);
+    EXPECT_NEAR(bar->value(), 0.5f, 0.01f);
+    s.t.world.RunFor(1);
+    EXPECT_NEAR(bar->value(), 1.f, 0.01f);
+    s.t.world.RunFor(1);
+    EXPECT_NEAR(bar->value(), 0.5f, 0.01f) << "and back";
+    glide->scroll_speed = 0;
+    s.t.world.RunFor(1);
+    EXPECT_NEAR(bar->value(), 0.5f, 0.01f) << "standing still";
+}
+
+TEST(StartSelector, MakesItsElementTheSelectedOne) {
+    Screen s;
+    tw::GameObject* play = tw::ui::MakeRect("Play", s.canvas, {}, {10, 10});
+    auto* selector = s.canvas->AddComponent<StartSelector>();
+    selector->to_Select = play;
+    EXPECT_EQ(tw::EventSystem::currentSelectedGameObject(), nullptr);
+    selector->Select();
+    EXPECT_EQ(tw::EventSystem::currentSelectedGameObject(), play);
+    tw::Destroy(play);
+    s.Frames();
+    EXPECT_EQ(tw::EventSystem::currentSelectedGameObject(), nullptr);
+}
+
+TEST(SceneLoader, NotesTheNextSceneFadesAndHandsOverToTheOpponentSearch) {
+    struct {
+        int level;
+        const char* before;
+        const char* next;
+    } const cases[] = {{1, "MainPage", "GamePage"}, {0, "GamePage", "MainPage"},
+                       {7, "MainPage", "MainPage"}};
+    for (const auto& c : cases) {
+        Screen s;
+        auto* manager = tw::NewObject("GameManager")->AddComponent<GameManager>();
+        manager->nextLevel = c.before;
+        tw::GameObject* fader = tw::ui::MakeFill("Fader", s.canvas);
+        auto* overlay = fader->AddComponent<tw::CanvasGroup>();
+        tw::GameObject* search = tw::ui::MakeFill("Search", s.canvas);
+        search->SetActive(false);
+        auto* loader = s.canvas->AddComponent<SceneLoader>();
+        loader->opponentSearchPanel = search;
+        loader->OnLoad(c.level);
+        EXPECT_EQ(manager->nextLevel, c.next) << c.level;
+        EXPECT_EQ(loader->level_to_load, c.level);
+        EXPECT_EQ(loader->fadeGroup.get(), overlay) << "the scene object \"Fader\"'s";
+        s.t.world.RunFor(0.4);
+        EXPECT_FALSE(search->activeSelf());
+        s.t.world.RunFor(0.2);
+        EXPECT_FLOAT_EQ(overlay->alpha, 1);
+        EXPECT_TRUE(search->activeSelf());
+    }
+}
+
+TEST(SceneLoader, LevelButtonsAndTheVersusModeSetThePlayState) {
+    Screen s;
+    s.canvas->tag = "MainCanvas";
+    tw::NewObject("GameManager")->AddComponent<GameManager>();
+    PGameManager* play = PGameManager::Instance();
+    auto* loader = s.canvas->AddComponent<SceneLoader>();
+    auto* button = tw::NewObject("LevelButton")->AddComponent<SceneLoaderBtn>();
+    button->levelID = 2004;
+    button->ChangeLevelNumber(4);
+    s.Frames();
+    button->LoadLevel();
+    EXPECT_EQ(play->current_level_id, 2004);
+    EXPECT_EQ(play->currentLevelNumber, 4);
+    EXPECT_EQ(loader->level_to_load, 1);
+    loader->BeginMultiplayer();
+    EXPECT_EQ(play->currentLevelNumber, 0);
+    EXPECT_EQ(play->gameMode, 1);
+    EXPECT_EQ(GameManager::Instance->nextLevel, "GamePage");
+}
+
+TEST(GameModeSelection, RemembersTheModeAndPlaysTheFirstFade) {
+    Screen s;
+    tw::GameObject* overlay = tw::ui::MakeFill("Overlay", s.canvas);
+    auto* group = overlay->AddComponent<tw::CanvasGroup>();
+    group->alpha = 0;
+    tw::GameObject* menu = tw::ui::MakeFill("Menu", s.canvas);
+    tw::GameObject* mode = tw::ui::MakeFill("Mode", s.canvas);
+    mode->SetActive(false);
+    auto* fade = overlay->AddComponent<Fader>();
+    fade->fader = group;
+    fade->currentCanvas = {menu};
+    fade->nextCanvas = {mode};
+    auto* selection = s.canvas->AddComponent<GameModeSelection>();
+    selection->modes_list = {fade};
+    selection->ModeSelection(2);
+    EXPECT_EQ(selection->current_selectedMode, 2);
+    selection->Play();
+    s.t.world.RunFor(1);
+    EXPECT_FALSE(menu->activeSelf());
+    EXPECT_TRUE(mode->activeSelf());
+}
+
+}  // namespace

@@ -13,7 +13,7 @@ struct AchievementDetail {
     tw::SpritePtr spr;
     std::string title;
     std::string description;
-    int32_t power = 0;  // target count; 0 counts as 1
+    int32_t power = 0;   // target count; 0 counts as 1
     int32_t reward = 0;  // coins paid on completion
 };
 

@@ -40,8 +40,9 @@ std::string DumpState(const AchievementManager& m) {
     for (AchievementPrefab* e : m.Entries()) {
         out += first ? "" : ",";
         first = false;
-        out += "{\"id\":" + tw::Dump::Quote(e->id) + ",\"progress\":" +
-               std::to_string(e->progress) + ",\"power\":" + std::to_string(e->power) +
+        out += "{\"id\":" + tw::Dump::Quote(e->id) +
+               ",\"progress\":" + std::to_string(e->progress) +
+               ",\"power\":" + std::to_string(e->power) +
                ",\"completed\":" + (e->completed ? "true" : "false") + "}";
     }
     return out + "]}";
@@ -52,9 +53,8 @@ std::string DumpState(const AchievementManager& m) {
 void AchievementManager::Awake() {
     instance = this;
     tw::Ref<AchievementManager> self = this;
-    tw::Dump::RegisterState("achievements", [self] {
-        return self ? DumpState(*self) : std::string("null");
-    });
+    tw::Dump::RegisterState("achievements",
+                            [self] { return self ? DumpState(*self) : std::string("null"); });
 }
 
 void AchievementManager::OnDestroy() {
@@ -108,8 +108,8 @@ void AchievementManager::LoadAchievementStatus() {
                 continue;
             }
             tw::GameObject* obj = tw::Instantiate(achievementPrefab, newParent.get());
-            AchievementPrefab* entry = obj ? obj->GetComponentInChildren<AchievementPrefab>(true)
-                                           : nullptr;
+            AchievementPrefab* entry =
+                obj ? obj->GetComponentInChildren<AchievementPrefab>(true) : nullptr;
             if (!entry)
                 continue;
             obj->transform.localScale = {1, 1, 1};

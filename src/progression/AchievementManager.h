@@ -19,7 +19,7 @@ public:
     static tw::Ref<AchievementManager> instance;
     static AchievementManager* Instance() { return instance.get(); }
 
-    tw::ObjectTemplate achievementPrefab;  // builds one entry, an AchievementPrefab
+    tw::ObjectTemplate achievementPrefab;       // builds one entry, an AchievementPrefab
     tw::Ref<tw::GameObject> achievementPopper;  // the achievements window
     tw::Ref<tw::Button> newTabButton;           // the window's "new" tab
     tw::Ref<tw::GameObject> newParent, completedParent;

@@ -62,9 +62,8 @@ std::string DumpState(const NewListLevels& m) {
 
 void NewListLevels::Awake() {
     tw::Ref<NewListLevels> self = this;
-    tw::Dump::RegisterState("levelMap", [self] {
-        return self ? DumpState(*self) : std::string("null");
-    });
+    tw::Dump::RegisterState("levelMap",
+                            [self] { return self ? DumpState(*self) : std::string("null"); });
 }
 
 void NewListLevels::Start() {
@@ -222,7 +221,8 @@ void NewListLevels::DisableAllParticles() {
             effect.particle->SetActive(false);
 }
 
-// --- the selected level ----------------------------------------------------------------------------
+// --- the selected level
+// ----------------------------------------------------------------------------
 
 void NewListLevels::LevelChanged() {
     add_bet = kMinStake;
@@ -335,7 +335,8 @@ void NewListLevels::ShowSelection() {
             button->SetActive(stakes);
 }
 
-// --- play and buy ------------------------------------------------------------------------------------
+// --- play and buy
+// ------------------------------------------------------------------------------------
 
 void NewListLevels::GoToGameScreen() {
     if (SceneLoader* loader = sceneLoader.get())
@@ -352,10 +353,9 @@ void NewListLevels::LoadLevel() {
         uisound::PlayClip(lockedLevelClip);
         return;
     }
-    NextLevel::TotalRewardCoin =
-        !instantiated_prizes.empty() && instantiated_prizes.front()
-            ? instantiated_prizes.front()->actual_reward_amt
-            : 0;
+    NextLevel::TotalRewardCoin = !instantiated_prizes.empty() && instantiated_prizes.front()
+                                     ? instantiated_prizes.front()->actual_reward_amt
+                                     : 0;
     NextLevel::TotalGemReward = RewardAmount(current_level, 1);
     const bool hasNext = current_level + 1 < total_levels;
     if (hasNext) {

@@ -26,10 +26,10 @@ public:
     static constexpr int kMinStake = 1, kMaxStake = 4;
 
     // --- editor content ---------------------------------------------------------------------
-    std::vector<int32_t> MANUAL_LVL_COST_GEMS;             // gem price of level n
+    std::vector<int32_t> MANUAL_LVL_COST_GEMS;            // gem price of level n
     std::vector<ManualLevelCreation> MANUAL_REWARD_LIST;  // prizes of level n
-    std::vector<tw::ObjectTemplate> prize_items;  // prize displays, each builds a PrizeItem
-    std::vector<LevelParticle> levelParticles;    // one effect per particle type
+    std::vector<tw::ObjectTemplate> prize_items;          // prize displays, each builds a PrizeItem
+    std::vector<LevelParticle> levelParticles;            // one effect per particle type
     LevelImages lvl_img;
     int32_t level_cost = 400;  // coin fee factor
 
@@ -51,7 +51,7 @@ public:
     tw::Ref<tw::Text> lockedPriceText;  // "x" and the gem price of a locked level
     tw::Ref<tw::Text> priceText;        // "$" and the coin fee
     tw::Ref<tw::GameObject> priceCoinIcon;
-    tw::Ref<tw::GameObject> lockedPlayButton;  // the buy button that replaces play
+    tw::Ref<tw::GameObject> lockedPlayButton;          // the buy button that replaces play
     std::vector<tw::Ref<tw::GameObject>> adders_subs;  // the stake buttons
     tw::Ref<tw::GameObject> prizeParent;
     tw::AudioClipPtr lockedLevelClip;

@@ -5,9 +5,8 @@
 void CounterTrigger::Start() {
     if (unique_name.empty())
         return;
-    const int count = tw::PlayerPrefs::HasKey(unique_name)
-                          ? tw::PlayerPrefs::GetInt(unique_name) + 1
-                          : 1;
+    const int count =
+        tw::PlayerPrefs::HasKey(unique_name) ? tw::PlayerPrefs::GetInt(unique_name) + 1 : 1;
     tw::PlayerPrefs::SetInt(unique_name, count);
     tw::PlayerPrefs::Save();
 }

@@ -44,8 +44,8 @@ void ToggleSelecter::Start() {
 
 bool ToggleSelecter::CountryQuestionWanted() const {
     const ProfileInfo* p = info.get();
-    return p && !IsOpen(opponentSearchPanel) && (p->countryFlag.empty() || p->countryFlag == "n/a") &&
-           p->gamePlayedCount > 1;
+    return p && !IsOpen(opponentSearchPanel) &&
+           (p->countryFlag.empty() || p->countryFlag == "n/a") && p->gamePlayedCount > 1;
 }
 
 void ToggleSelecter::AskForFlag() {

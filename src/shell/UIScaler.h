@@ -8,7 +8,7 @@
 class UIScaler : public tw::Component {
 public:
     tw::Vec2 def_resolution{1080, 1920};
-    tw::Vec2 resolution{};  // working resolution, set before the first frame
+    tw::Vec2 resolution{};             // working resolution, set before the first frame
     tw::Ref<tw::CanvasScaler> scaler;  // the canvas tagged "MainCanvas" when none is set
 
     // The working resolution, or the design one before the scaler has started.

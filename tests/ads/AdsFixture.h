@@ -42,9 +42,7 @@ struct RecordingTargets : AdRouteTargets {
     void ClearAdWatching(tw::GameObject* m) override { Note("ClearAdWatching", m); }
     void IncreasePlayerHealth(tw::GameObject* m) override { Note("IncreasePlayerHealth", m); }
     void RewardedLuckyWheel(tw::GameObject* m) override { Note("RewardedLuckyWheel", m); }
-    void ClearWheelRewardAction(tw::GameObject* m) override {
-        Note("ClearWheelRewardAction", m);
-    }
+    void ClearWheelRewardAction(tw::GameObject* m) override { Note("ClearWheelRewardAction", m); }
     void LuckyWheelNoClick(tw::GameObject* m) override { Note("LuckyWheelNoClick", m); }
     void TryAgainRewardEarned(tw::GameObject* m) override { Note("TryAgainRewardEarned", m); }
     void OnTryAgainNoThanks(tw::GameObject* m) override { Note("OnTryAgainNoThanks", m); }

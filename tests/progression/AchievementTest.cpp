@@ -100,8 +100,7 @@ TEST(Achievements, StoredProgressIsShownAfterARestartAndGoesOnFromThere) {
     EXPECT_EQ(entry->gameObject()->parent(), a.newParent.get());
     EXPECT_FLOAT_EQ(entry->filler->fillAmount, 0.4f);
     a.AchievementProgressReceiver("3/1000");
-    EXPECT_EQ(w.Profile().completed_achievements,
-              (std::vector<std::string>{"0/4/1", "3/1000/3"}))
+    EXPECT_EQ(w.Profile().completed_achievements, (std::vector<std::string>{"0/4/1", "3/1000/3"}))
         << "replaced in place";
 }
 

@@ -110,10 +110,10 @@ TEST(LevelMap, BuyingLevelFiveOpensItAtOnceAndSaves) {
     ASSERT_TRUE(w.Launch());
     w.Select(5);
     ASSERT_TRUE(w.Levels().lockedPlayButton->activeSelf());
-    EXPECT_EQ(w.Levels().lockedPriceText->text, "x25");
+    EXPECT_EQ(w.Levels().lockedPriceText->text, "x15");
     const auto before = HomeWorld::SaveFileIdentity();
     w.Levels().BuyLevel();
-    EXPECT_EQ(w.Profile().playerGem, 15);
+    EXPECT_EQ(w.Profile().playerGem, 25);
     EXPECT_TRUE(w.Levels().current_sbd()->unlocked);
     EXPECT_TRUE(w.Levels().current_sbd()->brought);
     EXPECT_FALSE(LockShown(w, 5));
@@ -142,7 +142,7 @@ TEST(LevelMap, TooFewGemsOrCoinsChangeNothingAndSayWhy) {
 
     w.Select(5);
     w.Levels().BuyLevel();
-    EXPECT_EQ(w.Message(), "Not enough gems!");
+    EXPECT_EQ(w.Message(), "Not enough gems!") << "10 gems for a price of 15";
     EXPECT_EQ(w.Profile().playerGem, 10);
     EXPECT_FALSE(w.Levels().current_sbd()->unlocked);
 
@@ -171,7 +171,7 @@ TEST(LevelMap, PlayingAPaidLevelTakesTheFeeAndHandsTheLevelOver) {
     EXPECT_EQ(NextLevel::CurrentLevelIndex, 1001);
     EXPECT_EQ(NextLevel::MaxLevelIndex, 1012);
     EXPECT_EQ(NextLevel::NextLevelCoinCost, 800) << "the next level's fee at stake 1";
-    EXPECT_EQ(NextLevel::NextLevelGemValue, 10);
+    EXPECT_EQ(NextLevel::NextLevelGemValue, 6);
     EXPECT_FALSE(NextLevel::IsNextLevelUnlocked);
     EXPECT_EQ(NextLevel::TotalRewardCoin, 2000) << "the first prize at the stake";
     EXPECT_EQ(NextLevel::TotalGemReward, 1) << "the gems without the stake";
@@ -228,7 +228,7 @@ TEST(LevelMap, BackFromANextLevelChoiceTheLevelOpensAndStartsAtOnce) {
     EXPECT_TRUE(w.Saved()->levelOptions[3].unlocked);
     EXPECT_EQ(NextLevel::CurrentLevelCoinCost, 1200);
     EXPECT_EQ(NextLevel::NextLevelCoinCost, 1600) << "the fee of the level after the one played";
-    EXPECT_EQ(NextLevel::NextLevelGemValue, 20);
+    EXPECT_EQ(NextLevel::NextLevelGemValue, 12);
     EXPECT_FALSE(NextLevel::IsNextLevelUnlocked);
     EXPECT_EQ(NextLevel::TotalRewardCoin, 3000);
     EXPECT_EQ(NextLevel::TotalGemReward, 2);

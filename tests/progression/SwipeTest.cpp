@@ -16,8 +16,8 @@ struct Carousel {
 
     explicit Carousel(int k, int unlocked = 1) {
         tw::GameObject* canvas = tw::ui::MakeCanvas("Canvas");
-        tw::Image* view = tw::ui::MakeImage("Carousel", canvas, {0, 0}, {1080, 700},
-                                            tw::Color::Clear());
+        tw::Image* view =
+            tw::ui::MakeImage("Carousel", canvas, {0, 0}, {1080, 700}, tw::Color::Clear());
         view->gameObject()->AddComponent<tw::RectMask>();
         auto* scroll = view->gameObject()->AddComponent<tw::ScrollRect>();
         scroll->horizontal = true;

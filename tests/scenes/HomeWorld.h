@@ -41,9 +41,9 @@ private:
 
 inline SavingButtonDetails LevelRecord(int level, bool unlocked, bool brought = false,
                                        int lives = 0) {
-    static const char* kNames[] = {"Washington, D.C", "Paris", "London",   "New York",
-                                   "Cairo",           "Agra",  "Rome",     "Pisa",
-                                   "Sydney",          "Tokyo", "Moscow",   "Beijing"};
+    static const char* kNames[] = {"Washington, D.C", "Paris", "London", "New York",
+                                   "Cairo",           "Agra",  "Rome",   "Pisa",
+                                   "Sydney",          "Tokyo", "Moscow", "Beijing"};
     SavingButtonDetails record;
     record.name = level < 12 ? kNames[level] : "Level";
     record.id_no = 1000 + level;

@@ -36,8 +36,8 @@ TEST(PlaybtnTracker, AsksForARatingAtTheFirstPressWhileTheCountIsOne) {
     for (const auto& c : cases) {
         Screen s;
         tw::PlayerPrefs::SetInt("GamePlayCount", c.count);
-        tw::Button* play = tw::ui::MakeButton("Play", s.canvas, {}, {300, 100}, "PLAY",
-                                              tw::Color::White());
+        tw::Button* play =
+            tw::ui::MakeButton("Play", s.canvas, {}, {300, 100}, "PLAY", tw::Color::White());
         auto* tracker = play->gameObject()->AddComponent<PlaybtnTracker>();
         tw::GameObject* parent = tw::ui::MakeFill("Popups", s.canvas);
         tracker->ratePanelParent = parent;
@@ -114,8 +114,8 @@ TEST(SceneLoader, NotesTheNextSceneFadesAndHandsOverToTheOpponentSearch) {
         int level;
         const char* before;
         const char* next;
-    } const cases[] = {{1, "MainPage", "GamePage"}, {0, "GamePage", "MainPage"},
-                       {7, "MainPage", "MainPage"}};
+    } const cases[] = {
+        {1, "MainPage", "GamePage"}, {0, "GamePage", "MainPage"}, {7, "MainPage", "MainPage"}};
     for (const auto& c : cases) {
         Screen s;
         auto* manager = tw::NewObject("GameManager")->AddComponent<GameManager>();

@@ -35,8 +35,8 @@ bool SpawnOpener(const std::string& url) {
     pid_t pid = 0;
     int rc = posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv, environ);
     if (rc != 0) {
-        Debug::LogWarning("Open address: " + program + " could not start (" +
-                          std::strerror(rc) + ")");
+        Debug::LogWarning("Open address: " + program + " could not start (" + std::strerror(rc) +
+                          ")");
         return false;
     }
     std::thread([pid] {

@@ -14,8 +14,8 @@ namespace {
 constexpr float kListWidth = 860, kListHeight = 1060;
 
 tw::GameObject* Entry(tw::GameObject* parent) {
-    tw::Image* face = homekit::Picture("Achievement", parent, {0, 0}, {820, 190}, "panel_dark",
-                                       palette::kNight);
+    tw::Image* face =
+        homekit::Picture("Achievement", parent, {0, 0}, {820, 190}, "panel_dark", palette::kNight);
     tw::GameObject* obj = face->gameObject();
     auto* entry = obj->AddComponent<AchievementPrefab>();
     auto* button = obj->AddComponent<tw::Button>();
@@ -38,8 +38,8 @@ tw::GameObject* Entry(tw::GameObject* parent) {
     entry->reward_text = reward;
     tw::Image* track = homekit::Picture("Progress", obj, {60, -60}, {600, 34}, "bar_track");
     track->raycastTarget = false;
-    tw::Image* fill = homekit::Picture("Fill", track->gameObject(), {0, 0}, {600, 34},
-                                       "bar_fill_gold");
+    tw::Image* fill =
+        homekit::Picture("Fill", track->gameObject(), {0, 0}, {600, 34}, "bar_fill_gold");
     fill->type = tw::Image::Type::Filled;
     fill->raycastTarget = false;
     entry->progress_bar = track->gameObject();
@@ -136,7 +136,8 @@ AchievementManager* BuildAchievements(tw::GameObject* popups, tw::GameObject* ca
     tw::Image* line = homekit::Picture("MessageLine", canvas, {0, -540}, {900, 76}, "panel_dark",
                                        {0, 0, 0, 0.75f});
     line->raycastTarget = false;
-    manager->descriptionText = homekit::Label("Text", line->gameObject(), {0, 0}, {860, 64}, "", 40);
+    manager->descriptionText =
+        homekit::Label("Text", line->gameObject(), {0, 0}, {860, 64}, "", 40);
     manager->achievementDescription_object = line->gameObject();
     line->gameObject()->SetActive(false);
 

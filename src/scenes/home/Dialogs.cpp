@@ -37,16 +37,15 @@ tw::GameObject* BuildNamePrompt(tw::GameObject* parent) {
     tw::GameObject* prompt = Question("AskUsername", parent, {860, 640}, "Your name",
                                       "Choose the name other players will see.");
     tw::GameObject* card = prompt->children().front();
-    tw::Image* box = homekit::Picture("NameField", card, {0, -40}, {700, 110}, "panel_dark",
-                                      palette::kNight);
+    tw::Image* box =
+        homekit::Picture("NameField", card, {0, -40}, {700, 110}, "panel_dark", palette::kNight);
     auto* field = box->gameObject()->AddComponent<tw::InputField>();
     field->characterLimit = 20;
     tw::Text* typed = homekit::Label("Text", box->gameObject(), {0, 0}, {660, 90}, "", 46);
     field->textComponent = typed;
-    field->placeholder =
-        homekit::Label("Placeholder", box->gameObject(), {0, 0}, {660, 90}, "Player name", 46,
-                       homelook::kMuted)
-            ->gameObject();
+    field->placeholder = homekit::Label("Placeholder", box->gameObject(), {0, 0}, {660, 90},
+                                        "Player name", 46, homelook::kMuted)
+                             ->gameObject();
     Dismiss(card, "Later", {0, -220}, "Later", prompt);
     return prompt;
 }
@@ -56,15 +55,16 @@ tw::GameObject* BuildRatePanel(tw::GameObject* parent) {
                                      "Tell us what you think with a rating in the store.");
     tw::GameObject* card = panel->children().front();
     tw::Ref<tw::GameObject> ref = panel;
-    homekit::TextButton("Rate", card, {-180, -200}, {320, 130}, "Rate", "button_gold_normal",
-                        [ref] {
-                            if (tw::GameObject* holder = tw::Find("mpm"))
-                                if (auto* page = holder->GetComponent<MainPageManager>())
-                                    page->OnRateUsClicked();
-                            if (ref)
-                                tw::Destroy(ref.get());
-                        },
-                        "strRateUsRateButton");
+    homekit::TextButton(
+        "Rate", card, {-180, -200}, {320, 130}, "Rate", "button_gold_normal",
+        [ref] {
+            if (tw::GameObject* holder = tw::Find("mpm"))
+                if (auto* page = holder->GetComponent<MainPageManager>())
+                    page->OnRateUsClicked();
+            if (ref)
+                tw::Destroy(ref.get());
+        },
+        "strRateUsRateButton");
     Dismiss(card, "Later", {180, -200}, "Later", panel);
     return panel;
 }

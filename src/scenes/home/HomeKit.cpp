@@ -24,8 +24,8 @@ tw::Text* Label(const std::string& name, tw::GameObject* parent, tw::Vec2 pos, t
     return label;
 }
 
-tw::Button* TextButton(const std::string& name, tw::GameObject* parent, tw::Vec2 pos,
-                       tw::Vec2 size, const std::string& text, const std::string& picture,
+tw::Button* TextButton(const std::string& name, tw::GameObject* parent, tw::Vec2 pos, tw::Vec2 size,
+                       const std::string& text, const std::string& picture,
                        std::function<void()> onClick, const std::string& key) {
     tw::Image* face = Picture(name, parent, pos, size, picture);
     auto* button = face->gameObject()->AddComponent<tw::Button>();
@@ -39,14 +39,14 @@ tw::Button* TextButton(const std::string& name, tw::GameObject* parent, tw::Vec2
     return button;
 }
 
-tw::Button* IconButton(const std::string& name, tw::GameObject* parent, tw::Vec2 pos,
-                       tw::Vec2 size, const std::string& icon, const std::string& picture,
+tw::Button* IconButton(const std::string& name, tw::GameObject* parent, tw::Vec2 pos, tw::Vec2 size,
+                       const std::string& icon, const std::string& picture,
                        std::function<void()> onClick) {
     tw::Image* face = Picture(name, parent, pos, size, picture);
     auto* button = face->gameObject()->AddComponent<tw::Button>();
     button->targetGraphic = face;
-    tw::Image* symbol = Picture("Icon", face->gameObject(), {0, 4}, {size.x * 0.6f, size.y * 0.6f},
-                                icon);
+    tw::Image* symbol =
+        Picture("Icon", face->gameObject(), {0, 4}, {size.x * 0.6f, size.y * 0.6f}, icon);
     symbol->raycastTarget = false;
     symbol->preserveAspect = true;
     if (onClick)
@@ -60,10 +60,11 @@ tw::Toggle* Switch(const std::string& name, tw::GameObject* parent, tw::Vec2 pos
     toggle->targetGraphic = track;
     tw::Image* on = Picture("On", track->gameObject(), {0, 0}, {180, 84}, "bar_fill_green");
     on->raycastTarget = false;
-    tw::Image* knob = tw::ui::MakeImage("Knob", on->gameObject(), {48, 0}, {64, 64},
-                                        tw::Color::White());
+    tw::Image* knob =
+        tw::ui::MakeImage("Knob", on->gameObject(), {48, 0}, {64, 64}, tw::Color::White());
     knob->raycastTarget = false;
-    tw::Image* rest = tw::ui::MakeImage("Rest", track->gameObject(), {-48, 0}, {64, 64}, homelook::kMuted);
+    tw::Image* rest =
+        tw::ui::MakeImage("Rest", track->gameObject(), {-48, 0}, {64, 64}, homelook::kMuted);
     rest->raycastTarget = false;
     on->gameObject()->SetAsLastSibling();
     toggle->graphic = on->gameObject();

@@ -29,12 +29,12 @@ tw::Text* Label(const std::string& name, tw::GameObject* parent, tw::Vec2 pos, t
                 const std::string& text, int fontSize, tw::Color color = palette::kText,
                 const std::string& key = "");
 // A button on a picture with a centred label.
-tw::Button* TextButton(const std::string& name, tw::GameObject* parent, tw::Vec2 pos,
-                       tw::Vec2 size, const std::string& text, const std::string& picture,
+tw::Button* TextButton(const std::string& name, tw::GameObject* parent, tw::Vec2 pos, tw::Vec2 size,
+                       const std::string& text, const std::string& picture,
                        std::function<void()> onClick, const std::string& key = "");
 // A button on a picture with an icon in its middle.
-tw::Button* IconButton(const std::string& name, tw::GameObject* parent, tw::Vec2 pos,
-                       tw::Vec2 size, const std::string& icon, const std::string& picture,
+tw::Button* IconButton(const std::string& name, tw::GameObject* parent, tw::Vec2 pos, tw::Vec2 size,
+                       const std::string& icon, const std::string& picture,
                        std::function<void()> onClick);
 // An on/off switch: a track with a knob shown while on.
 tw::Toggle* Switch(const std::string& name, tw::GameObject* parent, tw::Vec2 pos);

@@ -39,9 +39,19 @@ struct WeatherLook {
 
 const std::array<WeatherLook, 5> kWeather = {{
     {ParticleTypes::Breeze, "Breeze", {90, 6}, {1, 1, 1, 0.35f}, {1300, 60}, 2.6f, false},
-    {ParticleTypes::GreenLeaf, "GreenLeaf", {26, 16}, tw::Color::Hex(0x6CC36A, 0.9f), {420, -1100},
-     4.0f, false},
-    {ParticleTypes::Rain, "Rain", {6, 46}, tw::Color::Hex(0x9CC8F5, 0.7f), {-120, -1150}, 1.1f,
+    {ParticleTypes::GreenLeaf,
+     "GreenLeaf",
+     {26, 16},
+     tw::Color::Hex(0x6CC36A, 0.9f),
+     {420, -1100},
+     4.0f,
+     false},
+    {ParticleTypes::Rain,
+     "Rain",
+     {6, 46},
+     tw::Color::Hex(0x9CC8F5, 0.7f),
+     {-120, -1150},
+     1.1f,
      false},
     {ParticleTypes::Snow, "Snow", {16, 16}, {1, 1, 1, 0.9f}, {80, -1100}, 5.0f, false},
     {ParticleTypes::Shine, "Shine", {22, 22}, tw::Color::Hex(0xF5C242, 0.9f), {0, 0}, 1.2f, true},
@@ -66,9 +76,9 @@ std::vector<LevelParticle> BuildWeather(tw::GameObject* parent) {
                     from.x = -700 - 300 * Spread(i, 3);
             }
             tw::Vec3 to{from.x + look.travel.x, from.y + look.travel.y, 0};
-            effect->pieces.push_back(
-                {piece->gameObject(), from, to, look.seconds * (0.8f + 0.4f * Spread(i, 4)),
-                 look.seconds * Spread(i, 5), look.pulse});
+            effect->pieces.push_back({piece->gameObject(), from, to,
+                                      look.seconds * (0.8f + 0.4f * Spread(i, 4)),
+                                      look.seconds * Spread(i, 5), look.pulse});
         }
         effects.push_back({obj, look.type});
     }
@@ -116,7 +126,8 @@ tw::ObjectTemplate PrizeDisplay(const PrizeTemplateData& data) {
         tw::GameObject* obj = tw::NewObject("Prize", parent);
         obj->transform.sizeDelta = {300, 96};
         homekit::Picture("Icon", obj, {-100, 0}, {88, 88}, data.icon)->preserveAspect = true;
-        tw::Text* amount = homekit::Label("Amount", obj, {50, 0}, {210, 90}, "", 52, palette::kGold);
+        tw::Text* amount =
+            homekit::Label("Amount", obj, {50, 0}, {210, 90}, "", 52, palette::kGold);
         amount->bold = true;
         amount->alignment = tw::TextAnchor::MiddleLeft;
         auto* prize = obj->AddComponent<PrizeItem>();
@@ -129,8 +140,8 @@ tw::ObjectTemplate PrizeDisplay(const PrizeTemplateData& data) {
 
 // A strip of flags that glides back and forth on its own.
 void BuildFlagRibbon(tw::GameObject* parent) {
-    tw::Image* view = homekit::Picture("FlagRibbon", parent, {0, 745}, {1080, 84}, "",
-                                       {0, 0, 0, 0.18f});
+    tw::Image* view =
+        homekit::Picture("FlagRibbon", parent, {0, 745}, {1080, 84}, "", {0, 0, 0, 0.18f});
     tw::GameObject* v = view->gameObject();
     v->AddComponent<tw::RectMask>();
     auto* scroll = v->AddComponent<tw::ScrollRect>();
@@ -179,8 +190,8 @@ NewListLevels* BuildLevelMap(tw::GameObject* homePanel, const LevelEditorData& d
     levels->levelParticles = BuildWeather(homePanel);
     BuildFlagRibbon(homePanel);
 
-    tw::Text* online = homekit::Label("PlayersOnline", homePanel, {-110, 672}, {200, 50}, "", 36,
-                                      palette::kGold);
+    tw::Text* online =
+        homekit::Label("PlayersOnline", homePanel, {-110, 672}, {200, 50}, "", 36, palette::kGold);
     online->alignment = tw::TextAnchor::MiddleRight;
     online->gameObject()->AddComponent<RandomCountAssigner>()->label = online;
     homekit::Label("PlayersOnlineText", homePanel, {160, 672}, {300, 50}, "players online", 36,
@@ -284,9 +295,9 @@ NewListLevels* BuildLevelMap(tw::GameObject* homePanel, const LevelEditorData& d
     for (const PrizeTemplateData& prize : data.prize_items)
         levels->prize_items.push_back(PrizeDisplay(prize));
     for (const LevelImageData& image : data.level_images)
-        levels->lvl_img.level_images.push_back(
-            {image.name, art::Picture(image.land_mark), ParseColor(image.bg_color, palette::kPanel),
-             static_cast<ParticleTypes>(image.particleType)});
+        levels->lvl_img.level_images.push_back({image.name, art::Picture(image.land_mark),
+                                                ParseColor(image.bg_color, palette::kPanel),
+                                                static_cast<ParticleTypes>(image.particleType)});
     if (!data.lockedLevelClip.empty())
         levels->lockedLevelClip = tw::AudioClip::Load(data.lockedLevelClip);
     return levels;

@@ -46,18 +46,20 @@ ScreenPop* ResetConfirmation(tw::GameObject* popups, ToggleSelecter* controller)
                    palette::kText, "strResetGamePopupDesc1");
     tw::Ref<ScreenPop> popRef = pop;
     tw::Ref<ToggleSelecter> target = controller;
-    homekit::TextButton("Yes", card, {-190, -190}, {320, 140}, "Yes", "button_red_normal",
-                        [target] {
-                            if (target)
-                                target->ResetGame();
-                        },
-                        "strResetPopupYes");
-    homekit::TextButton("No", card, {190, -190}, {320, 140}, "No", "button_blue_normal",
-                        [popRef] {
-                            if (popRef)
-                                popRef->Close();
-                        },
-                        "strResetPopupNo");
+    homekit::TextButton(
+        "Yes", card, {-190, -190}, {320, 140}, "Yes", "button_red_normal",
+        [target] {
+            if (target)
+                target->ResetGame();
+        },
+        "strResetPopupYes");
+    homekit::TextButton(
+        "No", card, {190, -190}, {320, 140}, "No", "button_blue_normal",
+        [popRef] {
+            if (popRef)
+                popRef->Close();
+        },
+        "strResetPopupNo");
     return pop;
 }
 
@@ -117,15 +119,15 @@ SettingsParts BuildSettings(tw::GameObject* popups, ToggleSelecter* controller) 
 
     Popper* chooser = LanguageChooser(popups, parts);
     tw::Ref<tw::GameObject> chooserRef = chooser->gameObject();
-    tw::Button* language = homekit::TextButton("Language", card, {0, 50}, {760, 130},
-                                               "Change language", "button_blue_normal",
-                                               [chooserRef] {
-                                                   if (!chooserRef)
-                                                       return;
-                                                   chooserRef->SetActive(true);
-                                                   chooserRef->SetAsLastSibling();
-                                               },
-                                               "strSettingsChangeLanguage");
+    tw::Button* language = homekit::TextButton(
+        "Language", card, {0, 50}, {760, 130}, "Change language", "button_blue_normal",
+        [chooserRef] {
+            if (!chooserRef)
+                return;
+            chooserRef->SetActive(true);
+            chooserRef->SetAsLastSibling();
+        },
+        "strSettingsChangeLanguage");
     tw::Image* flag = homekit::Picture("Flag", language->gameObject(), {-300, 4}, {90, 90}, "");
     flag->preserveAspect = true;
     flag->raycastTarget = false;
@@ -137,14 +139,15 @@ SettingsParts BuildSettings(tw::GameObject* popups, ToggleSelecter* controller) 
         ->AddComponent<MainButtons>();
     ScreenPop* reset = ResetConfirmation(popups, controller);
     tw::Ref<tw::GameObject> resetRef = reset->gameObject();
-    homekit::TextButton("Reset", card, {0, -250}, {760, 130}, "Reset game", "button_red_normal",
-                        [resetRef] {
-                            if (!resetRef)
-                                return;
-                            resetRef->SetActive(true);
-                            resetRef->SetAsLastSibling();
-                        },
-                        "strSettingsResetGame");
+    homekit::TextButton(
+        "Reset", card, {0, -250}, {760, 130}, "Reset game", "button_red_normal",
+        [resetRef] {
+            if (!resetRef)
+                return;
+            resetRef->SetActive(true);
+            resetRef->SetAsLastSibling();
+        },
+        "strSettingsResetGame");
     tw::Button* share = homekit::TextButton("Share", card, {-195, -430}, {370, 140}, "Share",
                                             "button_gold_normal", nullptr, "strShareButtonText");
     share->gameObject()->AddComponent<MainButtons>();

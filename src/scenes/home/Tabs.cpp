@@ -47,8 +47,8 @@ tw::CanvasGroup* LeaderboardScreen(tw::GameObject* canvas) {
     tw::GameObject* card = homekit::Card("Card", screen->gameObject(), {900, 360});
     homekit::Label("Heading", card, {0, 90}, {800, 70}, "Coins earned", 44, homelook::kMuted);
     homekit::Picture("Coin", card, {-170, -50}, {110, 110}, "coin")->preserveAspect = true;
-    tw::Text* earned = homekit::Label("Earned", card, {60, -50}, {340, 110}, "0", 72,
-                                      palette::kGold);
+    tw::Text* earned =
+        homekit::Label("Earned", card, {60, -50}, {340, 110}, "0", 72, palette::kGold);
     earned->bold = true;
     card->AddComponent<CoinCanvas>()->winning_text = earned;
     return screen;

@@ -1,14 +1,14 @@
 // The home screen's top bar.
-#include "player/CoinCanvas.h"
 #include "platform/ui/Builder.h"
+#include "player/CoinCanvas.h"
 #include "scenes/home/HomeKit.h"
 #include "scenes/home/HomeScreen.h"
 
 namespace {
 
 // A counter: its icon, its amount on a dark plate and a plus button beside it.
-tw::GameObject* Counter(const std::string& name, tw::GameObject* parent, tw::Vec2 pos,
-                        float width, const std::string& icon, tw::Text*& amount) {
+tw::GameObject* Counter(const std::string& name, tw::GameObject* parent, tw::Vec2 pos, float width,
+                        const std::string& icon, tw::Text*& amount) {
     tw::Image* plate =
         homekit::Picture(name, parent, pos, {width, 96}, "panel_dark", palette::kNight);
     tw::GameObject* p = plate->gameObject();
@@ -25,8 +25,8 @@ TopBarParts BuildTopBar(tw::GameObject* canvas) {
     tw::GameObject* bar = tw::ui::MakeRect("TopBar", canvas, {0, 870}, {1080, 150});
 
     // The player level: a ring filling with experience around the level number.
-    tw::Image* ring = homekit::Picture("LevelRing", bar, {-460, 0}, {136, 136}, "option_letter",
-                                       palette::kNight);
+    tw::Image* ring =
+        homekit::Picture("LevelRing", bar, {-460, 0}, {136, 136}, "option_letter", palette::kNight);
     tw::Image* fill = homekit::Picture("LevelFill", ring->gameObject(), {0, 0}, {136, 136},
                                        "option_letter", palette::kGold);
     fill->type = tw::Image::Type::Filled;

@@ -54,8 +54,8 @@ TEST(ScrollRect, MovingItsScrollBarMovesTheContentAndDragsMoveTheBar) {
     content->transform.anchorMin = content->transform.anchorMax = {0, 0.5f};
     content->transform.pivot = {0, 0.5f};
     scroll->content = content;
-    auto* bar = tw::ui::MakeRect("Bar", canvas, {0, -200}, {1000, 20})
-                    ->AddComponent<tw::Scrollbar>();
+    auto* bar =
+        tw::ui::MakeRect("Bar", canvas, {0, -200}, {1000, 20})->AddComponent<tw::Scrollbar>();
     scroll->horizontalScrollbar = bar;
     t.world.Tick();
     bar->SetValue(0.5f);

@@ -9,7 +9,7 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   fonts-noto-core fonts-dejavu-core
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth
+  xvfb xauth xdg-utils
   mono-mcs mono-runtime libmono-corlib4.5-cil
 )
 [ -n "${TARNWICK_EXTRA_PACKAGES:-}" ] && read -r -a extra <<<"$TARNWICK_EXTRA_PACKAGES" && packages+=("${extra[@]}")

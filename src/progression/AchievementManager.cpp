@@ -179,7 +179,7 @@ void AchievementManager::Step(AchievementPrefab& entry) {
     if (entry.progress >= entry.power)
         Complete(entry);
     else
-        RequestSave();
+        RequestSave(false);
 }
 
 void AchievementManager::Complete(AchievementPrefab& entry) {
@@ -199,7 +199,7 @@ void AchievementManager::Complete(AchievementPrefab& entry) {
         o->SetActive(false);
     if (PGameManager* wallet = PGameManager::instance.get())
         wallet->AddCoinCaller(entry.reward, "add", true, true);
-    RequestSave();
+    RequestSave(true);
 }
 
 void AchievementManager::NewAchievementsUnlocked() {
@@ -215,16 +215,25 @@ void AchievementManager::NewChallengesUnlocked() {
         label->text = "New Challenges Unlocked";
 }
 
-void AchievementManager::RequestSave() {
+void AchievementManager::RequestSave(bool completion) {
+    if (completion)
+        saveSoon_ = true;
     if (savePending_)
         return;
     savePending_ = true;
-    StartCoroutine(SaveAtEndOfFrame());
+    StartCoroutine(SaveLater());
 }
 
-tw::Routine AchievementManager::SaveAtEndOfFrame() {
+// Steps that arrive every frame (a completed level reports itself in each one) are written
+// at most once a progressSaveInterval; a completion is written at the end of its frame.
+tw::Routine AchievementManager::SaveLater() {
     co_await tw::EndOfFrame();
-    savePending_ = false;
+    while (!saveSoon_ && tw::Time::unscaledTime() < lastSave_ + progressSaveInterval)
+        co_await tw::NextFrame();
+    if (!saveSoon_)
+        co_await tw::EndOfFrame();
+    savePending_ = saveSoon_ = false;
+    lastSave_ = tw::Time::unscaledTime();
     if (PGameManager* wallet = PGameManager::instance.get())
         wallet->SaveGame();
 }

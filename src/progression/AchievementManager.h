@@ -30,6 +30,7 @@ public:
     tw::Ref<tw::GameObject> achievementDescription_object;  // the message line
     tw::Ref<tw::Text> descriptionText;
     float descriptionHoldTime = 2.5f;  // seconds a typed message stays before it hides
+    double progressSaveInterval = 1;   // seconds between two saves of mere progress
     int lvl_unlocked = 0;
     int max_lvl_reached = 0;
 
@@ -61,12 +62,15 @@ private:
     void ClearLists();
     void Complete(AchievementPrefab& entry);
     void UpdateEmptyIndicators();
-    // Saves once at the end of the frame, however many steps asked for it.
-    void RequestSave();
-    tw::Routine SaveAtEndOfFrame();
+    // One save for every step asked for meanwhile: at the end of the frame for a completion,
+    // at most once a progressSaveInterval for other steps.
+    void RequestSave(bool completion);
+    tw::Routine SaveLater();
     tw::Routine Type(std::string text);
 
     std::vector<tw::Ref<AchievementPrefab>> entries_;
     tw::RoutineHandle typing_;
     bool savePending_ = false;
+    bool saveSoon_ = false;
+    double lastSave_ = -1e9;
 };

@@ -180,3 +180,40 @@ TEST(Achievements, EmptyListsSayThatTheyAreEmpty) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Achievements, ReportsThatArriveEveryFrameAreWrittenAtMostOnceASecond) {
+    HomeWorld w;
+    w.StoreProfile([](PlayerStat& s) {
+        for (int n = 0; n < 3; ++n)
+            s.levelOptions[n].unlocked = true;
+        s.levelOptions[2].left_lives = 3;
+    });
+    ASSERT_TRUE(w.Launch());
+    AchievementManager& a = w.Achievements();
+    // A completed level reports its challenge every frame; here it takes 150 of them.
+    a.all_achievements_flag[2].achievementDetail[1].power = 150;
+    a.LoadAchievementStatus();
+    AchievementPrefab* climb = a.FindEntry("2/2000");
+    ASSERT_NE(climb, nullptr);
+    int saves = 0;
+    auto seen = HomeWorld::SaveFileIdentity();
+    for (int frame = 0; frame < 120; ++frame) {
+        w.Frames(1);
+        if (auto now = HomeWorld::SaveFileIdentity(); now != seen) {
+            ++saves;
+            seen = now;
+        }
+    }
+    EXPECT_FALSE(climb->completed);
+    EXPECT_GE(climb->progress, 115);
+    EXPECT_LE(saves, 3) << "two seconds of steps";
+    EXPECT_GE(saves, 1);
+    w.Frames(40);
+    EXPECT_TRUE(climb->completed);
+    EXPECT_EQ(w.Saved()->completed_achievements.back(), "2/2000/150")
+        << "the completion is written at once";
+}
+
+}  // namespace

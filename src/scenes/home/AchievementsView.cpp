@@ -102,21 +102,39 @@ AchievementManager* BuildAchievements(tw::GameObject* popups, tw::GameObject* ca
     manager->completedParent = doneList;
     manager->newEmptyIndicator = newEmpty;
     manager->completedEmptyIndicator = doneEmpty;
-    tw::Ref<tw::GameObject> newView = newList->parent();
-    tw::Ref<tw::GameObject> doneView = doneList->parent();
+    tw::Button* newTab = homekit::TextButton("NewTab", card, {-215, 520}, {400, 120}, "New",
+                                             "button_blue_normal", nullptr);
+    tw::Button* doneTab =
+        homekit::TextButton("CompletedTab", card, {215, 520}, {400, 120}, "Completed",
+                            "button_blue_normal", nullptr, "strCompleted");
     doneList->parent()->SetActive(false);
-    auto show = [newView, doneView](bool fresh) {
-        return [newView, doneView, fresh] {
+    // A tab shows its list and is lit while it does.
+    struct Tabs {
+        tw::Ref<tw::GameObject> newView, doneView;
+        tw::Ref<tw::Image> newFace, doneFace;
+        void Show(bool fresh) const {
             if (newView)
                 newView->SetActive(fresh);
             if (doneView)
                 doneView->SetActive(!fresh);
-        };
+            Light(newFace.get(), fresh);
+            Light(doneFace.get(), !fresh);
+        }
+        static void Light(tw::Image* face, bool lit) {
+            if (!face)
+                return;
+            art::Apply(face, lit ? "button_gold_normal" : "button_blue_normal");
+            if (auto* label = face->gameObject()->GetComponentInChildren<tw::Text>())
+                label->color = lit ? homelook::kInk : palette::kText;
+        }
     };
-    manager->newTabButton = homekit::TextButton("NewTab", card, {-215, 520}, {400, 120}, "New",
-                                                "button_blue_normal", show(true));
-    homekit::TextButton("CompletedTab", card, {215, 520}, {400, 120}, "Completed",
-                        "button_blue_normal", show(false), "strCompleted");
+    const Tabs tabs{newList->parent(), doneList->parent(),
+                    newTab->gameObject()->GetComponent<tw::Image>(),
+                    doneTab->gameObject()->GetComponent<tw::Image>()};
+    newTab->onClick.Connect(card, [tabs] { tabs.Show(true); });
+    doneTab->onClick.Connect(card, [tabs] { tabs.Show(false); });
+    tabs.Show(true);
+    manager->newTabButton = newTab;
     card->SetActive(false);
 
     // The notifier slides down from the top edge.

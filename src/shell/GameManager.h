@@ -5,6 +5,10 @@
 #include <string>
 
 #include "platform/engine/World.h"
+#include "platform/ui/Sprite.h"
+
+class AdsController;
+class AllLists;
 
 class GameManager : public tw::Component {
 public:
@@ -12,6 +16,32 @@ public:
 
     // The scene the level loader opens next ("GamePage" or "MainPage").
     std::string nextLevel = "GamePage";
+    // Display copies for the game screen: the level being played and the two players.
+    std::string current_level_name;
+    tw::SpritePtr opponentIcon;
+    tw::SpritePtr playerProfileIcon;
+    // The interface language is written right to left.
+    bool isRtl = false;
+
+    // The ads controller (set in the scene) and what the next ad is for.
+    tw::Ref<AdsController> gac;
+    tw::Ref<AllLists> al;
+    bool adsWhilePlaying = false;        // the next full-screen ad is an in-match ad
+    bool adsShownAfterGameOver = false;  // the next full-screen ad is the end-of-match ad
+    bool isTryAgainReward = false;       // the rewarded ad buys a second chance
+    bool isLuckyWheelAd = false;         // the rewarded ad multiplies the match's coins
+    bool isGameOverAd = false;
+
+    // Banner: requested anew (once the controller is known, retried every second until then),
+    // hidden or destroyed.
+    void ShowBanner();
+    void HideBannerAd();
+    void DestroyBanner();
+    // The full-screen ad that fits the purpose flags and the content's settings.
+    void ShowInterstitial();
+    void ShowRewarded();
+    // Opens the scene named in nextLevel through the level loader.
+    void LoadNewLevel();
 
     // Sends to the event-tracking service; which properties go with which event name is
     // fixed by the three forms below.

@@ -19,7 +19,8 @@
 #include "render/Screenshot.h"
 #include "render/SdlAudio.h"
 #include "render/Window.h"
-#include "scenes/GameScenes.h"
+#include "match/MatchAutomation.h"
+#include "scenes/SceneList.h"
 
 namespace {
 
@@ -39,7 +40,8 @@ void Prepare(const Options& options, tw::World& world) {
     world.onSceneLoaded = [scenes](const std::string& name) {
         *scenes << "scene: " << name << std::endl;
     };
-    RegisterGameScenes(world);
+    RegisterScenes(world);
+    RegisterMatchAutomation();
     world.LoadScene(0);
 }
 

@@ -41,6 +41,24 @@ std::optional<std::string> LevelOptionName(int id) {
     return std::nullopt;
 }
 
+int OpenLevelCount() {
+    int open = 0;
+    for (const SavingButtonDetails& level : Profile().levelOptions)
+        if (level.unlocked || level.brought)
+            ++open;
+    return open;
+}
+
+bool FirstRun() {
+    PGameManager* play = PGameManager::instance.get();
+    return play && play->first_load;
+}
+
+void ClearFirstRun() {
+    if (PGameManager* play = PGameManager::instance.get())
+        play->first_load = false;
+}
+
 void AddCoins(int value, const std::string&) {
     if (value > 0)
         Profile().earnedCoins += value;

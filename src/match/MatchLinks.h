@@ -16,6 +16,11 @@ void SetGameMode(int mode);
 void UpdateXp(int points);
 // The display name of the stored level record with this id; none when there is no record.
 std::optional<std::string> LevelOptionName(int id);
+// Open or bought level records in the profile's level list.
+int OpenLevelCount();
+// The program's first run, until something starts the tutorial level.
+bool FirstRun();
+void ClearFirstRun();
 // The bonus plane's coins, counted into the wallet.
 void AddCoins(int value, const std::string& place);
 

@@ -1,3 +1,4 @@
+#include "ads/AdsController.h"
 #include "content/AllLists.h"
 #include "content/ImageHolder.h"
 #include "content/JsonReader.h"
@@ -21,8 +22,8 @@ void BuildPersistentObjects() {
     reader->gameDataJsonTA =
         tw::TextAsset::FromFile(tw::Paths::AssetFolder() + "/content/gameData.json");
     tw::GameObject* manager = tw::NewObject("GameManager");
-    manager->tag = "GameManager";
-    manager->AddComponent<GameManager>();
+    auto* gameManager = manager->AddComponent<GameManager>();
+    gameManager->gac = tw::NewObject("AdsController")->AddComponent<AdsController>();
     tw::NewObject("LanguageManager")->AddComponent<LanguageManager>();
     tw::NewObject("PGameManager")->AddComponent<PGameManager>();
 }

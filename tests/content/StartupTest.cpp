@@ -19,10 +19,10 @@ bool Logged(const std::string& fragment) {
 
 TEST(Startup, FirstLaunchClearsPreferencesStoresTheBuiltInCopyAndOpensTheHomeScreen) {
     ContentWorld w;
-    tw::PlayerPrefs::SetInt("IsTutorialShown", 1);
+    tw::PlayerPrefs::SetInt("RateUs", 1);
     ASSERT_TRUE(w.Launch());
 
-    EXPECT_FALSE(tw::PlayerPrefs::HasKey("IsTutorialShown"));
+    EXPECT_FALSE(tw::PlayerPrefs::HasKey("RateUs"));
     ASSERT_TRUE(tw::PlayerPrefs::HasKey("GameOpenCount"));
     EXPECT_EQ(tw::PlayerPrefs::GetInt("GameOpenCount", -1), 0);
     EXPECT_EQ(tw::Files::Read(w.ContentFile()), FixtureDocument());

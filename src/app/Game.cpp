@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "match/MatchAutomation.h"
 #include "platform/audio/AudioBackend.h"
 #include "platform/automation/Dump.h"
 #include "platform/automation/Script.h"
@@ -19,7 +20,6 @@
 #include "render/Screenshot.h"
 #include "render/SdlAudio.h"
 #include "render/Window.h"
-#include "match/MatchAutomation.h"
 #include "scenes/SceneList.h"
 
 namespace {

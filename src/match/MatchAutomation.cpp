@@ -4,8 +4,8 @@
 #include <cstdlib>
 
 #include "match/MillionThemeHandler.h"
-#include "match/gameplay.h"
 #include "match/gamemanagermain.h"
+#include "match/gameplay.h"
 #include "platform/automation/Dump.h"
 #include "platform/automation/Script.h"
 #include "platform/json/Writer.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "match/gameplay.h"
 #include "match/gamemanagermain.h"
+#include "match/gameplay.h"
 #include "platform/engine/Tween.h"
 #include "platform/io/PlayerPrefs.h"
 #include "shell/GameManager.h"

@@ -24,7 +24,7 @@ public:
     static constexpr float kSideOffset = 0.35f;
     static constexpr float kDownOffset = 0.05f;
 
-    int currentPos = 0;  // right answers in this match; the rung of the next question
+    int currentPos = 0;         // right answers in this match; the rung of the next question
     int PlayerRoundResult = 0;  // 1 right, 2 wrong or unanswered
     bool isThemeEnabled = false;
     bool isClickable = false;

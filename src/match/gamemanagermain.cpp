@@ -142,8 +142,8 @@ void gamemanagermain::Initializevariables() {
     }
     coinsAvailable = matchlinks::WalletCoins();
     coinsEarnedInGamePlay = 0;
-    const Settings* settings = allLists_ && allLists_->_settings ? allLists_->_settings.get()
-                                                                 : nullptr;
+    const Settings* settings =
+        allLists_ && allLists_->_settings ? allLists_->_settings.get() : nullptr;
     coinsperquestion = settings ? settings->coinsPerWord : 0;
     gamePlayedCount = matchlinks::GamePlayedCount();
     ShowCoins();
@@ -165,8 +165,8 @@ void gamemanagermain::Initializevariables() {
     maxquestions = 14;
     UpdateProgressBar(0);
     pointsRead_ = ReadPoints();
-    planeFrequency = settings && settings->showPlaneFrequency >= 2 ? settings->showPlaneFrequency
-                                                                   : 1;
+    planeFrequency =
+        settings && settings->showPlaneFrequency >= 2 ? settings->showPlaneFrequency : 1;
     StartCoroutine(RefreshLifelinesLater());
     lifeavailable = 0;
 }
@@ -229,8 +229,8 @@ void gamemanagermain::UpdateProgressBar(int currentuestionnorec) {
     totaltimeavailable = 20;
     if (auto* bar = progressBar.get())
         bar->fillAmount = currentuestionnorec / 14.0f;
-    const Settings* settings = allLists_ && allLists_->_settings ? allLists_->_settings.get()
-                                                                 : nullptr;
+    const Settings* settings =
+        allLists_ && allLists_->_settings ? allLists_->_settings.get() : nullptr;
     if (currentuestionnorec == indexToMovePlane && planeFrequency > 0 &&
         gamePlayedCount % planeFrequency == 0 && settings && settings->showPlane == 1)
         MovePLane();

@@ -3,8 +3,8 @@
 // screen.
 #include "match/MatchLinks.h"
 #include "match/MillionThemeHandler.h"
-#include "match/gameplay.h"
 #include "match/gamemanagermain.h"
+#include "match/gameplay.h"
 #include "progression/NextLevel.h"
 #include "shell/GameManager.h"
 

@@ -21,7 +21,7 @@ void gamemanagermain::HideAllIndicator() {
 }
 
 void gamemanagermain::UpdateLifeLineButtons() {
-    matchlinks::StoreLifelines({fiftyFiftyCount, shuffleCount, audienceVoteCount,
-                                expertSuggestCount});
+    matchlinks::StoreLifelines(
+        {fiftyFiftyCount, shuffleCount, audienceVoteCount, expertSuggestCount});
     matchlinks::SaveProfile();
 }

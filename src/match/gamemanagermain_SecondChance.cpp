@@ -2,8 +2,8 @@
 // rewarded ad buys; and leaving the match by the back button.
 #include "match/MatchLinks.h"
 #include "match/MillionThemeHandler.h"
-#include "match/gameplay.h"
 #include "match/gamemanagermain.h"
+#include "match/gameplay.h"
 #include "progression/NextLevel.h"
 #include "shell/GameManager.h"
 

@@ -1,8 +1,8 @@
 // The question timer: 20 seconds a question, held while the tutorial panel is up or the match
 // is paused, and the time-up that ends the question.
 #include "match/MillionThemeHandler.h"
-#include "match/gameplay.h"
 #include "match/gamemanagermain.h"
+#include "match/gameplay.h"
 
 namespace {
 
@@ -51,7 +51,8 @@ tw::Routine gamemanagermain::TimerCountdown(bool secondAlreadyGone) {
         if (counted) {
             counted = false;
             --totaltimeavailable;
-            if (totaltimeavailable >= 0 && static_cast<size_t>(totaltimeavailable) < timerObjects.size())
+            if (totaltimeavailable >= 0 &&
+                static_cast<size_t>(totaltimeavailable) < timerObjects.size())
                 if (auto* segment = timerObjects[totaltimeavailable].get())
                     segment->SetActive(false);
             if (auto* label = timerText.get())

@@ -5,8 +5,8 @@
 #include "match/MatchLinks.h"
 #include "match/MillionThemeHandler.h"
 #include "match/gamemanagermain.h"
-#include "platform/io/PlayerPrefs.h"
 #include "platform/engine/Random.h"
+#include "platform/io/PlayerPrefs.h"
 #include "progression/NextLevel.h"
 #include "shell/GameManager.h"
 

@@ -70,8 +70,7 @@ public:
     tw::Ref<tw::Text> DollarText3, CoinText3, levelnametoptext;
     tw::Ref<tw::ParticleSystem> particlea, particleb;
     std::string MyradPro = "default";  // the font of right-to-left labels
-    tw::Color rightanswercolor, normaltextcolor, normalbuttoncolormode2, disabledcolor,
-        WrongColor;
+    tw::Color rightanswercolor, normaltextcolor, normalbuttoncolormode2, disabledcolor, WrongColor;
     tw::Ref<tw::GameObject> ReturnPanel;
     tw::Ref<tw::GameObject> ChestIndicatorContainer;
     tw::Ref<tw::GameObject> Plus100CoinPanel;

@@ -2,8 +2,8 @@
 #include <algorithm>
 
 #include "content/AllLists.h"
-#include "match/gameplay.h"
 #include "match/gamemanagermain.h"
+#include "match/gameplay.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Random.h"
 #include "progression/NextLevel.h"

@@ -3,15 +3,15 @@
 #include "content/AllLists.h"
 #include "match/MatchLinks.h"
 #include "match/MillionThemeHandler.h"
-#include "match/gameplay.h"
 #include "match/gamemanagermain.h"
+#include "match/gameplay.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Tween.h"
 
 void gameplay::DrawOpponentStrength() {
-    const Settings* settings = allLists_ && allLists_->_settings ? allLists_->_settings.get()
-                                                                 : nullptr;
+    const Settings* settings =
+        allLists_ && allLists_->_settings ? allLists_->_settings.get() : nullptr;
     if (matchlinks::GamePlayedCount() >= 2 && settings)
         enemyrightquestions =
             tw::Random::Range(settings->minQuestionToFail, settings->maxQuestionToFail + 1);

@@ -12,9 +12,9 @@ using matchkit::Picture;
 
 namespace {
 
-constexpr float kRungBottom = -540;
-constexpr float kRungStep = 80;
-const tw::Vec2 kRungSize{760, 70};
+constexpr float kRungBottom = -536;
+constexpr float kRungStep = 72;
+const tw::Vec2 kRungSize{760, 64};
 
 std::string DollarText(int value) {
     std::string digits = std::to_string(value);
@@ -42,18 +42,17 @@ void BuildRungs(tw::GameObject* panel, MatchParts& parts) {
         value->alignment = tw::TextAnchor::MiddleLeft;
         rung->DollarAmount = value;
         rung->CoinImage = Picture("CoinImage", obj, {190, 0}, {48, 48}, "coin", matchlook::kGold);
-        tw::Text* coins = Label("CoinAmount", obj, {290, 0}, {140, 56}, "", 40,
-                                tw::Color::White());
+        tw::Text* coins = Label("CoinAmount", obj, {290, 0}, {140, 56}, "", 40, tw::Color::White());
         coins->alignment = tw::TextAnchor::MiddleLeft;
         rung->CoinAmount = coins;
         ladder->currentLevelButtons[k] = rung;
     }
-    tw::Image* top = Picture("FinalPrize", panel,
-                             {0, kRungBottom + kRungStep * ladder::kRungs + 30}, {420, 100},
-                             "rung_top", matchlook::kPanelDark);
+    tw::Image* top =
+        Picture("FinalPrize", panel, {0, kRungBottom + kRungStep * ladder::kRungs + 20}, {420, 96},
+                "rung_top", matchlook::kPanelDark);
     Picture("Crown", top->gameObject(), {-150, 4}, {80, 80}, "crown", matchlook::kGold);
-    tw::Text* label = Label("Label", top->gameObject(), {40, 0}, {300, 70}, "TOP PRIZE", 40,
-                            matchlook::kGold);
+    tw::Text* label =
+        Label("Label", top->gameObject(), {40, 0}, {300, 70}, "TOP PRIZE", 40, matchlook::kGold);
     label->bold = true;
     ladder->finalLevelBtn = top->gameObject();
 }
@@ -78,7 +77,7 @@ tw::GameObject* Badge(const std::string& name, tw::GameObject* parent, tw::Vec2 
 
 void BuildHeader(tw::GameObject* panel, MatchParts& parts) {
     MillionThemeHandler* ladder = parts.ladder;
-    tw::GameObject* header = tw::ui::MakeRect("Header", panel, {0, 810}, {1080, 200});
+    tw::GameObject* header = tw::ui::MakeRect("Header", panel, {0, 640}, {1080, 200});
     tw::Image* you = Picture("PlayerIcon", header, {-400, 0}, {130, 130}, "", matchlook::kGold);
     Picture("Frame", you->gameObject(), {0, 0}, {150, 150}, "frame_player", matchlook::kGold);
     parts.controller->ladderPlayerIcon = you;
@@ -107,13 +106,13 @@ void BuildHeader(tw::GameObject* panel, MatchParts& parts) {
 
 void BuildCountdown(tw::GameObject* panel, MatchParts& parts) {
     gamemanagermain* gm = parts.controller;
-    tw::Image* box = Picture("CountdownPanel", panel, {0, -790}, {940, 220}, "panel_dark",
+    tw::Image* box = Picture("CountdownPanel", panel, {0, -800}, {940, 200}, "panel_dark",
                              matchlook::kPanelDark);
-    tw::Text* count = Label("CountdownText", box->gameObject(), {0, 40}, {880, 80},
+    tw::Text* count = Label("CountdownText", box->gameObject(), {0, 36}, {880, 80},
                             "Game Starting in 3", 54, matchlook::kGold);
     count->bold = true;
     gm->countdownText = count;
-    tw::Text* tip = Label("Tip", box->gameObject(), {0, -50}, {880, 90}, "", 32);
+    tw::Text* tip = Label("Tip", box->gameObject(), {0, -46}, {880, 90}, "", 32);
     auto* tips = tip->gameObject()->AddComponent<TipsManager>();
     tips->Tips = parts.data.tips;
     tips->TipsUI = tip;
@@ -132,8 +131,8 @@ void BuildContinuePanel(tw::GameObject* panel, MatchParts& parts) {
         if (target)
             target->OnScreenClicked();
     });
-    tw::Text* tap = Label("TapToContinue", cont, {0, -800}, {800, 80}, "Tap to continue", 48,
-                          matchlook::kGold);
+    tw::Text* tap =
+        Label("TapToContinue", cont, {0, -800}, {800, 80}, "Tap to continue", 48, matchlook::kGold);
     tap->bold = true;
     parts.controller->tapToContinue = tap->gameObject();
     ladder->continuePanel = cont;

@@ -20,8 +20,8 @@ tw::Text* Label(const std::string& name, tw::GameObject* parent, tw::Vec2 pos, t
     return label;
 }
 
-tw::Button* TextButton(const std::string& name, tw::GameObject* parent, tw::Vec2 pos,
-                       tw::Vec2 size, const std::string& text, const std::string& picture,
+tw::Button* TextButton(const std::string& name, tw::GameObject* parent, tw::Vec2 pos, tw::Vec2 size,
+                       const std::string& text, const std::string& picture,
                        std::function<void()> onClick) {
     tw::Image* face = Picture(name, parent, pos, size, picture, matchlook::kPanel);
     auto* button = face->gameObject()->AddComponent<tw::Button>();

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "match/MillionThemeHandler.h"
-#include "match/gameplay.h"
 #include "match/gamemanagermain.h"
+#include "match/gameplay.h"
 #include "platform/ui/Builder.h"
 #include "scenes/game/MatchEditorData.h"
 
@@ -33,6 +33,8 @@ struct MatchParts {
 };
 
 void BuildQuestionScreen(tw::GameObject* canvas, MatchParts& parts);
+// Over the ladder too, so that its back button and counters stay in reach between questions.
+void BuildTopBar(tw::GameObject* canvas, MatchParts& parts);
 void BuildLadderPanel(tw::GameObject* canvas, MatchParts& parts);
 void BuildCelebration(tw::GameObject* canvas, MatchParts& parts);
 void BuildMatchPanels(tw::GameObject* canvas, MatchParts& parts);
@@ -46,8 +48,8 @@ tw::Image* Picture(const std::string& name, tw::GameObject* parent, tw::Vec2 pos
 tw::Text* Label(const std::string& name, tw::GameObject* parent, tw::Vec2 pos, tw::Vec2 size,
                 const std::string& text, int fontSize, tw::Color color = matchlook::kText);
 // A button with an art background and a label; `onClick` runs while `owner` lives.
-tw::Button* TextButton(const std::string& name, tw::GameObject* parent, tw::Vec2 pos,
-                       tw::Vec2 size, const std::string& text, const std::string& art,
+tw::Button* TextButton(const std::string& name, tw::GameObject* parent, tw::Vec2 pos, tw::Vec2 size,
+                       const std::string& text, const std::string& art,
                        std::function<void()> onClick);
 // A full-screen panel: a dimmed backdrop that catches every press, and a card in the middle.
 // Returns the card; the panel is the card's parent.

@@ -15,14 +15,14 @@ void BuildCelebration(tw::GameObject* canvas, MatchParts& parts) {
     panel->AddComponent<tw::Image>()->color = matchlook::kDim;
     tw::GameObject* content = tw::ui::MakeRect("Content", panel, {0, 120}, {1000, 800});
     Picture("Crown", content, {0, 250}, {260, 260}, "crown", matchlook::kGold);
-    tw::Text* title = Label("Title", content, {0, 40}, {960, 120}, "TOP OF THE LADDER!", 72,
-                            matchlook::kGold);
+    tw::Text* title =
+        Label("Title", content, {0, 40}, {960, 120}, "TOP OF THE LADDER!", 72, matchlook::kGold);
     title->bold = true;
     Label("Prize", content, {0, -90}, {960, 100}, "$ 1,000,000", 64, tw::Color::White())->bold =
         true;
     for (auto [name, x] : {std::pair{"BurstLeft", -300.f}, std::pair{"BurstRight", 300.f}}) {
-        auto* burst =
-            tw::ui::MakeRect(name, content, {x, 200}, {300, 300})->AddComponent<tw::ParticleSystem>();
+        auto* burst = tw::ui::MakeRect(name, content, {x, 200}, {300, 300})
+                          ->AddComponent<tw::ParticleSystem>();
         burst->duration = 11;
         burst->color = matchlook::kGold;
     }
@@ -101,16 +101,15 @@ void BuildTryAgainPanel(tw::GameObject* canvas, MatchParts& parts) {
 void BuildReturnPanel(tw::GameObject* canvas, MatchParts& parts) {
     tw::GameObject* panel = tw::ui::MakeFill("ReturnPanel", canvas);
     panel->AddComponent<tw::Image>()->color = {0.02f, 0.04f, 0.14f, 0.94f};
-    Label("Text", panel, {0, 120}, {900, 100}, "Returning home", 54, matchlook::kGold)->bold =
-        true;
+    Label("Text", panel, {0, 120}, {900, 100}, "Returning home", 54, matchlook::kGold)->bold = true;
     tw::GameObject* dots = tw::ui::MakeRect("Dots", panel, {0, 0}, {300, 60});
     auto* lineUp = dots->AddComponent<LineUpActivator>();
     lineUp->delay_time = parts.data.lineUpDelay;
     for (int i = 0; i < 3; ++i)
-        lineUp->childObjects.push_back(
-            Picture("Dot" + std::to_string(i), dots, {-80.f + 80.f * i, 0}, {40, 40}, "",
-                    matchlook::kGold)
-                ->gameObject());
+        lineUp->childObjects.push_back(Picture("Dot" + std::to_string(i), dots,
+                                               {-80.f + 80.f * i, 0}, {40, 40}, "",
+                                               matchlook::kGold)
+                                           ->gameObject());
     tw::Text* tip = Label("Tip", panel, {0, -160}, {900, 140}, "", 36);
     auto* tips = tip->gameObject()->AddComponent<TipsManager>();
     tips->Tips = parts.data.tips;

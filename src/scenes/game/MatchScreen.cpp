@@ -25,11 +25,11 @@ void BuildPlane(tw::GameObject* screen, MatchParts& parts) {
     gm->planeCoins = parts.data.planeCoins;
     tw::Ref<gamemanagermain> controller = gm;
     const int coins = parts.data.planeCoins;
-    tw::Button* plane = matchkit::TextButton("Plane", parent, {0, 0}, {220, 140}, "", "plane",
-                                             [controller, coins] {
-                                                 if (controller)
-                                                     controller->IncreaseCoins(coins);
-                                             });
+    tw::Button* plane =
+        matchkit::TextButton("Plane", parent, {0, 0}, {220, 140}, "", "plane", [controller, coins] {
+            if (controller)
+                controller->IncreaseCoins(coins);
+        });
     gm->planeParent = parent;
     gm->planeButton = plane->gameObject();
     plane->gameObject()->SetActive(false);
@@ -62,6 +62,7 @@ void BuildMatch(tw::GameObject* canvas) {
     BuildQuestionScreen(canvas, parts);
     BuildPlane(parts.controller->modezerogameUI.get(), parts);
     BuildLadderPanel(canvas, parts);
+    BuildTopBar(canvas, parts);
     BuildCelebration(canvas, parts);
     BuildMatchPanels(canvas, parts);
 }

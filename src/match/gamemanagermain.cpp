@@ -134,12 +134,13 @@ void gamemanagermain::Initializevariables() {
     expertSuggestCount = stocks.expertSuggestCount;
     expertUnlocked = matchlinks::ExpertsUnlocked();
 
-    if (manager) {
+    // A picture not chosen yet leaves the scene's own in place.
+    if (manager && manager->opponentIcon)
         if (auto* image = opponentImage.get())
             image->sprite = manager->opponentIcon;
+    if (manager && manager->playerProfileIcon)
         if (auto* image = ladderPlayerIcon.get())
             image->sprite = manager->playerProfileIcon;
-    }
     coinsAvailable = matchlinks::WalletCoins();
     coinsEarnedInGamePlay = 0;
     const Settings* settings =

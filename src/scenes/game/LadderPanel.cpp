@@ -78,11 +78,11 @@ tw::GameObject* Badge(const std::string& name, tw::GameObject* parent, tw::Vec2 
 void BuildHeader(tw::GameObject* panel, MatchParts& parts) {
     MillionThemeHandler* ladder = parts.ladder;
     tw::GameObject* header = tw::ui::MakeRect("Header", panel, {0, 640}, {1080, 200});
-    tw::Image* you = Picture("PlayerIcon", header, {-400, 0}, {130, 130}, "", matchlook::kGold);
+    tw::Image* you = Picture("PlayerIcon", header, {-400, 0}, {130, 130}, "m1");
     Picture("Frame", you->gameObject(), {0, 0}, {150, 150}, "frame_player", matchlook::kGold);
     parts.controller->ladderPlayerIcon = you;
     Label("PlayerName", header, {-400, -95}, {240, 44}, "You", 32);
-    tw::Image* them = Picture("OpponentIcon", header, {400, 0}, {130, 130}, "", matchlook::kRose);
+    tw::Image* them = Picture("OpponentIcon", header, {400, 0}, {130, 130}, "f7");
     Picture("Frame", them->gameObject(), {0, 0}, {150, 150}, "frame_opponent", matchlook::kRose);
     Label("OpponentName", header, {400, -95}, {240, 44}, "Opponent", 32);
     ladder->PlayerCorMisObj = Badge("PlayerBadge", header, {-260, 20});

@@ -6,8 +6,10 @@
 #include "content/Loader.h"
 #include "platform/io/Paths.h"
 #include "player/PGameManager.h"
+#include "player/ProfileManager.h"
 #include "scenes/SceneKit.h"
 #include "scenes/SceneList.h"
+#include "scenes/SoundManagerObject.h"
 #include "shell/GameManager.h"
 
 namespace {
@@ -25,7 +27,11 @@ void BuildPersistentObjects() {
     auto* gameManager = manager->AddComponent<GameManager>();
     gameManager->gac = tw::NewObject("AdsController")->AddComponent<AdsController>();
     tw::NewObject("LanguageManager")->AddComponent<LanguageManager>();
+    tw::GameObject* profile = tw::NewObject("ProfileManager");
+    profile->AddComponent<ProfileInfo>();
+    profile->AddComponent<ProfileManager>();
     tw::NewObject("PGameManager")->AddComponent<PGameManager>();
+    BuildSoundManager();
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "ads/AdsController.h"
 #include "content/AllLists.h"
 #include "content/LevelLoader.h"
+#include "platform/engine/Random.h"
 #include "platform/services/Analytics.h"
 
 tw::Ref<GameManager> GameManager::Instance;
@@ -20,6 +21,10 @@ tw::Routine ShowBannerOnceReady(tw::Ref<GameManager> manager) {
 
 void GameManager::Awake() {
     tw::KeepSingleInstance(this, Instance);
+}
+
+void GameManager::Start() {
+    total_player_today = tw::Random::Range(18000, 20000);
 }
 
 void GameManager::ShowBanner() {

@@ -16,12 +16,9 @@ public:
 
     // The scene the level loader opens next ("GamePage" or "MainPage").
     std::string nextLevel = "GamePage";
-    // Display copies for the game screen: the level being played and the two players.
+    // Display copies for the game screen: the level being played and the opponent.
     std::string current_level_name;
     tw::SpritePtr opponentIcon;
-    tw::SpritePtr playerProfileIcon;
-    // The interface language is written right to left.
-    bool isRtl = false;
 
     // The ads controller (set in the scene) and what the next ad is for.
     tw::Ref<AdsController> gac;
@@ -43,6 +40,21 @@ public:
     // Opens the scene named in nextLevel through the level loader.
     void LoadNewLevel();
 
+    // Display copies of the player: name, flag and avatar as the screens show them.
+    std::string playerName;
+    tw::SpritePtr playerProfileFlag;
+    tw::SpritePtr playerProfileIcon;
+    tw::SpritePtr defaultProfileIcon;  // the avatar of a player who has chosen none
+
+    // The selected interface language: written right to left, its code, and its column in
+    // every country's list of names.
+    bool isRtl = false;
+    std::string currentLanguage;
+    int countriesLangIndex = 0;
+
+    // The simulated number of players today, drawn once when the manager starts.
+    int total_player_today = 0;
+
     // Sends to the event-tracking service; which properties go with which event name is
     // fixed by the three forms below.
     void SendEvent(const std::string& eventName);
@@ -52,4 +64,5 @@ public:
 
 protected:
     void Awake() override;
+    void Start() override;
 };

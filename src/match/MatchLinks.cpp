@@ -1,133 +1,171 @@
 #include "match/MatchLinks.h"
 
-#include "platform/text/RightToLeft.h"
+#include <algorithm>
+
+#include "content/ArabicFormatter.h"
 #include "player/PGameManager.h"
-#include "player/PlayerStat.h"
+#include "player/ProfileManager.h"
+#include "shell/SoundManager.h"
 
 namespace matchlinks {
 namespace {
 
-// Until the profile manager is part of the build, the values the match reads from and writes
-// to the profile are kept here for the run.
-PlayerStat& Profile() {
-    static PlayerStat profile;
-    return profile;
+PGameManager* Play() {
+    return PGameManager::instance.get();
 }
 
-bool HasArabic(const std::string& text) {
-    return tw::ShapeArabic(text) != text;
+ProfileInfo* Profile() {
+    ProfileManager* manager = ProfileManager::Instance();
+    return manager ? manager->_ProfileInfo.get() : nullptr;
+}
+
+SoundManager* Sound() {
+    return SoundManager::Instance.get();
 }
 
 }  // namespace
 
 int CurrentLevelNumber() {
-    PGameManager* play = PGameManager::instance.get();
+    PGameManager* play = Play();
     return play ? play->currentLevelNumber : 0;
 }
 
 void SetGameMode(int mode) {
-    if (PGameManager* play = PGameManager::instance.get())
+    if (PGameManager* play = Play())
         play->gameMode = mode;
 }
 
 void UpdateXp(int points) {
-    Profile().playerXP += points;
+    if (PGameManager* play = Play())
+        play->UpdateXp(points);
 }
 
 std::optional<std::string> LevelOptionName(int id) {
-    for (const SavingButtonDetails& level : Profile().levelOptions)
-        if (level.id_no == id)
-            return level.name;
+    PGameManager* play = Play();
+    if (SavingButtonDetails* level = play ? play->LevelOptionBtnReturn(id) : nullptr)
+        return level->name;
     return std::nullopt;
 }
 
 int OpenLevelCount() {
-    int open = 0;
-    for (const SavingButtonDetails& level : Profile().levelOptions)
-        if (level.unlocked || level.brought)
-            ++open;
-    return open;
+    ProfileInfo* p = Profile();
+    if (!p)
+        return 0;
+    return static_cast<int>(std::count_if(
+        p->levelOptions.begin(), p->levelOptions.end(),
+        [](const SavingButtonDetails& level) { return level.unlocked || level.brought; }));
 }
 
 bool FirstRun() {
-    PGameManager* play = PGameManager::instance.get();
+    PGameManager* play = Play();
     return play && play->first_load;
 }
 
 void ClearFirstRun() {
-    if (PGameManager* play = PGameManager::instance.get())
+    if (PGameManager* play = Play())
         play->first_load = false;
+    if (ProfileInfo* p = Profile())
+        p->first_load = false;
 }
 
-void AddCoins(int value, const std::string&) {
-    if (value > 0)
-        Profile().earnedCoins += value;
-    Profile().playerCash += value;
+void AddCoins(int value, const std::string& place) {
+    if (PGameManager* play = Play())
+        play->AddCoinCaller(value, place, true, true);
 }
 
 int CorrectQuestions() {
-    return Profile().correctQuestions;
+    ProfileInfo* p = Profile();
+    return p ? p->correctQuestions : 0;
 }
 
 void StoreCorrectQuestions(int count) {
-    Profile().correctQuestions = count;
+    if (ProfileInfo* p = Profile())
+        p->correctQuestions = count;
 }
 
 int LevelsUnlocked() {
-    return std::max(Profile().totalLevelsUnlocked, Profile().totalLevelsUnlockedmode2);
+    ProfileInfo* p = Profile();
+    return p ? std::max(p->totalLevelsUnlocked, p->totalLevelsUnlockedmode2) : 0;
 }
 
 int GamePlayedCount() {
-    return Profile().gamePLayedCount;
+    ProfileInfo* p = Profile();
+    return p ? p->gamePlayedCount : 0;
 }
 
 void StoreGamePlayedCount(int count) {
-    Profile().gamePLayedCount = count;
+    if (ProfileInfo* p = Profile())
+        p->gamePlayedCount = count;
 }
 
 int WalletCoins() {
-    return Profile().playerCash;
+    ProfileInfo* p = Profile();
+    return p ? p->playerCash : 0;
 }
 
 std::string CounterText(int amount) {
-    return std::to_string(amount);
+    return PGameManager::ReturnConvertedAmount(amount);
 }
 
 LifelineStocks Lifelines() {
-    const PlayerStat& p = Profile();
-    return {p.fiftyFiftyCount, p.shuffleCount, p.audienceVoteCount, p.expertSuggestCount};
+    ProfileInfo* p = Profile();
+    if (!p)
+        return {};
+    return {p->fiftyFiftyCount, p->shuffleCount, p->audienceVoteCount, p->expertSuggestCount};
 }
 
 void StoreLifelines(const LifelineStocks& stocks) {
-    PlayerStat& p = Profile();
-    p.fiftyFiftyCount = stocks.fiftyFiftyCount;
-    p.shuffleCount = stocks.shuffleCount;
-    p.audienceVoteCount = stocks.audienceVoteCount;
-    p.expertSuggestCount = stocks.expertSuggestCount;
+    ProfileInfo* p = Profile();
+    if (!p)
+        return;
+    p->fiftyFiftyCount = stocks.fiftyFiftyCount;
+    p->shuffleCount = stocks.shuffleCount;
+    p->audienceVoteCount = stocks.audienceVoteCount;
+    p->expertSuggestCount = stocks.expertSuggestCount;
 }
 
 int ExpertsUnlocked() {
-    return Profile().expertUnlocked;
+    ProfileInfo* p = Profile();
+    return p ? p->expertsUnlocked : 0;
 }
 
 void ClearGameplayRated() {
-    Profile().gameplayRated = false;
+    if (ProfileInfo* p = Profile())
+        p->gameplayRated = false;
 }
 
-void SaveProfile() {}
+void SaveProfile() {
+    if (ProfileManager* manager = ProfileManager::Instance())
+        manager->SaveGamePlay();
+}
 
-void PlayOtherSound(const tw::AudioClipPtr&) {}
+void PlayOtherSound(const tw::AudioClipPtr& clip) {
+    if (SoundManager* sound = Sound())
+        sound->PlayOtherSound(clip);
+}
 
-void PlayClickSound() {}
+void PlayClickSound() {
+    if (SoundManager* sound = Sound())
+        sound->PlaySound(SoundEffects::click_audio);
+}
 
-void SmoothMusicPlay(const tw::AudioClipPtr&, float) {}
+void SmoothMusicPlay(const tw::AudioClipPtr& clip, float smoothing) {
+    if (SoundManager* sound = Sound())
+        sound->SmoothMusicPlay(clip, smoothing);
+}
 
-void PlayGamePlayMusic() {}
+void PlayGamePlayMusic() {
+    if (SoundManager* sound = Sound())
+        sound->PlayGamePlayMusic();
+}
 
-void PlayMenuMusic() {}
+void PlayMenuMusic() {
+    if (SoundManager* sound = Sound())
+        sound->PlayMenuMusic();
+}
 
 std::string RightToLeft(const std::string& text) {
-    return HasArabic(text) ? tw::ToVisualOrder(text) : tw::ReverseCharacters(text);
+    return ArabicFormatter::ReverseString(text);
 }
 
 }  // namespace matchlinks

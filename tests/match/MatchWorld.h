@@ -21,6 +21,7 @@
 #include "platform/io/PlayerPrefs.h"
 #include "platform/services/Vibration.h"
 #include "player/PGameManager.h"
+#include "player/ProfileManager.h"
 #include "progression/NextLevel.h"
 #include "scenes/SceneList.h"
 #include "shell/GameManager.h"
@@ -66,9 +67,6 @@ public:
         NextLevel::MaxLevelIndex = 1014;
         NextLevel::TotalRewardCoin = 0;
         tw::Vibration::Reset();
-        matchlinks::StoreGamePlayedCount(0);
-        matchlinks::StoreCorrectQuestions(0);
-        matchlinks::StoreLifelines({});
 
         all = tw::NewObject("AllList")->AddComponent<AllLists>();
         all->_statementsMode =
@@ -88,7 +86,12 @@ public:
         ads = tw::NewObject("AdsController")->AddComponent<AdsController>();
         manager->gac = ads;
         manager->current_level_name = "Test Level";
+        tw::GameObject* profileObject = tw::NewObject("ProfileManager");
+        profile = profileObject->AddComponent<ProfileInfo>();
+        profiles = profileObject->AddComponent<ProfileManager>();
+        profiles->ProfileLoaded();
         play = tw::NewObject("PGameManager")->AddComponent<PGameManager>();
+        play->profile_info = profile;
     }
 
     // The tutorial texts of the first match are behind the player.
@@ -140,5 +143,7 @@ public:
     GameManager* manager = nullptr;
     AdsController* ads = nullptr;
     PGameManager* play = nullptr;
+    ProfileInfo* profile = nullptr;
+    ProfileManager* profiles = nullptr;
     tw::ScriptRunner runner;
 };

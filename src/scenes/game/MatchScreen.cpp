@@ -65,4 +65,5 @@ void BuildMatch(tw::GameObject* canvas) {
     BuildTopBar(canvas, parts);
     BuildCelebration(canvas, parts);
     BuildMatchPanels(canvas, parts);
+    BuildPlayerLevelBar(canvas);
 }

@@ -68,7 +68,7 @@ TEST(MatchTimer, TheTimerHoldsUnderTheTutorialPanelAndPauseAndGoesOnFromTheSecon
 TEST(MatchTimer, ABoughtSecondChanceGoesOnFromTheSecondsLeft) {
     MatchWorld w;
     w.TutorialDone();
-    w.ads->rewardedLoaded = true;
+    w.RewardedAdReady();
     w.OpenMatch();
     w.UntilAnswerable();
     gamemanagermain& gm = w.controller();
@@ -81,7 +81,7 @@ TEST(MatchTimer, ABoughtSecondChanceGoesOnFromTheSecondsLeft) {
     EXPECT_EQ(gm.totaltimeavailable, 15);
     w.Run("tap Canvas/TryAgainPanel/Card/WatchButton");
     EXPECT_TRUE(w.manager->isTryAgainReward);
-    EXPECT_EQ(w.ads->requests().back(), "rewarded");
+    EXPECT_EQ(w.AdsAskedFor("rewarded"), 1);
     // The ads controller reports the reward when the ad closes.
     gm.TryAgainRewardEarned();
     // The second that the answer cut short counts as gone.
@@ -95,7 +95,7 @@ TEST(MatchTimer, ABoughtSecondChanceGoesOnFromTheSecondsLeft) {
 TEST(MatchTimer, ADeclinedSecondChanceIsAFinalWrongAnswer) {
     MatchWorld w;
     w.TutorialDone();
-    w.ads->rewardedLoaded = true;
+    w.RewardedAdReady();
     w.OpenMatch();
     w.UntilAnswerable();
     gameplay& q = w.questions();

@@ -17,7 +17,7 @@ TEST(MatchScreen, TheMatchObjectCarriesTheThreeComponentsAndTheScreenItsParts) {
     EXPECT_NE(match->GetComponent<gameplay>(), nullptr);
     EXPECT_NE(match->GetComponent<gamemanagermain>(), nullptr);
     EXPECT_NE(match->GetComponent<MillionThemeHandler>(), nullptr);
-    EXPECT_EQ(w.ads->gameManagerMainObj.get(), match->GetComponent<gamemanagermain>());
+    EXPECT_EQ(w.ads->gameManagerMainObj.get(), match);
 
     MillionThemeHandler& ladder = w.ladder();
     float below = -1e9f;

@@ -19,7 +19,7 @@
 #include "render/Screenshot.h"
 #include "render/SdlAudio.h"
 #include "render/Window.h"
-#include "scenes/GameScenes.h"
+#include "scenes/SceneList.h"
 
 namespace {
 
@@ -34,10 +34,12 @@ void Prepare(const Options& options, tw::World& world) {
             : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     tw::Random::InitState(seed);
     tw::EventSystem::Install(world);
-    world.onSceneLoaded = [](const std::string& name) {
-        std::cout << "scene: " << name << std::endl;
+    // With commands on standard input, standard output carries only their answers.
+    std::ostream* scenes = options.script == "-" ? &std::cerr : &std::cout;
+    world.onSceneLoaded = [scenes](const std::string& name) {
+        *scenes << "scene: " << name << std::endl;
     };
-    RegisterGameScenes(world);
+    RegisterScenes(world);
     world.LoadScene(0);
 }
 

@@ -41,7 +41,7 @@ TEST(GameManager, EventFormsAttachTheirProperties) {
         EXPECT_EQ(Analytics::Sent()[0].properties, c.props) << c.name;
     }
     auto lines = *Files::Read(Analytics::FilePath());
-    EXPECT_NE(lines.find("{\"time\":0.000,\"service\":\"events\",\"name\":\"ViewOpen\","
+    EXPECT_NE(lines.find("{\"time\":0.0,\"service\":\"events\",\"name\":\"ViewOpen\","
                          "\"properties\":{\"name\":\"Gamepage\"}}"),
               std::string::npos);
 }

@@ -8,7 +8,7 @@
 
 #include "platform/engine/World.h"
 #include "platform/io/PlayerPrefs.h"
-#include "platform/json/JsonQuote.h"
+#include "platform/json/Writer.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Graphic.h"
 
@@ -30,12 +30,6 @@ std::string TypeName(const Component& c) {
     return n;
 }
 
-std::string Number(double v) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.6g", v);
-    return buf;
-}
-
 }  // namespace
 
 void Dump::RegisterState(const std::string& name, std::function<std::string()> provider) {
@@ -46,64 +40,53 @@ void Dump::UnregisterState(const std::string& name) {
     Providers().erase(name);
 }
 
-std::string Dump::Quote(const std::string& s) { return JsonQuote(s); }
+std::string Dump::Quote(const std::string& s) {
+    std::string out;
+    json::AppendQuoted(out, s);
+    return out;
+}
 
 std::string Dump::ToJson(World& world) {
-    std::string out = "{\"scene\":";
-    out += Quote(world.ActiveScene().name);
-    out += ",\"time\":";
-    out += Number(world.time());
-    out += ",\"frame\":";
-    out += std::to_string(world.frameCount());
-    out += ",\"objects\":[";
-    JsonSeparator objects;
+    json::Writer w;
+    w.BeginObject();
+    w.Key("scene").String(world.ActiveScene().name);
+    w.Key("time").Double(world.time());
+    w.Key("frame").Int(world.frameCount());
+    w.Key("objects").BeginArray();
     for (auto& o : world.AllObjects()) {
-        if (o->destroyRequested()) continue;
-        out += objects.next();
-        out += "{\"path\":";
-        out += Quote(o->Path());
-        out += ",\"active\":";
-        out += o->activeInHierarchy() ? "true" : "false";
-        out += ",\"components\":[";
-        JsonSeparator comps;
-        for (auto& c : o->components()) {
-            out += comps.next();
-            out += Quote(TypeName(*c));
-        }
-        out += ']';
-        if (auto* t = o->GetComponent<Text>()) {
-            out += ",\"text\":";
-            out += Quote(t->text);
-        }
-        if (auto* s = o->GetComponent<Selectable>()) {
-            out += ",\"interactable\":";
-            out += s->IsInteractable() ? "true" : "false";
-        }
-        out += '}';
+        if (o->destroyRequested())
+            continue;
+        w.BeginObject();
+        w.Key("path").String(o->Path());
+        w.Key("active").Bool(o->activeInHierarchy());
+        w.Key("components").BeginArray();
+        for (auto& c : o->components())
+            w.String(TypeName(*c));
+        w.EndArray();
+        if (auto* t = o->GetComponent<Text>())
+            w.Key("text").String(t->text);
+        if (auto* s = o->GetComponent<Selectable>())
+            w.Key("interactable").Bool(s->IsInteractable());
+        w.EndObject();
     }
-    out += "],\"prefs\":{";
-    JsonSeparator prefs;
+    w.EndArray();
+    w.Key("prefs").BeginObject();
     for (auto& [key, value] : PlayerPrefs::All()) {
-        out += prefs.next();
-        out += Quote(key);
-        out += ':';
+        w.Key(key);
         if (auto* i = std::get_if<int>(&value))
-            out += std::to_string(*i);
+            w.Int(*i);
         else if (auto* f = std::get_if<float>(&value))
-            out += Number(*f);
+            w.Float(*f);
         else
-            out += Quote(std::get<std::string>(value));
+            w.String(std::get<std::string>(value));
     }
-    out += "},\"state\":{";
-    JsonSeparator state;
-    for (auto& [name, provider] : Providers()) {
-        out += state.next();
-        out += Quote(name);
-        out += ':';
-        out += provider();
-    }
-    out += "}}";
-    return out;
+    w.EndObject();
+    w.Key("state").BeginObject();
+    for (auto& [name, provider] : Providers())
+        w.Key(name).Raw(provider());
+    w.EndObject();
+    w.EndObject();
+    return w.Take();
 }
 
 }  // namespace tw

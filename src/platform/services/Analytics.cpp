@@ -1,12 +1,10 @@
 #include "platform/services/Analytics.h"
 
-#include <cstdio>
-
 #include "platform/engine/World.h"
 #include "platform/io/AppSettings.h"
 #include "platform/io/Files.h"
 #include "platform/io/Paths.h"
-#include "platform/json/JsonQuote.h"
+#include "platform/json/Writer.h"
 
 namespace tw {
 namespace {
@@ -18,29 +16,19 @@ std::vector<AnalyticsEvent>& Log() {
 
 void Send(AnalyticsEvent e) {
     e.time = World::HasCurrent() ? World::Current().time() : 0;
-    char time[32];
-    std::snprintf(time, sizeof time, "%.3f", e.time);
-    std::string line = "{\"time\":";
-    line += time;
-    line += ",\"service\":";
-    line += JsonQuote(e.service);
-    line += ",\"name\":";
-    line += JsonQuote(e.name);
-    line += ",\"properties\":{";
-    JsonSeparator sep;
-    for (auto& [k, v] : e.properties) {
-        line += sep.next();
-        line += JsonQuote(k);
-        line += ':';
-        line += JsonQuote(v);
-    }
-    for (auto& [k, v] : e.numbers) {
-        line += sep.next();
-        line += JsonQuote(k);
-        line += ':';
-        line += std::to_string(v);
-    }
-    line += "}}\n";
+    json::Writer w;
+    w.BeginObject();
+    w.Key("time").Double(e.time);
+    w.Key("service").String(e.service);
+    w.Key("name").String(e.name);
+    w.Key("properties").BeginObject();
+    for (auto& [k, v] : e.properties)
+        w.Key(k).String(v);
+    for (auto& [k, v] : e.numbers)
+        w.Key(k).Int(v);
+    w.EndObject();
+    w.EndObject();
+    std::string line = w.Take() + "\n";
     Files::Append(Analytics::FilePath(), line);
     Log().push_back(std::move(e));
 }

@@ -1,0 +1,284 @@
+// Reading records from JSON text and writing them back, driven by their TW_JSON_FIELDS lists.
+//
+// Reading maps an object's members onto the fields by key (case-sensitive). A missing key
+// keeps the field's default, an unknown key is ignored, a later duplicate wins, arrays keep
+// document order and null keeps the default (or empties an optional or a shared pointer).
+// A value of the wrong type leaves its field at the default and is reported in the Status
+// with its place in the document; the rest of the document is still read, and the caller
+// decides whether to keep the result. Integers accept whole numbers written with a fraction
+// part (3.0) and refuse fractions and values out of the field's range.
+//
+// Field types: bool, integers, enums (as their number), float, double, std::string,
+// std::vector, std::optional, std::shared_ptr (null when absent), json::Value (any JSON)
+// and records.
+#pragma once
+
+#include <array>
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "platform/json/Fields.h"
+#include "platform/json/Node.h"
+#include "platform/json/Status.h"
+#include "platform/json/Value.h"
+#include "platform/json/Writer.h"
+
+namespace tw::json {
+
+template <class T>
+void ReadNode(Node node, T& out, Status& status);
+
+namespace detail {
+
+template <class T>
+struct IsVector : std::false_type {};
+template <class T, class A>
+struct IsVector<std::vector<T, A>> : std::true_type {};
+template <class T>
+struct IsOptional : std::false_type {};
+template <class T>
+struct IsOptional<std::optional<T>> : std::true_type {};
+template <class T>
+struct IsShared : std::false_type {};
+template <class T>
+struct IsShared<std::shared_ptr<T>> : std::true_type {};
+
+template <class T>
+inline constexpr bool kUnsupported = false;
+
+inline void TypeError(Status& status, const char* expected, Node found) {
+    status.Add("", std::string("expected ") + expected + ", found " + KindName(found.kind()));
+}
+
+template <class T>
+void ReadInteger(Node n, T& out, Status& status) {
+    using Limits = std::numeric_limits<T>;
+    switch (n.kind()) {
+        case Kind::Int: {
+            int64_t v = n.GetInt();
+            if constexpr (std::is_signed_v<T>) {
+                if (v >= int64_t{Limits::min()} && v <= int64_t{Limits::max()}) {
+                    out = static_cast<T>(v);
+                    return;
+                }
+            } else if (v >= 0 && static_cast<uint64_t>(v) <= uint64_t{Limits::max()}) {
+                out = static_cast<T>(v);
+                return;
+            }
+            break;
+        }
+        case Kind::UInt: {
+            uint64_t v = n.GetUInt();
+            if (v <= static_cast<uint64_t>(Limits::max())) {
+                out = static_cast<T>(v);
+                return;
+            }
+            break;
+        }
+        case Kind::Double: {
+            double d = n.GetDouble();
+            if (std::trunc(d) != d) {
+                status.Add("", "expected an integer, found a fraction");
+                return;
+            }
+            if (d >= static_cast<double>(Limits::min()) &&
+                d < static_cast<double>(Limits::max()) + 1.0) {
+                out = static_cast<T>(d);
+                return;
+            }
+            break;
+        }
+        default:
+            TypeError(status, "an integer", n);
+            return;
+    }
+    status.Add("", "integer out of range");
+}
+
+template <class T, size_t I>
+void ReadField(T& out, Node value, Status& status) {
+    constexpr auto field = std::get<I>(FieldsOf<T>());
+    ReadNode(value, out.*(field.member), status);
+}
+
+template <class T>
+struct RecordTable {
+    static constexpr size_t N = std::tuple_size_v<decltype(FieldsOf<T>())>;
+    using Reader = void (*)(T&, Node, Status&);
+
+    template <size_t... I>
+    static constexpr std::array<std::string_view, N> Names(std::index_sequence<I...>) {
+        constexpr auto fields = FieldsOf<T>();
+        return {std::get<I>(fields).name...};
+    }
+    template <size_t... I>
+    static constexpr std::array<Reader, N> Readers(std::index_sequence<I...>) {
+        return {&ReadField<T, I>...};
+    }
+    static constexpr std::array<std::string_view, N> names = Names(std::make_index_sequence<N>{});
+    static constexpr std::array<Reader, N> readers = Readers(std::make_index_sequence<N>{});
+};
+
+template <class T>
+void ReadRecord(Node n, T& out, Status& status) {
+    if (n.kind() != Kind::Object) {
+        TypeError(status, "an object", n);
+        return;
+    }
+    using Table = RecordTable<T>;
+    // Members usually come in the declared order: try the field after the last one first.
+    size_t next = 0;
+    n.ForEachMember([&](std::string_view key, Node value) {
+        size_t i = next;
+        if (i >= Table::N || Table::names[i] != key) {
+            i = 0;
+            while (i < Table::N && Table::names[i] != key)
+                ++i;
+            if (i == Table::N)
+                return;
+        }
+        next = i + 1;
+        size_t mark = status.issues().size();
+        Table::readers[i](out, value, status);
+        if (status.issues().size() != mark)
+            status.PrefixFrom(mark, key);
+    });
+}
+
+template <class V>
+void ReadArray(Node n, V& out, Status& status) {
+    static_assert(!std::is_same_v<typename V::value_type, bool>, "use std::vector<char> for flags");
+    if (n.kind() != Kind::Array) {
+        TypeError(status, "an array", n);
+        return;
+    }
+    out.clear();
+    out.resize(n.Size());
+    size_t i = 0;
+    n.ForEachElement([&](Node e) {
+        size_t mark = status.issues().size();
+        ReadNode(e, out[i], status);
+        if (status.issues().size() != mark)
+            status.PrefixFrom(mark, std::to_string(i));
+        ++i;
+    });
+}
+
+}  // namespace detail
+
+// Maps an already parsed value onto `out`, adding what is wrong to `status`.
+template <class T>
+void ReadNode(Node n, T& out, Status& status) {
+    if constexpr (std::is_same_v<T, Value>) {
+        out = Value::FromNode(n);
+    } else if (n.kind() == Kind::Null) {
+        if constexpr (detail::IsOptional<T>::value || detail::IsShared<T>::value)
+            out.reset();
+    } else if constexpr (std::is_same_v<T, bool>) {
+        if (n.kind() == Kind::Bool)
+            out = n.GetBool();
+        else
+            detail::TypeError(status, "a boolean", n);
+    } else if constexpr (std::is_enum_v<T>) {
+        std::underlying_type_t<T> raw{};
+        size_t before = status.errorCount();
+        detail::ReadInteger(n, raw, status);
+        if (status.errorCount() == before)
+            out = static_cast<T>(raw);
+    } else if constexpr (std::is_integral_v<T>) {
+        detail::ReadInteger(n, out, status);
+    } else if constexpr (std::is_floating_point_v<T>) {
+        Kind k = n.kind();
+        if (k == Kind::Double || k == Kind::Int || k == Kind::UInt)
+            out = static_cast<T>(n.GetDouble());
+        else
+            detail::TypeError(status, "a number", n);
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        if (n.kind() == Kind::String)
+            out.assign(n.GetString());
+        else
+            detail::TypeError(status, "a string", n);
+    } else if constexpr (detail::IsVector<T>::value) {
+        detail::ReadArray(n, out, status);
+    } else if constexpr (detail::IsOptional<T>::value) {
+        ReadNode(n, out.emplace(), status);
+    } else if constexpr (detail::IsShared<T>::value) {
+        auto made = std::make_shared<std::remove_const_t<typename T::element_type>>();
+        ReadNode(n, *made, status);
+        out = std::move(made);
+    } else if constexpr (Record<T>) {
+        detail::ReadRecord(n, out, status);
+    } else {
+        static_assert(detail::kUnsupported<T>, "this type has no JSON form");
+    }
+}
+
+// Parses `text` and maps it onto `out`. A text that does not parse leaves `out` untouched.
+template <class T>
+Status Read(std::string_view text, T& out) {
+    Document doc;
+    if (!doc.Parse(text))
+        return Status::Error("not valid JSON: " + doc.error());
+    Status status;
+    ReadNode(doc.root(), out, status);
+    return status;
+}
+
+// Writes `value` with `w`: records as objects with every field in declared order.
+template <class T>
+void WriteValue(Writer& w, const T& v) {
+    if constexpr (std::is_same_v<T, Value>) {
+        v.WriteTo(w);
+    } else if constexpr (std::is_same_v<T, bool>) {
+        w.Bool(v);
+    } else if constexpr (std::is_enum_v<T>) {
+        WriteValue(w, static_cast<std::underlying_type_t<T>>(v));
+    } else if constexpr (std::is_integral_v<T> && std::is_signed_v<T>) {
+        w.Int(v);
+    } else if constexpr (std::is_integral_v<T>) {
+        w.UInt(v);
+    } else if constexpr (std::is_same_v<T, float>) {
+        w.Float(v);
+    } else if constexpr (std::is_floating_point_v<T>) {
+        w.Double(static_cast<double>(v));
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        w.String(v);
+    } else if constexpr (detail::IsVector<T>::value) {
+        w.BeginArray();
+        for (const auto& e : v)
+            WriteValue(w, e);
+        w.EndArray();
+    } else if constexpr (detail::IsOptional<T>::value || detail::IsShared<T>::value) {
+        if (v)
+            WriteValue(w, *v);
+        else
+            w.Null();
+    } else if constexpr (Record<T>) {
+        w.BeginObject();
+        std::apply(
+            [&](const auto&... field) {
+                ((w.Key(field.name), WriteValue(w, v.*(field.member))), ...);
+            },
+            FieldsOf<T>());
+        w.EndObject();
+    } else {
+        static_assert(detail::kUnsupported<T>, "this type has no JSON form");
+    }
+}
+
+// The JSON text of `value`, compact or indented.
+template <class T>
+std::string Write(const T& value, bool indented = false) {
+    Writer w(indented);
+    WriteValue(w, value);
+    return w.Take();
+}
+
+}  // namespace tw::json

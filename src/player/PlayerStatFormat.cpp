@@ -1,0 +1,448 @@
+#include "player/PlayerStatFormat.h"
+
+#include <map>
+#include <span>
+#include <variant>
+
+#include "platform/nrbf/Reader.h"
+#include "platform/nrbf/Writer.h"
+
+using namespace tw::nrbf;
+
+namespace {
+
+constexpr std::string_view kCoreLibrary =
+    "mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089";
+
+// ---- the records, each member once, in the stream's order ----------------------------------
+
+// One member of a record: its name in the stream and where it lives, among the member types
+// the record uses.
+template <class T, class... M>
+struct FieldOf {
+    std::string_view name;
+    std::variant<M T::*...> member;
+};
+
+template <class T>
+struct Record;
+
+template <>
+struct Record<SavingButtonDetails> {
+    using T = SavingButtonDetails;
+    static constexpr std::string_view kName = "SavingButtonDetails";
+    static inline const FieldOf<T, std::string, int32_t, bool> kFields[] = {
+        {"name", &T::name},
+        {"id_no", &T::id_no},
+        {"left_lives", &T::left_lives},
+        {"current_score", &T::current_score},
+        {"max_score", &T::max_score},
+        {"unlocked", &T::unlocked},
+        {"brought", &T::brought},
+    };
+};
+
+template <>
+struct Record<MysteryBox> {
+    using T = MysteryBox;
+    static constexpr std::string_view kName = "MysteryBox";
+    static inline const FieldOf<T, std::string, int32_t, bool> kFields[] = {
+        {"receiveTime", &T::receiveTime}, {"startTime", &T::startTime},
+        {"endTime", &T::endTime},         {"openTimeInHours", &T::openTimeInHours},
+        {"boxLvl", &T::boxLvl},           {"isOpening", &T::isOpening},
+        {"isFinished", &T::isFinished},   {"ChestType", &T::ChestType},
+    };
+};
+
+template <>
+struct Record<PlayerStat> {
+    using T = PlayerStat;
+    static constexpr std::string_view kName = "PlayerStat";
+    static inline const FieldOf<T, std::string, int32_t, bool, std::vector<std::string>,
+                                std::vector<SavingButtonDetails>, std::vector<MysteryBox>,
+                                std::array<int32_t, 12>, std::array<int32_t, 3>,
+                                std::array<std::string, 3>, std::vector<uint8_t>>
+        kFields[] = {
+            {"id", &T::id},
+            {"singleTotalPoints", &T::singleTotalPoints},
+            {"multiplayerscore", &T::multiplayerscore},
+            {"userId", &T::userId},
+            {"playerName", &T::playerName},
+            {"genName", &T::genName},
+            {"countryFlag", &T::countryFlag},
+            {"profileIcon", &T::profileIcon},
+            {"selectedIconId", &T::selectedIconId},
+            {"currentprofileicon", &T::currentprofileicon},
+            {"profileiconinteger", &T::profileiconinteger},
+            {"totalLevelsUnlocked", &T::totalLevelsUnlocked},
+            {"test", &T::test},
+            {"totalLevelsUnlockedmode2", &T::totalLevelsUnlockedmode2},
+            {"gamePLayedCount", &T::gamePLayedCount},
+            {"correctQuestions", &T::correctQuestions},
+            {"avatarData", &T::avatarData},
+            {"playerLevel", &T::playerLevel},
+            {"prevLevel", &T::prevLevel},
+            {"playerCash", &T::playerCash},
+            {"earnedCoins", &T::earnedCoins},
+            {"playerGem", &T::playerGem},
+            {"playerXP", &T::playerXP},
+            {"playerRank", &T::playerRank},
+            {"prevRank", &T::prevRank},
+            {"prevEarned", &T::prevEarned},
+            {"todays_spins", &T::todays_spins},
+            {"musicAudio", &T::musicAudio},
+            {"gameAudio", &T::gameAudio},
+            {"current_Language", &T::current_Language},
+            {"first_load", &T::first_load},
+            {"gameplayRated", &T::gameplayRated},
+            {"levelOptions", &T::levelOptions},
+            {"completed_achievements", &T::completed_achievements},
+            {"heartRemainingOfLevel", &T::heartRemainingOfLevel},
+            {"totalscoreoflevel", &T::totalscoreoflevel},
+            {"currentScoreofLevel", &T::currentScoreofLevel},
+            {"heartRemainingOfLevelmode2", &T::heartRemainingOfLevelmode2},
+            {"currentScoreOfLevelmode2", &T::currentScoreOfLevelmode2},
+            {"expertPower", &T::expertPower},
+            {"expertName", &T::expertName},
+            {"audienceVoteCount", &T::audienceVoteCount},
+            {"shuffleCount", &T::shuffleCount},
+            {"fiftyFiftyCount", &T::fiftyFiftyCount},
+            {"expertSuggestCount", &T::expertSuggestCount},
+            {"expertUnlocked", &T::expertUnlocked},
+            {"mysteryBoxCountData", &T::mysteryBoxCountData},
+            {"mysteryBoxDataList", &T::mysteryBoxDataList},
+            {"picture_uploaded", &T::picture_uploaded},
+            {"prevProfile", &T::prevProfile},
+        };
+};
+
+std::string Qualified(std::string_view type, std::string_view library) {
+    return std::string(type) + ", " + std::string(library);
+}
+
+std::string ListOf(std::string_view qualifiedElement) {
+    return "System.Collections.Generic.List`1[[" + std::string(qualifiedElement) + "]]";
+}
+
+// Whether a stream's library name is the game's, whatever version it carries.
+bool IsGameLibrary(std::string_view library) {
+    std::string_view game = kPlayerStatLibrary.substr(0, kPlayerStatLibrary.find(','));
+    return library.substr(0, library.find(',')) == game;
+}
+
+// ---- encoding and decoding of each member type ----------------------------------------------
+
+struct Encoder {
+    Graph graph;
+    std::map<std::string, std::shared_ptr<const ClassType>, std::less<>> types;
+
+    // The class type of that name, made once per stream so that repeats refer back to it.
+    template <class Make>
+    std::shared_ptr<const ClassType> Type(std::string_view name, Make make) {
+        auto it = types.find(name);
+        if (it == types.end())
+            it = types.emplace(std::string(name), make()).first;
+        return it->second;
+    }
+};
+
+struct Decoder {
+    const Graph& graph;
+    // What decoding may still copy out of the graph, so that objects referenced many times
+    // cannot multiply into more memory than the input's size allows.
+    size_t budget;
+
+    bool Spend(size_t n) {
+        if (n > budget)
+            return false;
+        budget -= n;
+        return true;
+    }
+};
+
+template <class M>
+struct Codec;
+
+template <class R>
+Value EncodeRecord(Encoder& e, const R& record);
+template <class R>
+bool DecodeRecord(Decoder& d, const Value& v, R& out);
+
+template <class P, PrimitiveType kType>
+struct PrimitiveCodec {
+    static MemberType Type() { return MemberType::Of(kType); }
+    static Value Encode(Encoder&, P v) { return v; }
+    static bool Decode(Decoder&, const Value& v, P& out) {
+        auto* p = std::get_if<P>(&v);
+        if (!p)
+            return false;
+        out = *p;
+        return true;
+    }
+};
+
+template <>
+struct Codec<int32_t> : PrimitiveCodec<int32_t, PrimitiveType::Int32> {};
+template <>
+struct Codec<bool> : PrimitiveCodec<bool, PrimitiveType::Boolean> {};
+
+template <>
+struct Codec<std::string> {
+    static MemberType Type() { return MemberType::String(); }
+    static Value Encode(Encoder& e, const std::string& s) { return e.graph.Add(s); }
+    static bool Decode(Decoder& d, const Value& v, std::string& out) {
+        if (std::holds_alternative<Null>(v)) {
+            out.clear();
+            return true;
+        }
+        auto* s = d.graph.StringAt(v);
+        if (!s || !d.Spend(s->size()))
+            return false;
+        out = *s;
+        return true;
+    }
+};
+
+// A generic list: its backing array `_items` (exactly as long as the list here), `_size` and
+// `_version`.
+Value EncodeList(Encoder& e, const std::string& listName, MemberType itemsType, ArrayObject items) {
+    auto type = e.Type(listName, [&] {
+        return std::make_shared<const ClassType>(
+            ClassType{listName,
+                      {},
+                      {{"_items", itemsType},
+                       {"_size", MemberType::Of(PrimitiveType::Int32)},
+                       {"_version", MemberType::Of(PrimitiveType::Int32)}}});
+    });
+    auto size = static_cast<int32_t>(items.Count());
+    Value array = e.graph.Add(std::move(items));
+    return e.graph.Add(ClassObject{type, {array, size, size}});
+}
+
+// The first `_size` elements of a list's backing array; a null list has none.
+bool DecodeList(Decoder& d, const Value& v, std::span<const Value>& items) {
+    items = {};
+    if (std::holds_alternative<Null>(v))
+        return true;
+    const ClassObject* list = d.graph.ClassAt(v);
+    if (!list || !list->type->name.starts_with("System.Collections.Generic.List`1[["))
+        return false;
+    const Value* itemsValue = list->Find("_items");
+    const Value* sizeValue = list->Find("_size");
+    if (!itemsValue || !sizeValue || !std::holds_alternative<int32_t>(*sizeValue))
+        return false;
+    const ArrayObject* array = d.graph.ArrayAt(*itemsValue);
+    int32_t size = std::get<int32_t>(*sizeValue);
+    if (!array || array->lengths.size() != 1 || !array->packed.empty() || size < 0 ||
+        static_cast<size_t>(size) > array->items.size())
+        return false;
+    items = std::span<const Value>(array->items).first(static_cast<size_t>(size));
+    return true;
+}
+
+template <>
+struct Codec<std::vector<std::string>> {
+    static std::string Name() { return ListOf(Qualified("System.String", kCoreLibrary)); }
+    static MemberType Type() { return MemberType::SystemClass(Name()); }
+    static Value Encode(Encoder& e, const std::vector<std::string>& list) {
+        std::vector<Value> items;
+        for (auto& s : list)
+            items.push_back(e.graph.Add(s));
+        return EncodeList(e, Name(), MemberType::StringArray(),
+                          ArrayObject::Of(MemberType::String(), std::move(items)));
+    }
+    static bool Decode(Decoder& d, const Value& v, std::vector<std::string>& out) {
+        std::span<const Value> items;
+        if (!DecodeList(d, v, items) || !d.Spend(items.size() * sizeof(std::string)))
+            return false;
+        out.resize(items.size());
+        for (size_t i = 0; i < items.size(); ++i)
+            if (!Codec<std::string>::Decode(d, items[i], out[i]))
+                return false;
+        return true;
+    }
+};
+
+template <class R>
+struct RecordListCodec {
+    static std::string Name() { return ListOf(Qualified(Record<R>::kName, kPlayerStatLibrary)); }
+    static MemberType Type() { return MemberType::SystemClass(Name()); }
+    static Value Encode(Encoder& e, const std::vector<R>& list) {
+        std::vector<Value> items;
+        for (auto& r : list)
+            items.push_back(EncodeRecord(e, r));
+        std::string element(Record<R>::kName);
+        return EncodeList(
+            e, Name(), MemberType::Class(element + "[]", std::string(kPlayerStatLibrary)),
+            ArrayObject::Of(MemberType::Class(element, std::string(kPlayerStatLibrary)),
+                            std::move(items)));
+    }
+    static bool Decode(Decoder& d, const Value& v, std::vector<R>& out) {
+        std::span<const Value> items;
+        if (!DecodeList(d, v, items))
+            return false;
+        out.clear();
+        for (auto& item : items) {
+            R r;
+            if (!DecodeRecord(d, item, r))
+                return false;
+            out.push_back(std::move(r));
+        }
+        return true;
+    }
+};
+
+template <>
+struct Codec<std::vector<SavingButtonDetails>> : RecordListCodec<SavingButtonDetails> {};
+template <>
+struct Codec<std::vector<MysteryBox>> : RecordListCodec<MysteryBox> {};
+
+template <size_t N>
+struct Codec<std::array<int32_t, N>> {
+    static MemberType Type() { return MemberType::ArrayOf(PrimitiveType::Int32); }
+    static Value Encode(Encoder& e, const std::array<int32_t, N>& values) {
+        std::string packed;
+        for (int32_t v : values)
+            for (int i = 0; i < 4; ++i)
+                packed.push_back(static_cast<char>((static_cast<uint32_t>(v) >> (8 * i)) & 0xFF));
+        return e.graph.Add(
+            ArrayObject::Packed(PrimitiveType::Int32, PackedBytes(std::move(packed))));
+    }
+    static bool Decode(Decoder& d, const Value& v, std::array<int32_t, N>& out) {
+        const ArrayObject* a = d.graph.ArrayAt(v);
+        if (!a || a->element != MemberType::Of(PrimitiveType::Int32) || a->Count() != N)
+            return false;
+        for (size_t i = 0; i < N; ++i) {
+            uint32_t u = 0;
+            for (size_t b = 0; b < 4; ++b)
+                u |= static_cast<uint32_t>(static_cast<uint8_t>(a->packed[4 * i + b])) << (8 * b);
+            out[i] = static_cast<int32_t>(u);
+        }
+        return true;
+    }
+};
+
+template <size_t N>
+struct Codec<std::array<std::string, N>> {
+    static MemberType Type() { return MemberType::StringArray(); }
+    static Value Encode(Encoder& e, const std::array<std::string, N>& values) {
+        std::vector<Value> items;
+        for (auto& s : values)
+            items.push_back(e.graph.Add(s));
+        return e.graph.Add(ArrayObject::Of(MemberType::String(), std::move(items)));
+    }
+    static bool Decode(Decoder& d, const Value& v, std::array<std::string, N>& out) {
+        const ArrayObject* a = d.graph.ArrayAt(v);
+        if (!a || a->element.kind != BinaryType::String || a->items.size() != N)
+            return false;
+        for (size_t i = 0; i < N; ++i)
+            if (!Codec<std::string>::Decode(d, a->items[i], out[i]))
+                return false;
+        return true;
+    }
+};
+
+template <>
+struct Codec<std::vector<uint8_t>> {
+    static MemberType Type() { return MemberType::ArrayOf(PrimitiveType::Byte); }
+    static Value Encode(Encoder& e, const std::vector<uint8_t>& bytes) {
+        if (bytes.empty())
+            return Null{};
+        // Borrowed, not copied: the graph lives only while the record is written.
+        return e.graph.Add(ArrayObject::Packed(
+            PrimitiveType::Byte,
+            PackedBytes::Borrow({reinterpret_cast<const char*>(bytes.data()), bytes.size()})));
+    }
+    static bool Decode(Decoder& d, const Value& v, std::vector<uint8_t>& out) {
+        out.clear();
+        if (std::holds_alternative<Null>(v))
+            return true;
+        const ArrayObject* a = d.graph.ArrayAt(v);
+        if (!a || a->element != MemberType::Of(PrimitiveType::Byte) || a->lengths.size() != 1 ||
+            !d.Spend(a->packed.size()))
+            return false;
+        out.assign(a->packed.view().begin(), a->packed.view().end());
+        return true;
+    }
+};
+
+// ---- records ---------------------------------------------------------------------------------
+
+template <class R>
+std::shared_ptr<const ClassType> ClassTypeOf(Encoder& e) {
+    return e.Type(Record<R>::kName, [] {
+        auto type = std::make_shared<ClassType>();
+        type->name = Record<R>::kName;
+        type->library = kPlayerStatLibrary;
+        for (auto& f : Record<R>::kFields)
+            std::visit(
+                [&](auto member) {
+                    using M = std::remove_cvref_t<decltype(std::declval<R&>().*member)>;
+                    type->members.push_back({std::string(f.name), Codec<M>::Type()});
+                },
+                f.member);
+        return std::shared_ptr<const ClassType>(std::move(type));
+    });
+}
+
+template <class R>
+Value EncodeRecord(Encoder& e, const R& record) {
+    ClassObject obj{ClassTypeOf<R>(e), {}};
+    for (auto& f : Record<R>::kFields)
+        std::visit(
+            [&](auto member) {
+                using M = std::remove_cvref_t<decltype(record.*member)>;
+                obj.values.push_back(Codec<M>::Encode(e, record.*member));
+            },
+            f.member);
+    return e.graph.Add(std::move(obj));
+}
+
+template <class R>
+bool DecodeRecord(Decoder& d, const Value& v, R& out) {
+    const ClassObject* obj = d.graph.ClassAt(v);
+    if (!obj || obj->type->name != Record<R>::kName || !IsGameLibrary(obj->type->library) ||
+        !d.Spend(sizeof(R)))
+        return false;
+    for (auto& f : Record<R>::kFields) {
+        const Value* value = obj->Find(f.name);
+        if (!value)
+            return false;
+        bool ok = std::visit(
+            [&](auto member) {
+                using M = std::remove_cvref_t<decltype(out.*member)>;
+                return Codec<M>::Decode(d, *value, out.*member);
+            },
+            f.member);
+        if (!ok)
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool SerializePlayerStat(const PlayerStat& stat, std::string& out) {
+    Encoder e;
+    e.graph.root = std::get<Ref>(EncodeRecord(e, stat));
+    out.clear();
+    return Write(e.graph, out);
+}
+
+std::string SerializePlayerStat(const PlayerStat& stat) {
+    std::string out;
+    if (!SerializePlayerStat(stat, out))
+        out.clear();
+    return out;
+}
+
+std::optional<PlayerStat> DeserializePlayerStat(std::string_view bytes) {
+    auto graph = Read(bytes);
+    if (!graph)
+        return std::nullopt;
+    Decoder d{*graph, 4 * bytes.size() + 64 * 1024};
+    PlayerStat stat;
+    if (!DecodeRecord(d, Value{graph->root}, stat))
+        return std::nullopt;
+    return stat;
+}

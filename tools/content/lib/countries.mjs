@@ -1,0 +1,128 @@
+// Country facts merged from the data packages with the texts authored per language.
+import { createRequire } from 'node:module';
+
+const require = createRequire(import.meta.url);
+
+// Continents as the questions name them, from the data's region and subregion.
+function continentOf(raw) {
+  if (raw.region === 'Americas') return raw.subregion === 'South America' ? 'South America' : 'North America';
+  if (raw.region === 'Antarctic') return 'Antarctica';
+  return raw.region;
+}
+
+// A key for ordering names the same way on every machine, whatever its locale.
+export function sortKey(text) {
+  return text.normalize('NFD').replace(/[\u0300-\u036f]/g, '').toLowerCase();
+}
+
+export function compareText(a, b) {
+  const ka = sortKey(a);
+  const kb = sortKey(b);
+  if (ka !== kb) return ka < kb ? -1 : 1;
+  return a < b ? -1 : a > b ? 1 : 0;
+}
+
+// The country's one calling code, or '' when the data gives it several.
+function callingCode(idd) {
+  if (!idd || !idd.root) return '';
+  if (!idd.suffixes || idd.suffixes.length !== 1) return '';
+  return idd.root + idd.suffixes[0];
+}
+
+// How a calling code is written: the shared +1 zone with a space before the area code.
+function callingCodeText(idd) {
+  const code = callingCode(idd);
+  return code && idd.root === '+1' ? `+1 ${idd.suffixes[0]}` : code;
+}
+
+// Fame rank: the authored order first, then the other independent countries and then the
+// territories, each by area from the largest.
+function rankCountries(raws, fame) {
+  const listed = new Map(fame.map((code, i) => [code, i]));
+  for (const code of fame) {
+    if (!raws.some((r) => r.cca2 === code)) throw new Error(`fame list names unknown country ${code}`);
+  }
+  const rest = raws
+    .filter((r) => !listed.has(r.cca2))
+    .sort((a, b) => (b.independent - a.independent) || (b.area - a.area) || compareText(a.cca2, b.cca2));
+  const order = fame.concat(rest.map((r) => r.cca2));
+  return new Map(order.map((code, i) => [code, i]));
+}
+
+function tierOf(rank, bounds) {
+  let tier = 0;
+  while (tier < bounds.length && rank >= bounds[tier]) tier++;
+  return tier;
+}
+
+// Loads every country of the data and resolves its name and capital in every language.
+export function loadCountries(tuning, languages) {
+  const raws = require('world-countries');
+  const iso = require('i18n-iso-countries');
+  for (const lang of languages) {
+    iso.registerLocale(require(`i18n-iso-countries/langs/${lang.sources.isoCountries}.json`));
+  }
+  const english = languages.find((l) => l.name === 'en-US');
+  const rank = rankCountries(raws, tuning.fame);
+  const byCca3 = new Map(raws.map((r) => [r.cca3, r.cca2]));
+
+  const countries = raws.map((raw) => {
+    const code = raw.cca2;
+    const englishName = raw.name.common;
+    const dataCapital = raw.capital && raw.capital.length ? raw.capital[0] : '';
+    const englishCapital = english.capitals[code] ?? dataCapital;
+    const names = {};
+    const capitals = {};
+    for (const lang of languages) {
+      const wc = lang.sources.worldCountries;
+      const fromData = wc === 'eng' ? englishName : raw.translations[wc]?.common;
+      names[lang.name] =
+        lang.countryNames[code] ?? fromData ?? iso.getName(code, lang.sources.isoCountries) ?? englishName;
+      capitals[lang.name] = lang.capitals[code] ?? (englishCapital || lang.noCapital);
+    }
+    const listed = Object.keys(raw.currencies || {}).length ? raw.currencies : undefined;
+    const missing = tuning.missingCurrencies?.[code];
+    const currencies = Object.entries(listed ?? (missing ? { [missing.code]: missing } : {}))
+      .map(([currencyCode, c]) => ({
+        code: currencyCode,
+        name: tuning.currencyNames?.[currencyCode] ?? c.name,
+        symbol: c.symbol || '',
+      }));
+    const r = rank.get(code);
+    return {
+      code,
+      cca3: raw.cca3,
+      name: englishName,
+      names,
+      capital: englishCapital,
+      allCapitals: new Set([englishCapital, ...(raw.capital || [])].filter(Boolean)),
+      capitals,
+      region: raw.region,
+      subregion: raw.subregion || '',
+      continent: continentOf(raw),
+      borders: (raw.borders || []).map((b) => byCca3.get(b)).filter(Boolean),
+      area: raw.area,
+      landlocked: raw.landlocked,
+      tld: raw.tld && raw.tld.length ? raw.tld[0] : '',
+      callingCode: callingCode(raw.idd),
+      callingCodeText: callingCodeText(raw.idd),
+      allCallingCodes: (raw.idd?.suffixes || []).map((suffix) => raw.idd.root + suffix),
+      demonym: raw.demonyms?.eng?.m || '',
+      currencies,
+      independent: raw.independent === true,
+      rank: r,
+      tier: tierOf(r, tuning.fameTiers),
+    };
+  });
+
+  countries.sort((a, b) => compareText(a.name, b.name));
+  for (const lang of languages) {
+    const seen = new Map();
+    for (const c of countries) {
+      const n = c.names[lang.name];
+      if (seen.has(n)) throw new Error(`${lang.name}: ${seen.get(n)} and ${c.code} share the name "${n}"`);
+      seen.set(n, c.code);
+    }
+  }
+  return countries;
+}

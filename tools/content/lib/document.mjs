@@ -1,0 +1,117 @@
+// Assembles the content document from the facts, the authored texts and the tuning.
+import fs from 'node:fs';
+import path from 'node:path';
+import { LANGUAGE_TEXT_KEYS, POINTS_KEYS, SETTINGS_FLOAT_KEYS, SETTINGS_KEYS } from './fields.mjs';
+import { loadCountries } from './countries.mjs';
+import { loadLanguages } from './languages.mjs';
+import { Random } from './random.mjs';
+import { CLASSES, buildStatements, readSheet } from './statements.mjs';
+import { assignLearnPacks, packageRecords, tilesMode, wordBlocksMode } from './packages.mjs';
+
+// Copies the listed keys in their order; every one of them must be present.
+function ordered(source, keys, what) {
+  const out = {};
+  for (const key of keys) {
+    if (!(key in source)) throw new Error(`${what}: missing ${key}`);
+    out[key] = source[key];
+  }
+  for (const key of Object.keys(source)) if (!keys.includes(key)) throw new Error(`${what}: unknown ${key}`);
+  return out;
+}
+
+function countryRecord(c, languages) {
+  const currency = c.currencies[0];
+  return {
+    id: c.cca3,
+    countryCode: c.code.toLowerCase(),
+    currencyCode: currency ? currency.code : '',
+    currrencySymbol: currency ? currency.symbol : '',
+    language: languages.map((l) => ({ langId: l.name, name: c.names[l.name], capital: c.capitals[l.name] })),
+    name: c.name,
+    learnPackName: c.learnPackName,
+  };
+}
+
+function languageRecord(l) {
+  const texts = {};
+  for (const key of LANGUAGE_TEXT_KEYS) texts[key] = l.texts[key];
+  return { data: [texts], displayName: l.displayName, icon: l.icon, name: l.name, isRtl: l.isRtl };
+}
+
+function profileIcons(spec) {
+  const ids = [];
+  for (let i = 1; i <= spec.male; i++) ids.push(`m${i}`);
+  for (let i = 1; i <= spec.female; i++) ids.push(`f${i}`);
+  return ids.map((id, i) => {
+    const free = i < spec.freeCount;
+    return { discountAmount: 0, id, isVisible: free, name: id, price: free ? '0' : spec.price };
+  });
+}
+
+const FLOAT_MARK = '\u0001float:';
+
+// A number that the document writes with a decimal point (1.0, not 1).
+class Float {
+  constructor(value) {
+    if (typeof value !== 'number' || !Number.isFinite(value)) throw new Error(`${value} is not a number`);
+    this.value = value;
+  }
+
+  toJSON() {
+    return `${FLOAT_MARK}${this.value}`;
+  }
+}
+
+// The document as JSON text, compact, one line.
+export function documentText(document) {
+  const text = JSON.stringify(document).replace(/"\\u0001float:([^"]+)"/g, (_, v) => (/[.eE]/.test(v) ? v : `${v}.0`));
+  return `${text}\n`;
+}
+
+function settingsRecord(settings) {
+  const out = ordered(settings, SETTINGS_KEYS, 'settings');
+  for (const key of SETTINGS_FLOAT_KEYS) out[key] = new Float(out[key]);
+  return out;
+}
+
+function checkPoints(points) {
+  for (const key of POINTS_KEYS) {
+    if (!/^-?\d+$/.test(points[key])) throw new Error(`points: ${key} must be a decimal integer written as text`);
+  }
+}
+
+// Builds the document object; `countries` comes back too for the flag copy.
+export function buildDocument(dataDir) {
+  const tuning = JSON.parse(fs.readFileSync(path.join(dataDir, 'tuning.json'), 'utf8'));
+  const rng = new Random(tuning.seed);
+  const languages = loadLanguages(dataDir, tuning.languages);
+  const countries = loadCountries(tuning, languages);
+  assignLearnPacks(countries, tuning.packages);
+
+  const sheetFile = path.join(dataDir, tuning.statements.curatedSheet);
+  const sheet = readSheet(fs.readFileSync(sheetFile, 'utf8'), tuning.statements.curatedSheet);
+  const { statements, counts } = buildStatements(countries, tuning, sheet, rng.fork('statements'));
+  for (const cls of CLASSES) {
+    if (counts[cls] < 40) throw new Error(`only ${counts[cls]} statements of class ${cls}; at least 40 are needed`);
+  }
+
+  checkPoints(tuning.points);
+  const packages = packageRecords(tuning.packages);
+  const document = {
+    countries: countries.map((c) => countryRecord(c, languages)),
+    languages: { supportedLanguages: languages.map(languageRecord) },
+    packages,
+    levels: packages.map((p) => ({ id: p.id, isVisible: p.isVisible, packageName: p.packageName })),
+    points: ordered(tuning.points, POINTS_KEYS, 'points'),
+    profileIcons: profileIcons(tuning.profileIcons),
+    questions: {
+      tilesMode: tilesMode(countries, tuning.packages, tuning.tilesCategoriesPerLevel, rng.fork('tiles')),
+      statements,
+      wordBlocksMode: wordBlocksMode(countries, tuning.packages, tuning.wordBlocksPerLevel, rng.fork('words')),
+    },
+    roulette: tuning.roulette,
+    settings: settingsRecord(tuning.settings),
+    urls: { privacyPolicyUrl: tuning.urls.privacyPolicyUrl },
+  };
+  return { document, countries, counts };
+}

@@ -3,6 +3,7 @@
 #include "content/JsonReader.h"
 #include "content/LanguageManager.h"
 #include "content/Loader.h"
+#include "content/StartupState.h"
 #include "platform/io/Paths.h"
 #include "player/PGameManager.h"
 #include "player/ProfileManager.h"
@@ -37,6 +38,7 @@ void BuildPersistentObjects() {
 
 void BuildLoaderScene() {
     BuildPersistentObjects();
+    RegisterStartupState();
 
     tw::GameObject* canvas = MakeCanvas("Canvas");
     MakeImage("Background", canvas, palette::kNight);

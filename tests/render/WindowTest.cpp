@@ -116,6 +116,14 @@ TEST_F(VirtualDisplay, AClickInTheWindowPressesTheButtonUnderItAndClosingEndsThe
         y = static_cast<int>(std::lround(px.y / ppp));
     EXPECT_EQ(x, 270);
     EXPECT_EQ(y, 680);
+    // What the window shows there is the button.
+    Uint32 pixel = 0;
+    SDL_Rect at{static_cast<int>(px.x), static_cast<int>(px.y), 1, 1};
+    ASSERT_EQ(SDL_RenderReadPixels(SDL_GetRenderer(window->handle()), &at, SDL_PIXELFORMAT_RGB888,
+                                   &pixel, 4),
+              0)
+        << SDL_GetError();
+    EXPECT_EQ(pixel & 0xffffff, 0x3060c0u);
 
     ASSERT_TRUE(runner.Execute("click 270 200").ok);
     EXPECT_EQ(clicks, 0) << "a click beside the button";

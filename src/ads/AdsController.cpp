@@ -1,5 +1,8 @@
 #include "ads/AdsController.h"
 
+#include <iterator>
+#include <utility>
+
 #include "ads/AdRouteTargets.h"
 #include "platform/automation/Dump.h"
 #include "platform/engine/Debug.h"
@@ -264,6 +267,7 @@ bool AdsController::IsRewardedAdLoaded() const {
 
 void AdsController::ShowRewardedAd() {
     rewardEarned = false;
+    shownPurposes_ = PurposesSet();
     if (rewardedAd) {
         isShowingAd = true;
         rewardedAd->Show();
@@ -422,26 +426,52 @@ void AdsController::CloseForMatch(tw::GameObject* match) {
     t.GameOverPanelV1(match);
 }
 
-// Every purpose flag belongs to the ad that just ended: one left set (an ad closed early away
-// from a match) would send the next rewarded ad's reward to the wrong place.
+namespace {
+
+// The purpose flags of GameManager, in one table for showing and clearing.
+struct Purpose {
+    bool GameManager::*flag;
+    const char* name;
+};
+constexpr Purpose kPurposes[] = {
+    {&GameManager::isFinishNowReward, "isFinishNowReward"},
+    {&GameManager::isSkipReward, "isSkipReward"},
+    {&GameManager::isTryAgainReward, "isTryAgainReward"},
+    {&GameManager::getCoinsByWatchingAds, "getCoinsByWatchingAds"},
+    {&GameManager::_LevelUnlockVideoAd, "_LevelUnlockVideoAd"},
+    {&GameManager::isLuckyWheelAd, "isLuckyWheelAd"},
+};
+
+}  // namespace
+
+unsigned AdsController::PurposesSet() {
+    unsigned bits = 0;
+    if (auto* gm = GameManager::Instance.get())
+        for (size_t i = 0; i < std::size(kPurposes); ++i)
+            if (gm->*kPurposes[i].flag)
+                bits |= 1u << i;
+    return bits;
+}
+
+// The purposes an ad was shown for end with it: one left set (an ad closed early away from a
+// match) would send the next rewarded ad's reward to the wrong place. A flag set for the next
+// ad after this one was shown is kept.
 void AdsController::ClearLeftoverPurposeFlags() {
     IsTryAgainRewardEarned = false;
+    unsigned shown = std::exchange(shownPurposes_, 0);
     auto* gm = GameManager::Instance.get();
     if (!gm)
         return;
     std::string cleared;
-    auto clear = [&](bool& flag, const char* name) {
-        if (flag)
-            cleared += std::string(cleared.empty() ? "" : ", ") + name;
+    for (size_t i = 0; i < std::size(kPurposes); ++i) {
+        bool& flag = gm->*kPurposes[i].flag;
+        if (!(shown & (1u << i)) || !flag)
+            continue;
         flag = false;
-    };
-    clear(gm->isFinishNowReward, "isFinishNowReward");
-    clear(gm->isSkipReward, "isSkipReward");
-    clear(gm->isTryAgainReward, "isTryAgainReward");
-    clear(gm->getCoinsByWatchingAds, "getCoinsByWatchingAds");
-    clear(gm->_LevelUnlockVideoAd, "_LevelUnlockVideoAd");
-    clear(gm->isLuckyWheelAd, "isLuckyWheelAd");
-    gm->_ButtonToUnLock.reset();
+        if (kPurposes[i].flag == &GameManager::_LevelUnlockVideoAd)
+            gm->_ButtonToUnLock.reset();
+        cleared += std::string(cleared.empty() ? "" : ", ") + kPurposes[i].name;
+    }
     if (!cleared.empty())
         Log("Rewarded ad over; unpaid purpose cleared: " + cleared);
 }

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "ads/AppOpenAdEnabler.h"
 #include "ads/AdsFixture.h"
+#include "ads/AppOpenAdEnabler.h"
 #include "platform/automation/Dump.h"
 #include "platform/io/Files.h"
 #include "platform/io/PlayerPrefs.h"
@@ -21,8 +21,7 @@ TEST(AdsControllerStart, LaunchCountGrowsToTwoAndStays) {
         NewObject("AdsController")->AddComponent<AdsController>();
         EXPECT_EQ(PlayerPrefs::GetInt("NumberOfAppLaunches", -1), launch);
     }
-    EXPECT_NE(Files::Read(PlayerPrefs::FilePath())->find("NumberOfAppLaunches"),
-              std::string::npos)
+    EXPECT_NE(Files::Read(PlayerPrefs::FilePath())->find("NumberOfAppLaunches"), std::string::npos)
         << "the store is saved at once";
 }
 
@@ -36,7 +35,8 @@ TEST_F(Ads, LoadsEveryFullScreenFormatOnceStartedAndNoBannerAhead) {
     EXPECT_TRUE(ads->IsRewardedInterstitialLoaded());
     EXPECT_TRUE(ads->IsAdAvailable());
     EXPECT_FALSE(ads->bannerView) << "the banner waits for a screen to ask";
-    EXPECT_EQ(ads->appId, "test-0000000000000000");
+    EXPECT_EQ(ads->appId, "test-app");
+    EXPECT_EQ(AdNetwork::ApplicationId(), "test-app");
 }
 
 // GameManager.ShowInterstitial, row by row, with what the close leads to.
@@ -69,9 +69,9 @@ TEST_F(Ads, FullScreenChoiceTable) {
     };
     StartMatch();
     for (const auto& r : rows) {
-        SCOPED_TRACE(testing::Message() << r.whilePlaying << r.afterGameOver
-                                        << r.rewardedInterstitialOn << r.interstitialLoaded
-                                        << r.rewardedInterstitialLoaded);
+        SCOPED_TRACE(testing::Message()
+                     << r.whilePlaying << r.afterGameOver << r.rewardedInterstitialOn
+                     << r.interstitialLoaded << r.rewardedInterstitialLoaded);
         ads->RequestAndLoadInterstitialAd();
         ads->RequestAndLoadRewardedInterstitialAd();
         Run(2);
@@ -169,7 +169,11 @@ TEST_F(Ads, RewardedRoutesPayOnlyWhatWasWatched) {
          true,
          {"AddLifeline ChangeQuestion gamemanager", "UpdateLifeLineButtons gamemanager",
           "ResumeGameAfterPause gamemanager"}},
-        {"audience vote", true, 7, none, true,
+        {"audience vote",
+         true,
+         7,
+         none,
+         true,
          {"AddLifeline AudienceVote gamemanager", "UpdateLifeLineButtons gamemanager",
           "ResumeGameAfterPause gamemanager"}},
         {"expert closed early", true, 8, none, false, {"ResumeGameAfterPause gamemanager"}},
@@ -196,14 +200,25 @@ TEST_F(Ads, RewardedRoutesPayOnlyWhatWasWatched) {
          },
          false,
          {}},
-        {"box finished", false, 0, [](GameManager& g) { g.isFinishNowReward = true; }, true,
+        {"box finished",
+         false,
+         0,
+         [](GameManager& g) { g.isFinishNowReward = true; },
+         true,
          {"AfterAds mbm"}},
-        {"box closed early", false, 0, [](GameManager& g) { g.isFinishNowReward = true; },
-         false, {}},
-        {"box skip", false, 0, [](GameManager& g) { g.isSkipReward = true; }, true,
-         {"GiveSkipReward mbm"}},
-        {"get coins", false, 0, [](GameManager& g) { g.getCoinsByWatchingAds = true; }, true,
+        {"box closed early",
+         false,
+         0,
+         [](GameManager& g) { g.isFinishNowReward = true; },
+         false,
          {}},
+        {"box skip",
+         false,
+         0,
+         [](GameManager& g) { g.isSkipReward = true; },
+         true,
+         {"GiveSkipReward mbm"}},
+        {"get coins", false, 0, [](GameManager& g) { g.getCoinsByWatchingAds = true; }, true, {}},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);
@@ -261,8 +276,13 @@ TEST_F(Ads, AnAdClosedEarlyLeavesNoPurposeForTheNextOne) {
     gm->isFinishNowReward = true;
     gm->ShowRewarded();
     Run(0.1);
-    CloseEarly();
-    Run(1);
+    AdNetwork::CloseShowing();
+    Run(0.5);
+    gm->getCoinsByWatchingAds = true;  // set for the next ad before this one's route ran
+    Run(2);
+    EXPECT_FALSE(gm->isFinishNowReward);
+    EXPECT_TRUE(gm->getCoinsByWatchingAds);
+    gm->getCoinsByWatchingAds = false;
     gm->_LevelUnlockVideoAd = true;
     gm->_ButtonToUnLock = NewObject("Level3")->AddComponent<FakeMatch>();
     gm->ShowRewarded();

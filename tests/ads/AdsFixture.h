@@ -42,9 +42,7 @@ struct RecordingTargets : AdRouteTargets {
     void ClearAdWatching(tw::GameObject* m) override { Note("ClearAdWatching", m); }
     void IncreasePlayerHealth(tw::GameObject* m) override { Note("IncreasePlayerHealth", m); }
     void RewardedLuckyWheel(tw::GameObject* m) override { Note("RewardedLuckyWheel", m); }
-    void ClearWheelRewardAction(tw::GameObject* m) override {
-        Note("ClearWheelRewardAction", m);
-    }
+    void ClearWheelRewardAction(tw::GameObject* m) override { Note("ClearWheelRewardAction", m); }
     void LuckyWheelNoClick(tw::GameObject* m) override { Note("LuckyWheelNoClick", m); }
     void TryAgainRewardEarned(tw::GameObject* m) override { Note("TryAgainRewardEarned", m); }
     void OnTryAgainNoThanks(tw::GameObject* m) override { Note("OnTryAgainNoThanks", m); }
@@ -72,6 +70,10 @@ protected:
         tw::AppSettings::Set("ads.fillRate", "1");
         tw::AppSettings::Set("ads.showFailureRate", "0");
         tw::AppSettings::Set("ads.duration", "5");
+        tw::AppSettings::Set("ads.applicationId", "test-app");
+        for (const char* unit :
+             {"banner", "interstitial", "rewarded", "rewardedInterstitial", "appOpen"})
+            tw::AppSettings::Set(std::string("ads.unit.") + unit, std::string("test/") + unit);
         auto owned = std::make_unique<RecordingTargets>();
         targets = owned.get();
         AdRouteTargets::Install(std::move(owned));
@@ -96,14 +98,15 @@ protected:
         return m;
     }
 
-    // Plays the ad on screen to its end, or closes it at once, then lets every route run.
+    // Plays the ad on screen to its end, or closes it at once, then lets every route run and
+    // the next ad of the format load.
     void Finish() {
         ASSERT_TRUE(tw::AdNetwork::FinishShowing()) << "no ad on screen";
-        Run(2);
+        Run(2.5);
     }
     void CloseEarly() {
         ASSERT_TRUE(tw::AdNetwork::CloseShowing()) << "no ad on screen";
-        Run(2);
+        Run(2.5);
     }
     std::string OnScreen() const {
         auto f = tw::AdNetwork::Showing();

@@ -80,6 +80,7 @@ void World::Tick(double dt) {
     RunUpdates();
     ResumeRoutines(false);
     tweens_->Step(deltaTime_, unscaledDeltaTime_);
+    beforePosted.Invoke();
     RunPosted();
     inEndOfFrame_ = true;
     ResumeRoutines(true);

@@ -10,6 +10,7 @@ packages=(
   fonts-noto-core fonts-dejavu-core
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
+  mono-mcs mono-runtime libmono-corlib4.5-cil
 )
 [ -n "${TARNWICK_EXTRA_PACKAGES:-}" ] && read -r -a extra <<<"$TARNWICK_EXTRA_PACKAGES" && packages+=("${extra[@]}")
 command -v node >/dev/null 2>&1 || packages+=(nodejs)

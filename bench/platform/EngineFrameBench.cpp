@@ -32,7 +32,7 @@ struct Scene {
     std::vector<Counter*> counters;
     Scene() {
         for (int i = 0; i < kComponents; ++i)
-            counters.push_back(tw::NewObject("c" + std::to_string(i))->AddComponent<Counter>());
+            counters.push_back(tw::NewObject(std::to_string(i))->AddComponent<Counter>());
     }
 };
 

@@ -16,17 +16,12 @@ constexpr std::string_view kCoreLibrary =
 
 // ---- the records, each member once, in the stream's order ----------------------------------
 
-template <class T>
-using MemberPtr =
-    std::variant<int32_t T::*, bool T::*, std::string T::*, std::vector<std::string> T::*,
-                 std::vector<SavingButtonDetails> T::*, std::vector<MysteryBox> T::*,
-                 std::array<int32_t, 12> T::*, std::array<int32_t, 3> T::*,
-                 std::array<std::string, 3> T::*, std::vector<uint8_t> T::*>;
-
-template <class T>
-struct Field {
+// One member of a record: its name in the stream and where it lives, among the member types
+// the record uses.
+template <class T, class... M>
+struct FieldOf {
     std::string_view name;
-    MemberPtr<T> member;
+    std::variant<M T::*...> member;
 };
 
 template <class T>
@@ -36,7 +31,7 @@ template <>
 struct Record<SavingButtonDetails> {
     using T = SavingButtonDetails;
     static constexpr std::string_view kName = "SavingButtonDetails";
-    static inline const Field<T> kFields[] = {
+    static inline const FieldOf<T, std::string, int32_t, bool> kFields[] = {
         {"name", &T::name},
         {"id_no", &T::id_no},
         {"left_lives", &T::left_lives},
@@ -51,7 +46,7 @@ template <>
 struct Record<MysteryBox> {
     using T = MysteryBox;
     static constexpr std::string_view kName = "MysteryBox";
-    static inline const Field<T> kFields[] = {
+    static inline const FieldOf<T, std::string, int32_t, bool> kFields[] = {
         {"receiveTime", &T::receiveTime}, {"startTime", &T::startTime},
         {"endTime", &T::endTime},         {"openTimeInHours", &T::openTimeInHours},
         {"boxLvl", &T::boxLvl},           {"isOpening", &T::isOpening},
@@ -63,58 +58,62 @@ template <>
 struct Record<PlayerStat> {
     using T = PlayerStat;
     static constexpr std::string_view kName = "PlayerStat";
-    static inline const Field<T> kFields[] = {
-        {"id", &T::id},
-        {"singleTotalPoints", &T::singleTotalPoints},
-        {"multiplayerscore", &T::multiplayerscore},
-        {"userId", &T::userId},
-        {"playerName", &T::playerName},
-        {"genName", &T::genName},
-        {"countryFlag", &T::countryFlag},
-        {"profileIcon", &T::profileIcon},
-        {"selectedIconId", &T::selectedIconId},
-        {"currentprofileicon", &T::currentprofileicon},
-        {"profileiconinteger", &T::profileiconinteger},
-        {"totalLevelsUnlocked", &T::totalLevelsUnlocked},
-        {"test", &T::test},
-        {"totalLevelsUnlockedmode2", &T::totalLevelsUnlockedmode2},
-        {"gamePLayedCount", &T::gamePLayedCount},
-        {"correctQuestions", &T::correctQuestions},
-        {"avatarData", &T::avatarData},
-        {"playerLevel", &T::playerLevel},
-        {"prevLevel", &T::prevLevel},
-        {"playerCash", &T::playerCash},
-        {"earnedCoins", &T::earnedCoins},
-        {"playerGem", &T::playerGem},
-        {"playerXP", &T::playerXP},
-        {"playerRank", &T::playerRank},
-        {"prevRank", &T::prevRank},
-        {"prevEarned", &T::prevEarned},
-        {"todays_spins", &T::todays_spins},
-        {"musicAudio", &T::musicAudio},
-        {"gameAudio", &T::gameAudio},
-        {"current_Language", &T::current_Language},
-        {"first_load", &T::first_load},
-        {"gameplayRated", &T::gameplayRated},
-        {"levelOptions", &T::levelOptions},
-        {"completed_achievements", &T::completed_achievements},
-        {"heartRemainingOfLevel", &T::heartRemainingOfLevel},
-        {"totalscoreoflevel", &T::totalscoreoflevel},
-        {"currentScoreofLevel", &T::currentScoreofLevel},
-        {"heartRemainingOfLevelmode2", &T::heartRemainingOfLevelmode2},
-        {"currentScoreOfLevelmode2", &T::currentScoreOfLevelmode2},
-        {"expertPower", &T::expertPower},
-        {"expertName", &T::expertName},
-        {"audienceVoteCount", &T::audienceVoteCount},
-        {"shuffleCount", &T::shuffleCount},
-        {"fiftyFiftyCount", &T::fiftyFiftyCount},
-        {"expertSuggestCount", &T::expertSuggestCount},
-        {"expertUnlocked", &T::expertUnlocked},
-        {"mysteryBoxCountData", &T::mysteryBoxCountData},
-        {"mysteryBoxDataList", &T::mysteryBoxDataList},
-        {"picture_uploaded", &T::picture_uploaded},
-        {"prevProfile", &T::prevProfile},
-    };
+    static inline const FieldOf<T, std::string, int32_t, bool, std::vector<std::string>,
+                                std::vector<SavingButtonDetails>, std::vector<MysteryBox>,
+                                std::array<int32_t, 12>, std::array<int32_t, 3>,
+                                std::array<std::string, 3>, std::vector<uint8_t>>
+        kFields[] = {
+            {"id", &T::id},
+            {"singleTotalPoints", &T::singleTotalPoints},
+            {"multiplayerscore", &T::multiplayerscore},
+            {"userId", &T::userId},
+            {"playerName", &T::playerName},
+            {"genName", &T::genName},
+            {"countryFlag", &T::countryFlag},
+            {"profileIcon", &T::profileIcon},
+            {"selectedIconId", &T::selectedIconId},
+            {"currentprofileicon", &T::currentprofileicon},
+            {"profileiconinteger", &T::profileiconinteger},
+            {"totalLevelsUnlocked", &T::totalLevelsUnlocked},
+            {"test", &T::test},
+            {"totalLevelsUnlockedmode2", &T::totalLevelsUnlockedmode2},
+            {"gamePLayedCount", &T::gamePLayedCount},
+            {"correctQuestions", &T::correctQuestions},
+            {"avatarData", &T::avatarData},
+            {"playerLevel", &T::playerLevel},
+            {"prevLevel", &T::prevLevel},
+            {"playerCash", &T::playerCash},
+            {"earnedCoins", &T::earnedCoins},
+            {"playerGem", &T::playerGem},
+            {"playerXP", &T::playerXP},
+            {"playerRank", &T::playerRank},
+            {"prevRank", &T::prevRank},
+            {"prevEarned", &T::prevEarned},
+            {"todays_spins", &T::todays_spins},
+            {"musicAudio", &T::musicAudio},
+            {"gameAudio", &T::gameAudio},
+            {"current_Language", &T::current_Language},
+            {"first_load", &T::first_load},
+            {"gameplayRated", &T::gameplayRated},
+            {"levelOptions", &T::levelOptions},
+            {"completed_achievements", &T::completed_achievements},
+            {"heartRemainingOfLevel", &T::heartRemainingOfLevel},
+            {"totalscoreoflevel", &T::totalscoreoflevel},
+            {"currentScoreofLevel", &T::currentScoreofLevel},
+            {"heartRemainingOfLevelmode2", &T::heartRemainingOfLevelmode2},
+            {"currentScoreOfLevelmode2", &T::currentScoreOfLevelmode2},
+            {"expertPower", &T::expertPower},
+            {"expertName", &T::expertName},
+            {"audienceVoteCount", &T::audienceVoteCount},
+            {"shuffleCount", &T::shuffleCount},
+            {"fiftyFiftyCount", &T::fiftyFiftyCount},
+            {"expertSuggestCount", &T::expertSuggestCount},
+            {"expertUnlocked", &T::expertUnlocked},
+            {"mysteryBoxCountData", &T::mysteryBoxCountData},
+            {"mysteryBoxDataList", &T::mysteryBoxDataList},
+            {"picture_uploaded", &T::picture_uploaded},
+            {"prevProfile", &T::prevProfile},
+        };
 };
 
 std::string Qualified(std::string_view type, std::string_view library) {
@@ -306,7 +305,8 @@ struct Codec<std::array<int32_t, N>> {
         for (int32_t v : values)
             for (int i = 0; i < 4; ++i)
                 packed.push_back(static_cast<char>((static_cast<uint32_t>(v) >> (8 * i)) & 0xFF));
-        return e.graph.Add(ArrayObject::Packed(PrimitiveType::Int32, std::move(packed)));
+        return e.graph.Add(
+            ArrayObject::Packed(PrimitiveType::Int32, PackedBytes(std::move(packed))));
     }
     static bool Decode(Decoder& d, const Value& v, std::array<int32_t, N>& out) {
         const ArrayObject* a = d.graph.ArrayAt(v);
@@ -348,9 +348,10 @@ struct Codec<std::vector<uint8_t>> {
     static Value Encode(Encoder& e, const std::vector<uint8_t>& bytes) {
         if (bytes.empty())
             return Null{};
+        // Borrowed, not copied: the graph lives only while the record is written.
         return e.graph.Add(ArrayObject::Packed(
             PrimitiveType::Byte,
-            std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size())));
+            PackedBytes::Borrow({reinterpret_cast<const char*>(bytes.data()), bytes.size()})));
     }
     static bool Decode(Decoder& d, const Value& v, std::vector<uint8_t>& out) {
         out.clear();
@@ -360,7 +361,7 @@ struct Codec<std::vector<uint8_t>> {
         if (!a || a->element != MemberType::Of(PrimitiveType::Byte) || a->lengths.size() != 1 ||
             !d.Spend(a->packed.size()))
             return false;
-        out.assign(a->packed.begin(), a->packed.end());
+        out.assign(a->packed.view().begin(), a->packed.view().end());
         return true;
     }
 };
@@ -421,10 +422,18 @@ bool DecodeRecord(Decoder& d, const Value& v, R& out) {
 
 }  // namespace
 
-std::string SerializePlayerStat(const PlayerStat& stat) {
+bool SerializePlayerStat(const PlayerStat& stat, std::string& out) {
     Encoder e;
     e.graph.root = std::get<Ref>(EncodeRecord(e, stat));
-    return Write(e.graph).value_or(std::string());
+    out.clear();
+    return Write(e.graph, out);
+}
+
+std::string SerializePlayerStat(const PlayerStat& stat) {
+    std::string out;
+    if (!SerializePlayerStat(stat, out))
+        out.clear();
+    return out;
 }
 
 std::optional<PlayerStat> DeserializePlayerStat(std::string_view bytes) {

@@ -15,6 +15,9 @@ inline constexpr std::string_view kPlayerStatLibrary =
 // The stream of one record, rooted at a PlayerStat class. Empty only when the record cannot be
 // encoded at all (a text or picture of 2 GiB or more).
 std::string SerializePlayerStat(const PlayerStat& stat);
+// The same into `out` (replacing what it held), so that a caller saving again and again can
+// keep one buffer; false when the record cannot be encoded.
+bool SerializePlayerStat(const PlayerStat& stat, std::string& out);
 
 // The record in a stream; nothing when the stream is malformed or its root is not a PlayerStat
 // whose members all hold values of their types (a null text or list reads as empty, a null

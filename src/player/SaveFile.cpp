@@ -10,8 +10,10 @@ std::string PlayerStatFilePath() {
 }
 
 bool WritePlayerStatFile(const std::string& path, const PlayerStat& stat) {
-    std::string bytes = SerializePlayerStat(stat);
-    if (bytes.empty()) {
+    // One buffer for every save: a fresh megabyte for a picture each time costs more in page
+    // faults than the serializing itself.
+    thread_local std::string bytes;
+    if (!SerializePlayerStat(stat, bytes)) {
         tw::Debug::LogError("Profile not saved: the record cannot be encoded");
         return false;
     }

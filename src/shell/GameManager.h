@@ -13,6 +13,9 @@ class GameManager : public tw::Component {
 public:
     static tw::Ref<GameManager> Instance;
 
+    // The scene the level loader opens next ("GamePage" or "MainPage").
+    std::string nextLevel = "GamePage";
+
     // Sends to the event-tracking service; which properties go with which event name is
     // fixed by the three forms below.
     void SendEvent(const std::string& eventName);

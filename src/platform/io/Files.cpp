@@ -1,10 +1,12 @@
 #include "platform/io/Files.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -48,9 +50,51 @@ std::optional<std::string> Files::Read(const std::string& path) {
     return ss.str();
 }
 
-bool Files::WriteAtomic(const std::string& path, std::string_view bytes, std::string* error) {
+namespace {
+
+// Temporary files are named "<file>.tmp<pid>-<n>".
+constexpr const char* kTempMark = ".tmp";
+
+std::string TemporaryName(const std::string& path) {
     static std::atomic<unsigned> counter{0};
-    std::string tmp = path + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+    return path + kTempMark + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+}
+
+// The process id of a temporary file's name, or 0 when the name is not one.
+long TemporaryOwner(const std::string& name) {
+    size_t at = name.rfind(kTempMark);
+    if (at == std::string::npos)
+        return 0;
+    const char* p = name.c_str() + at + std::strlen(kTempMark);
+    char* end = nullptr;
+    long pid = std::strtol(p, &end, 10);
+    if (end == p || *end != '-' || pid <= 0)
+        return 0;
+    const char* n = end + 1;
+    std::strtoul(n, &end, 10);
+    return end != n && *end == '\0' ? pid : 0;
+}
+
+}  // namespace
+
+int Files::RemoveStaleTemporaries(const std::string& folder) {
+    int removed = 0;
+    std::error_code ec;
+    for (auto& entry : fs::directory_iterator(folder, ec)) {
+        long pid = TemporaryOwner(entry.path().filename().string());
+        if (pid == 0 || pid == ::getpid())
+            continue;
+        // A process that still runs (another copy of the game) keeps its files.
+        if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM)
+            continue;
+        if (fs::remove(entry.path(), ec))
+            ++removed;
+    }
+    return removed;
+}
+
+bool Files::WriteAtomic(const std::string& path, std::string_view bytes, std::string* error) {
+    std::string tmp = TemporaryName(path);
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0)
         return Fail(error, "cannot create " + tmp);

@@ -21,6 +21,9 @@ struct Files {
     static bool Exists(const std::string& path);
     static bool Remove(const std::string& path);
     static bool MakeDirectories(const std::string& path);
+    // Removes the temporary files that atomic writes of other (ended) processes left in a
+    // folder when they were killed mid-write. Returns how many were removed.
+    static int RemoveStaleTemporaries(const std::string& folder);
 };
 
 }  // namespace tw

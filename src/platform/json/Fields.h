@@ -9,6 +9,7 @@
 
 #include <string_view>
 #include <tuple>
+#include <type_traits>
 
 namespace tw::json {
 
@@ -29,6 +30,27 @@ concept Record = requires {
 template <Record T>
 constexpr auto FieldsOf() {
     return TwJsonFields(static_cast<const T*>(nullptr));
+}
+
+// The member of `record` whose field is named `name`, when it has type M; else nullptr.
+template <class M, Record T>
+M* FieldByName(T& record, std::string_view name) {
+    M* found = nullptr;
+    std::apply(
+        [&](const auto&... field) {
+            auto visit = [&](const auto& f) {
+                if constexpr (std::is_same_v<std::remove_cvref_t<decltype(record.*(f.member))>, M>)
+                    if (!found && f.name == name)
+                        found = &(record.*(f.member));
+            };
+            (visit(field), ...);
+        },
+        FieldsOf<T>());
+    return found;
+}
+template <class M, Record T>
+const M* FieldByName(const T& record, std::string_view name) {
+    return FieldByName<M>(const_cast<T&>(record), name);
 }
 
 }  // namespace tw::json

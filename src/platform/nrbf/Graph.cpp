@@ -53,7 +53,7 @@ const Value* ClassObject::Find(std::string_view member) const {
     return nullptr;
 }
 
-ArrayObject ArrayObject::Packed(PrimitiveType type, std::string packed) {
+ArrayObject ArrayObject::Packed(PrimitiveType type, PackedBytes packed) {
     ArrayObject a;
     a.element = MemberType::Of(type);
     size_t width = FixedWidth(type);

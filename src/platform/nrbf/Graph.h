@@ -128,6 +128,29 @@ struct ClassObject {
     const Value* Find(std::string_view member) const;
 };
 
+// The packed bytes of an array: owned, or borrowed from memory that outlives the graph (so that
+// a large buffer is written without a copy).
+class PackedBytes {
+public:
+    PackedBytes() = default;
+    explicit PackedBytes(std::string owned)
+        : owned_(std::make_shared<const std::string>(std::move(owned))), view_(*owned_) {}
+    static PackedBytes Borrow(std::string_view bytes) {
+        PackedBytes b;
+        b.view_ = bytes;
+        return b;
+    }
+
+    std::string_view view() const { return view_; }
+    size_t size() const { return view_.size(); }
+    bool empty() const { return view_.empty(); }
+    char operator[](size_t i) const { return view_[i]; }
+
+private:
+    std::shared_ptr<const std::string> owned_;
+    std::string_view view_;
+};
+
 enum class ArrayShape : uint8_t {
     Single = 0,
     Jagged = 1,
@@ -143,12 +166,12 @@ struct ArrayObject {
     std::vector<int32_t> lowerBounds;  // one per dimension for the offset shapes, else empty
     MemberType element;
     // Elements of a fixed-width primitive type, packed little-endian as in the stream.
-    std::string packed;
+    PackedBytes packed;
     // Every other element: null, a reference, or a primitive value.
     std::vector<Value> items;
 
     // A one-dimensional array of a fixed-width primitive type holding `packed`.
-    static ArrayObject Packed(PrimitiveType type, std::string packed);
+    static ArrayObject Packed(PrimitiveType type, PackedBytes packed);
     // A one-dimensional array of the given element type holding `items`.
     static ArrayObject Of(MemberType element, std::vector<Value> items);
     // The number of elements of a well-formed array.

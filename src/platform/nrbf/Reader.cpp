@@ -51,20 +51,20 @@ public:
         pos_ += n;
         return true;
     }
-    // A length-prefixed string: at most five 7-bit groups, low group first.
+    // A length-prefixed string: at most five 7-bit groups, low group first, so that the
+    // fifth byte holds only the top three bits of a length below 2^31.
     bool String(std::string& s) {
         uint32_t length = 0;
         for (int i = 0;; ++i) {
             uint8_t b;
-            if (i == 5 || !Byte(b))
+            if (!Byte(b) || (i == 4 && b > 0x07))
                 return false;
             length |= static_cast<uint32_t>(b & 0x7F) << (7 * i);
             if (!(b & 0x80))
                 break;
         }
         std::string_view bytes;
-        if (length > static_cast<uint32_t>(std::numeric_limits<int32_t>::max()) ||
-            !Bytes(length, bytes))
+        if (!Bytes(length, bytes))
             return false;
         s.assign(bytes);
         return true;
@@ -471,7 +471,7 @@ private:
                 std::string_view bytes;
                 if (count > c_.Remaining() / width || !c_.Bytes(count * width, bytes))
                     return false;
-                a.packed.assign(bytes);
+                a.packed = PackedBytes(std::string(bytes));
                 return true;
             }
             // Each element takes at least one byte, so the loop is bounded by the input.

@@ -100,11 +100,12 @@ bool IsOffset(ArrayShape s) {
 
 class StreamWriter {
 public:
-    explicit StreamWriter(const Graph& g) : g_(g), ids_(g.objects.size(), 0) {}
+    StreamWriter(const Graph& g, std::string& out) : g_(g), out_(out), ids_(g.objects.size(), 0) {}
 
-    std::optional<std::string> Run() {
+    bool Run() {
         if (g_.root.index >= g_.objects.size())
-            return std::nullopt;
+            return false;
+        out_.reserve(out_.size() + EstimatedSize());
         int32_t rootId = Assign(g_.root.index);
         PutRecord(out_, RecordType::SerializedStreamHeader);
         PutInt32(out_, rootId);
@@ -112,18 +113,33 @@ public:
         PutInt32(out_, 1);
         PutInt32(out_, 0);
         if (!WriteObject(g_.root.index))
-            return std::nullopt;
+            return false;
         while (!pending_.empty()) {
             size_t next = pending_.front();
             pending_.pop_front();
             if (!WriteObject(next))
-                return std::nullopt;
+                return false;
         }
         PutRecord(out_, RecordType::MessageEnd);
-        return std::move(out_);
+        return true;
     }
 
 private:
+    // Enough for the stream in one allocation: its bulk, plus room for the records' framing.
+    size_t EstimatedSize() const {
+        size_t size = 64;
+        for (auto& obj : g_.objects) {
+            size += 64;
+            if (auto* s = std::get_if<std::string>(&obj))
+                size += s->size();
+            if (auto* a = std::get_if<ArrayObject>(&obj))
+                size += a->packed.size() + 8 * a->items.size();
+            if (auto* c = std::get_if<ClassObject>(&obj))
+                size += 8 * c->values.size();
+        }
+        return size;
+    }
+
     int32_t Assign(size_t index) { return ids_[index] = nextId_++; }
 
     bool WriteObject(size_t index) {
@@ -276,7 +292,7 @@ private:
                 return false;
         }
         if (!a.packed.empty()) {
-            out_.append(a.packed);
+            out_.append(a.packed.view());
             return true;
         }
         for (size_t i = 0; i < a.items.size();) {
@@ -357,7 +373,7 @@ private:
     }
 
     const Graph& g_;
-    std::string out_;
+    std::string& out_;
     std::vector<int32_t> ids_;
     std::deque<size_t> pending_;
     std::map<std::string, int32_t> libraries_;
@@ -367,8 +383,15 @@ private:
 
 }  // namespace
 
+bool Write(const Graph& graph, std::string& out) {
+    return StreamWriter(graph, out).Run();
+}
+
 std::optional<std::string> Write(const Graph& graph) {
-    return StreamWriter(graph).Run();
+    std::string out;
+    if (!Write(graph, out))
+        return std::nullopt;
+    return out;
 }
 
 }  // namespace tw::nrbf

@@ -14,5 +14,8 @@ namespace tw::nrbf {
 // first description. Nothing when the graph is inconsistent: a reference to no object, a value
 // that does not fit its declared type, or an array whose contents do not match its lengths.
 std::optional<std::string> Write(const Graph& graph);
+// The same stream appended to `out`; false (with `out` holding a partial stream) when the graph
+// is inconsistent.
+bool Write(const Graph& graph, std::string& out);
 
 }  // namespace tw::nrbf

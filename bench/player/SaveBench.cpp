@@ -1,0 +1,149 @@
+// The cost of a profile save (serialize, write a temporary file, flush, rename) against the
+// plain writing and flushing of as many bytes to a file, measured in the same run.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+
+#include "Figures.h"
+#include "player/PlayerStatFormat.h"
+#include "player/SaveFile.h"
+
+namespace {
+
+PlayerStat Profile(size_t pictureBytes) {
+    PlayerStat p;
+    p.id = "k3JdP0qLmZx7Yb2";
+    p.userId = "Fgh7Jk9LmNpQ";
+    p.playerName = "Player04917";
+    p.avatarData = {"avatar_01", "avatar_07"};
+    for (int i = 0; i < 10; ++i)
+        p.levelOptions.push_back(
+            {"Level " + std::to_string(i), 1000 + i, 3, 100 * i, 120 * i, true, false});
+    p.completed_achievements = {"first_win:1", "coins:0.5"};
+    for (int i = 0; i < 4; ++i)
+        p.mysteryBoxDataList.push_back({"12/01/2024 10:00:00", "12/01/2024 11:00:00",
+                                        "12/01/2024 14:00:00", 3, "Level 2", false, false, i});
+    p.mysteryBoxCountData = 4;
+    p.prevProfile.resize(pictureBytes);
+    for (size_t i = 0; i < pictureBytes; ++i)
+        p.prevProfile[i] = static_cast<uint8_t>(i * 131);
+    if (pictureBytes)
+        p.picture_uploaded = "yes";
+    return p;
+}
+
+// A scratch folder for one benchmark's files, removed afterwards.
+struct BenchFolder {
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("tarnwick-bench-" + std::to_string(::getpid()));
+    BenchFolder() { std::filesystem::create_directories(dir); }
+    ~BenchFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+    std::string File(const char* name) const { return (dir / name).string(); }
+};
+
+bool WriteAndFlush(const std::string& path, const std::string& bytes) {
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return false;
+    bool ok = ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()) &&
+              ::fsync(fd) == 0;
+    return ::close(fd) == 0 && ok;
+}
+
+void BM_SaveWithPicture(benchmark::State& state) {
+    const PlayerStat p = Profile(1 << 20);
+    BenchFolder folder;
+    const std::string path = folder.File("version75.flags");
+    for (auto _ : state)
+        if (!WritePlayerStatFile(path, p))
+            state.SkipWithError("the save failed");
+    state.SetBytesProcessed(state.iterations() * SerializePlayerStat(p).size());
+}
+BENCHMARK(BM_SaveWithPicture)->Unit(benchmark::kMillisecond);
+
+void BM_WriteAndFlushSameBytes(benchmark::State& state) {
+    const std::string bytes = SerializePlayerStat(Profile(1 << 20));
+    BenchFolder folder;
+    const std::string path = folder.File("baseline.bin");
+    for (auto _ : state)
+        if (!WriteAndFlush(path, bytes))
+            state.SkipWithError("the write failed");
+    state.SetBytesProcessed(state.iterations() * bytes.size());
+}
+BENCHMARK(BM_WriteAndFlushSameBytes)->Unit(benchmark::kMillisecond);
+
+// Both, interleaved so that they see the same disk; "ratio" is save time over baseline time
+// (goal: at most 1.5).
+void BM_SaveToWriteAndFlushRatio(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    const PlayerStat p = Profile(1 << 20);
+    const std::string bytes = SerializePlayerStat(p);
+    BenchFolder folder;
+    const std::string path = folder.File("version75.flags");
+    const std::string baseline = folder.File("baseline.bin");
+    Clock::duration save{}, plain{};
+    for (auto _ : state) {
+        auto t0 = Clock::now();
+        bool saved = WritePlayerStatFile(path, p);
+        auto t1 = Clock::now();
+        bool written = WriteAndFlush(baseline, bytes);
+        auto t2 = Clock::now();
+        if (!saved || !written)
+            state.SkipWithError("a write failed");
+        save += t1 - t0;
+        plain += t2 - t1;
+        state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
+    }
+    double n = static_cast<double>(state.iterations());
+    state.counters["save_ms"] = std::chrono::duration<double, std::milli>(save).count() / n;
+    state.counters["write_flush_ms"] = std::chrono::duration<double, std::milli>(plain).count() / n;
+    state.counters["ratio"] =
+        std::chrono::duration<double>(save) / std::chrono::duration<double>(plain);
+}
+BENCHMARK(BM_SaveToWriteAndFlushRatio)
+    ->UseManualTime()
+    ->MinTime(2.0)
+    ->Unit(benchmark::kMillisecond);
+
+void BM_SaveWithoutPicture(benchmark::State& state) {
+    const PlayerStat p = Profile(0);
+    BenchFolder folder;
+    const std::string path = folder.File("version75.flags");
+    for (auto _ : state)
+        if (!WritePlayerStatFile(path, p))
+            state.SkipWithError("the save failed");
+    state.SetBytesProcessed(state.iterations() * SerializePlayerStat(p).size());
+}
+BENCHMARK(BM_SaveWithoutPicture)->Unit(benchmark::kMillisecond);
+
+std::optional<double> Millis(const bench::Results& r, const std::string& name) {
+    auto t = r.Time(name);
+    return t ? std::optional<double>(*t / 1e6) : std::nullopt;
+}
+
+const int registered[] = {
+    bench::Register(
+        {"profile save with a 1 MB picture / write and flush of as many bytes", "x", "at most 1.5",
+         [](const bench::Results& r) {
+             return r.Counter("BM_SaveToWriteAndFlushRatio/min_time:2.000/manual_time", "ratio");
+         },
+         [](double v) { return v <= 1.5; }}),
+    bench::Register({"profile save with a 1 MB picture",
+                     "ms",
+                     "",
+                     [](const bench::Results& r) { return Millis(r, "BM_SaveWithPicture"); },
+                     {}}),
+    bench::Register({"profile save without a picture",
+                     "ms",
+                     "",
+                     [](const bench::Results& r) { return Millis(r, "BM_SaveWithoutPicture"); },
+                     {}}),
+};
+
+}  // namespace

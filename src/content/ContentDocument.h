@@ -1,0 +1,40 @@
+// The content document as a whole: its ten recognised top-level sections, and the
+// interpreter that fills the catalogue from the document's text.
+#pragma once
+
+#include <string_view>
+
+#include "content/AllLists.h"
+#include "platform/json/Status.h"
+
+struct LanguagesSection {
+    ContentList<SupportedLanguages> supportedLanguages;
+};
+TW_JSON_FIELDS(LanguagesSection, supportedLanguages)
+
+struct QuestionsSection {
+    ContentList<TilesMode> tilesMode;
+    ContentList<Statements> statements;
+    ContentList<WordBlocksMode> wordBlocksMode;
+};
+TW_JSON_FIELDS(QuestionsSection, tilesMode, statements, wordBlocksMode)
+
+struct ContentDocument {
+    ContentList<CountriesData> countries;
+    ContentRecord<LanguagesSection> languages;
+    ContentList<PackagesDetail> packages;
+    ContentList<LevelDetail> levels;
+    ContentRecord<Points> points;
+    ContentList<ProfileIcons> profileIcons;
+    ContentRecord<QuestionsSection> questions;
+    ContentRecord<Roulette> roulette;
+    ContentRecord<Settings> settings;
+    ContentRecord<Urls> urls;
+};
+TW_JSON_FIELDS(ContentDocument, countries, languages, packages, levels, points, profileIcons,
+               questions, roulette, settings, urls)
+
+// Reads the document and, when every value in it has the expected form, replaces all content
+// fields of the catalogue (an absent section becomes null). A document that is not JSON, or
+// holds a value of the wrong type, leaves the catalogue as it was; the status says why.
+tw::json::Status InterpretContentDocument(std::string_view text, AllLists& catalogue);

@@ -1,0 +1,32 @@
+// The picture catalogue on the object "ImageHolder": flags named by country code, language
+// icons named by language code, avatars and learn-pack icons in order.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/World.h"
+#include "platform/ui/Sprite.h"
+
+class ImageHolder : public tw::Component {
+public:
+    std::vector<tw::SpritePtr> wordImagesList;
+    std::vector<tw::SpritePtr> languageIconsLists;
+    std::vector<tw::SpritePtr> profileIconsList;
+    std::vector<tw::SpritePtr> learnPackIconsList;
+
+    // The first picture of `list` with this name; none when there is no such picture.
+    static tw::SpritePtr FindByName(const std::vector<tw::SpritePtr>& list, std::string_view name);
+
+    // Fills the lists from the asset folder: flags/<code>.png, and art/languageIcons/,
+    // art/profileIcons/ and art/learnPackIcons/ when they exist. Each picture is named by its
+    // file name without ".png"; each list is in file-name order.
+    void LoadPictures(const std::string& assetFolder);
+
+protected:
+    void Awake() override;
+
+private:
+    static tw::Ref<ImageHolder> instance_;
+};

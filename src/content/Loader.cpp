@@ -1,0 +1,103 @@
+#include "content/Loader.h"
+
+#include <cmath>
+
+#include "content/AllLists.h"
+#include "content/AssetBundleLoader.h"
+#include "content/JsonReader.h"
+#include "content/LanguageManager.h"
+#include "content/SceneLoaderOnly.h"
+#include "content/SceneName.h"
+#include "platform/engine/Debug.h"
+#include "platform/io/Files.h"
+#include "platform/io/PlayerPrefs.h"
+#include "platform/services/Analytics.h"
+
+namespace {
+
+std::string Percent(float value) {
+    return std::to_string(std::lround(value * 100)) + "%";
+}
+
+// A fresh installation starts from nothing: no preferences and no stored content document.
+void ForgetEarlierInstallation() {
+    if (tw::PlayerPrefs::HasKey("GameOpenCount"))
+        return;
+    tw::PlayerPrefs::DeleteAll();
+    std::string old = JsonReader::ContentFilePath("gameData");
+    if (tw::Files::Exists(old)) {
+        tw::Debug::Log("Old file found");
+        tw::Files::Remove(old);
+    }
+    tw::PlayerPrefs::SetInt("GameOpenCount", 0);
+    tw::PlayerPrefs::Save();
+}
+
+}  // namespace
+
+void Loader::Start() {
+    StartCoroutine(StartUp());
+}
+
+void Loader::ShowProgress(float value) {
+    if (auto* bar = loading_slider.get())
+        bar->SetValue(value);
+    if (auto* label = loaded_text.get())
+        label->text = Percent(value);
+}
+
+tw::Routine Loader::LoadingEffect(float value) {
+    for (;;) {
+        tw::Slider* bar = loading_slider.get();
+        if (!bar || bar->value() >= value)
+            co_return;
+        bar->SetValue(bar->value() + smoother * static_cast<float>(tw::Time::deltaTime()));
+        if (auto* label = loaded_text.get())
+            label->text = Percent(bar->value());
+        co_await tw::NextFrame();
+    }
+}
+
+tw::Routine Loader::StartUp() {
+    ShowProgress(0);
+    tw::World::Current().targetFrameRate = 60;
+    tw::Analytics::LogAppOpen();
+    ForgetEarlierInstallation();
+
+    tw::Ref<AllLists> all;
+    if (auto* obj = tw::Find("AllList"))
+        all = obj->GetComponent<AllLists>();
+    tw::Ref<JsonReader> reader = JsonReader::Instance;
+    tw::Ref<LanguageManager> language = LanguageManager::Instance;
+    if (!all || !reader || !language) {
+        tw::Debug::LogError("Start-up needs AllList, JsonReader and LanguageManager in the scene");
+        co_return;
+    }
+    reader->Init();
+    // No cloud content source is configured: the stored or built-in document is used.
+    reader->LoadInternalJson();
+    StartCoroutine(LoadingEffect(0.3f));
+    while (all && !all->isFirstLoaded)
+        co_await tw::NextFrame();
+
+    language->Init();
+    // There is no saved profile yet; reading one selects "en-US", which this stands for.
+    language->ChangeLang("en-US");
+    StartCoroutine(LoadingEffect(0.6f));
+    while (language && !language->isLanguageSet)
+        co_await tw::NextFrame();
+    if (!language)
+        co_return;
+
+    language->ChangeLang("en-US");
+    ShowProgress(1);
+
+    if (isLoadAssetBundleScene) {
+        AssetBundleLoader::LoadLocalAssetBundle("scene", AssetBundleType::SceneType, [](auto) {
+            tw::SceneManager::LoadScene(SceneName::HomeScene);
+        });
+    } else {
+        StartCoroutine(SceneLoaderOnly::C_LoadScene(
+            SceneName::HomeScene, [](float) {}, [] { SceneLoaderOnly::ShowScene(); }));
+    }
+}

@@ -1,0 +1,51 @@
+// The content document's global switches, scoring constants and addresses.
+#pragma once
+
+#include <string>
+
+#include "platform/json/Fields.h"
+
+struct Settings {
+    int coinsPerWord = 0;
+    int interstitialInterval = 0;
+    int loadGameOnFirstLoad = 0;
+    int showPlaneFrequency = 0;
+    int showPlane = 0;
+    int rateUsLevel = 0;
+    int startCoinsAmount = 0;
+    int startGemsAmount = 0;
+    int tileLevelLives = 0;
+    int tileLevelsTime = 0;
+    int QuestionsPerAd = 0;
+    int showBonusPanel = 0;
+    float version = 0;
+    bool zeroLevelQuestion = false;
+    bool ReplaceInterstitialWithRewarded = false;
+    bool ForceShowAd = false;
+    int CrateOpenTime = 0;
+    float PlayStoreVersion = 0;  // the lowest app version that needs no update prompt
+    int minQuestionToFail = 0;
+    int maxQuestionToFail = 0;
+    bool showRewardedInterstitial = false;
+};
+TW_JSON_FIELDS(Settings, coinsPerWord, interstitialInterval, loadGameOnFirstLoad,
+               showPlaneFrequency, showPlane, rateUsLevel, startCoinsAmount, startGemsAmount,
+               tileLevelLives, tileLevelsTime, QuestionsPerAd, showBonusPanel, version,
+               zeroLevelQuestion, ReplaceInterstitialWithRewarded, ForceShowAd, CrateOpenTime,
+               PlayStoreVersion, minQuestionToFail, maxQuestionToFail, showRewardedInterstitial)
+
+// Scoring constants, each a decimal integer written as a JSON string.
+struct Points {
+    std::string basePoints;
+    std::string heartPoints;
+    std::string timePointsIncrementer;
+    std::string wordsBasePoints;
+    std::string wordsPointsIncrementer;
+};
+TW_JSON_FIELDS(Points, basePoints, heartPoints, timePointsIncrementer, wordsBasePoints,
+               wordsPointsIncrementer)
+
+struct Urls {
+    std::string privacyPolicyUrl;
+};
+TW_JSON_FIELDS(Urls, privacyPolicyUrl)

@@ -1,0 +1,9 @@
+#include "scenes/LevelLoaderObject.h"
+#include "scenes/SceneKit.h"
+#include "scenes/SceneList.h"
+
+void BuildGameScene() {
+    tw::GameObject* canvas = MakeCanvas("Canvas");
+    MakeImage("Background", canvas, palette::kNight);
+    BuildLevelLoader(false);
+}

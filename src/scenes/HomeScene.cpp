@@ -1,0 +1,12 @@
+#include "content/DirectGameLoader.h"
+#include "scenes/LevelLoaderObject.h"
+#include "scenes/SceneKit.h"
+#include "scenes/SceneList.h"
+
+void BuildHomeScene() {
+    tw::GameObject* canvas = MakeCanvas("Canvas");
+    canvas->tag = "MainCanvas";
+    MakeImage("Background", canvas, palette::kNight);
+    BuildLevelLoader(true);
+    tw::NewObject("DirectGameLoader")->AddComponent<DirectGameLoader>();
+}

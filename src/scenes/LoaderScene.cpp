@@ -1,0 +1,56 @@
+#include "content/AllLists.h"
+#include "content/ImageHolder.h"
+#include "content/JsonReader.h"
+#include "content/LanguageManager.h"
+#include "content/Loader.h"
+#include "platform/io/Paths.h"
+#include "player/PGameManager.h"
+#include "scenes/SceneKit.h"
+#include "scenes/SceneList.h"
+#include "shell/GameManager.h"
+
+namespace {
+
+// The objects that live for the whole run.
+void BuildPersistentObjects() {
+    tw::NewObject("AllList")->AddComponent<AllLists>();
+    tw::NewObject("ImageHolder")
+        ->AddComponent<ImageHolder>()
+        ->LoadPictures(tw::Paths::AssetFolder());
+    auto* reader = tw::NewObject("JsonReader")->AddComponent<JsonReader>();
+    reader->gameDataJsonTA =
+        tw::TextAsset::FromFile(tw::Paths::AssetFolder() + "/content/gameData.json");
+    tw::GameObject* manager = tw::NewObject("GameManager");
+    manager->tag = "GameManager";
+    manager->AddComponent<GameManager>();
+    tw::NewObject("LanguageManager")->AddComponent<LanguageManager>();
+    tw::NewObject("PGameManager")->AddComponent<PGameManager>();
+}
+
+}  // namespace
+
+void BuildLoaderScene() {
+    BuildPersistentObjects();
+
+    tw::GameObject* canvas = MakeCanvas("Canvas");
+    MakeImage("Background", canvas, palette::kNight);
+    MakeLabel("Title", canvas, "Tarnwick", 120, palette::kGold, {900, 200}, {0, 300, 0})->bold =
+        true;
+
+    tw::GameObject* barObj = tw::NewObject("LoadingBar", canvas);
+    barObj->transform.sizeDelta = {800, 48};
+    barObj->transform.anchoredPosition = {0, -500, 0};
+    MakeImage("Track", barObj, palette::kPanel);
+    tw::Image* fill = MakeImage("Fill", barObj, palette::kGold);
+    auto* bar = barObj->AddComponent<tw::Slider>();
+    bar->interactable = false;
+    bar->fillRect = fill->gameObject();
+    bar->SetValueWithoutNotify(0);
+
+    tw::Text* label =
+        MakeLabel("LoadingText", canvas, "0%", 44, palette::kText, {400, 80}, {0, -590, 0});
+
+    auto* loader = tw::NewObject("Loader")->AddComponent<Loader>();
+    loader->loading_slider = bar;
+    loader->loaded_text = label;
+}

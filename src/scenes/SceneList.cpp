@@ -1,0 +1,9 @@
+#include "scenes/SceneList.h"
+
+#include "content/SceneName.h"
+
+void RegisterScenes(tw::World& world) {
+    world.RegisterScene(SceneName::LoaderScene, BuildLoaderScene);
+    world.RegisterScene(SceneName::HomeScene, BuildHomeScene);
+    world.RegisterScene(SceneName::GameScene, BuildGameScene);
+}

@@ -1,0 +1,11 @@
+// The build list: the game's scenes in build order, each made by its builder.
+#pragma once
+
+#include "platform/engine/World.h"
+
+// Registers "Loader", "MainPage" and "GamePage" (build positions 0, 1 and 2).
+void RegisterScenes(tw::World& world);
+
+void BuildLoaderScene();
+void BuildHomeScene();
+void BuildGameScene();

@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include "content/ContentDocument.h"
+#include "content/ContentWorld.h"
+#include "platform/json/Record.h"
+
+namespace {
+
+// A catalogue on a scene object of a fresh headless world.
+struct CatalogueWorld : TestWorld {
+    AllLists* all = tw::NewObject("AllList")->AddComponent<AllLists>();
+};
+
+}  // namespace
+
+TEST(Catalogue, InterpretsEverySectionInDocumentOrder) {
+    CatalogueWorld w;
+    auto status = InterpretContentDocument(FixtureDocument(), *w.all);
+    ASSERT_TRUE(status.ok()) << status.message();
+    AllLists& a = *w.all;
+    ASSERT_TRUE(a._countryData && a._supportedLanguages && a._packagesDetail && a._levelsDetail &&
+                a._points && a._profileIcons && a._tilesMode && a._statementsMode &&
+                a._wordBlocksMode && a._roulette && a._settings && a._urls);
+    const CountriesData& japan = (*a._countryData)[2];
+    EXPECT_EQ(japan.name, "Japan");
+    EXPECT_EQ(japan.currrencySymbol, "¥");
+    EXPECT_EQ(japan.language[1].langId, "fr-FR");
+    EXPECT_EQ(japan.language[1].name, "Japon");
+    EXPECT_EQ((*a._tilesMode)[1].data.size(), 2u);
+    EXPECT_EQ((*a._tilesMode)[0].data[0].countries.size(), 4u);
+    EXPECT_EQ((*a._statementsMode)[0].difficulty, -1);
+    EXPECT_EQ((*a._statementsMode)[3].D, "9");
+    EXPECT_FALSE((*a._packagesDetail)[2].isVisible);
+    EXPECT_EQ(a._points->basePoints, "100");
+    EXPECT_EQ(a._roulette->sectorBalance[1].rewardIconName, "gem");
+    EXPECT_EQ(a._settings->PlayStoreVersion, 1.0f);
+    EXPECT_EQ(a._settings->version, 7.0f);
+    EXPECT_TRUE(a._settings->showRewardedInterstitial);
+    EXPECT_EQ(a._urls->privacyPolicyUrl, "https://example.invalid/privacy");
+    EXPECT_EQ((*a._supportedLanguages)[1].displayName, "Français");
+    EXPECT_EQ(a.defaultLanguage, "en-US");
+    EXPECT_TRUE(a._users1.empty());
+}
+
+TEST(Catalogue, ADocumentWithOnlySettingsLeavesEveryOtherSectionNull) {
+    TestWorld w;
+    auto* readerObj = tw::NewObject("JsonReader");
+    tw::NewObject("AllList")->AddComponent<AllLists>();
+    auto* reader = readerObj->AddComponent<JsonReader>();
+    reader->Init();
+    reader->gameDataJson = R"({"settings":{"coinsPerWord":3}})";
+    ASSERT_TRUE(reader->JsonInterpreter().ok());
+    AllLists& a = *reader->al;
+    EXPECT_TRUE(a.isFirstLoaded);
+    ASSERT_TRUE(a._settings);
+    EXPECT_EQ(a._settings->coinsPerWord, 3);
+    EXPECT_FALSE(a._countryData || a._supportedLanguages || a._packagesDetail || a._levelsDetail ||
+                 a._points || a._profileIcons || a._tilesMode || a._statementsMode ||
+                 a._wordBlocksMode || a._roulette || a._urls);
+}
+
+TEST(Catalogue, UnknownKeysAnywhereChangeNothing) {
+    CatalogueWorld plain, extra;
+    ASSERT_TRUE(InterpretContentDocument(FixtureDocument(), *plain.all).ok());
+    std::string text = FixtureDocument();
+    text.insert(1, R"("achievements":[1,{"x":[]}],"Settings":{"coinsPerWord":1},)");
+    text.insert(text.find("\"basePoints\""), R"("bonusPoints":"7",)");
+    text.insert(text.find("\"difficulty\""), R"("hint":{"deep":[[]]},)");
+    ASSERT_TRUE(InterpretContentDocument(text, *extra.all).ok());
+    EXPECT_EQ(tw::json::Write(*extra.all->_settings), tw::json::Write(*plain.all->_settings));
+    EXPECT_EQ(tw::json::Write(*extra.all->_points), tw::json::Write(*plain.all->_points));
+    EXPECT_EQ(tw::json::Write(*extra.all->_statementsMode),
+              tw::json::Write(*plain.all->_statementsMode));
+}
+
+TEST(Catalogue, AFailingDocumentLeavesTheCatalogueAsItWas) {
+    CatalogueWorld w;
+    ASSERT_TRUE(InterpretContentDocument(FixtureDocument(), *w.all).ok());
+    auto settings = w.all->_settings;
+    for (const char* text : {R"({"settings":{"coinsPerWord":"many"}})", R"({"countries":{}})",
+                             R"({"questions":{"tilesMode":[{"data":[{"countries":[1]}]}]}})",
+                             "{\"settings\":", "null"}) {
+        auto status = InterpretContentDocument(text, *w.all);
+        EXPECT_FALSE(status.ok()) << text;
+        EXPECT_EQ(w.all->_settings, settings) << text;
+        EXPECT_EQ(w.all->_countryData->size(), 3u) << text;
+    }
+}
+
+TEST(Catalogue, LanguagesWithoutTheirListAndQuestionsWithoutTheirArraysGiveNull) {
+    CatalogueWorld w;
+    ASSERT_TRUE(
+        InterpretContentDocument(R"({"languages":{},"questions":{"statements":[]}})", *w.all).ok());
+    EXPECT_FALSE(w.all->_supportedLanguages);
+    EXPECT_FALSE(w.all->_tilesMode);
+    ASSERT_TRUE(w.all->_statementsMode);
+    EXPECT_TRUE(w.all->_statementsMode->empty());
+}
+
+TEST(Catalogue, LanguageKeysAreTheFirstTextsOfTheMatchingLanguage) {
+    CatalogueWorld w;
+    EXPECT_EQ(w.all->GetLanguageKeys("en-US"), nullptr) << "no languages yet";
+    ASSERT_TRUE(InterpretContentDocument(R"({"languages":{"supportedLanguages":[
+        {"name":"en-US","data":[{"Start":"Start"},{"Start":"unused"}]},
+        {"name":"fr-FR","data":[{"Start":"Jouer"}]},
+        {"name":"fr-FR","data":[{"Start":"second"}]},
+        {"name":"xx-XX","data":[]}]}})",
+                                         *w.all)
+                    .ok());
+    ASSERT_TRUE(w.all->GetLanguageKeys("en-US"));
+    EXPECT_EQ(w.all->GetLanguageKeys("en-US")->Start, "Start");
+    EXPECT_EQ(w.all->GetLanguageKeys("fr-FR")->Start, "Jouer");
+    EXPECT_EQ(w.all->GetLanguageKeys("de-DE"), nullptr);
+    EXPECT_EQ(w.all->GetLanguageKeys("EN-US"), nullptr);
+    EXPECT_EQ(w.all->GetLanguageKeys("xx-XX"), nullptr) << "a language with no texts";
+}
+
+TEST(Catalogue, InterfaceTextsAreFoundByFieldName) {
+    LanguageDatas texts;
+    texts.strNextButton = "Next";
+    texts.TouchAndLearn = "Touch";
+    EXPECT_EQ(*tw::json::FieldByName<std::string>(texts, "strNextButton"), "Next");
+    EXPECT_EQ(*tw::json::FieldByName<std::string>(texts, "TouchAndLearn"), "Touch");
+    EXPECT_EQ(tw::json::FieldByName<std::string>(texts, "strnextbutton"), nullptr);
+    EXPECT_EQ(std::tuple_size_v<decltype(tw::json::FieldsOf<LanguageDatas>())>, 88u);
+}
+
+TEST(Catalogue, OneCatalogueAndOnePictureHolderLiveForTheRun) {
+    ContentWorld w;
+    ASSERT_TRUE(w.Launch());
+    AllLists* first = &w.Catalogue();
+    auto* second = tw::NewObject("AllList")->AddComponent<AllLists>();
+    auto* pictures = tw::NewObject("ImageHolder")->AddComponent<ImageHolder>();
+    auto* reader = tw::NewObject("JsonReader")->AddComponent<JsonReader>();
+    tw::Ref<AllLists> secondRef = second;
+    tw::Ref<ImageHolder> picturesRef = pictures;
+    tw::Ref<JsonReader> readerRef = reader;
+    w.world.Tick();
+    EXPECT_FALSE(secondRef);
+    EXPECT_FALSE(picturesRef);
+    EXPECT_FALSE(readerRef);
+    EXPECT_EQ(&w.Catalogue(), first);
+    w.world.LoadScene("GamePage");
+    w.world.Tick();
+    EXPECT_EQ(&w.Catalogue(), first);
+    EXPECT_EQ(tw::World::Current().FindGameObjectsWithTag("GameManager").size(), 1u);
+}
+
+TEST(Pictures, FlagsAreNamedByCodeAndMissingArtLeavesListsEmpty) {
+    TestWorld w;
+    auto* holder = tw::NewObject("ImageHolder")->AddComponent<ImageHolder>();
+    holder->LoadPictures(FixtureAssets());
+    ASSERT_EQ(holder->wordImagesList.size(), 2u) << "only PNG files";
+    EXPECT_EQ(holder->wordImagesList[0]->name, "de");
+    EXPECT_EQ(holder->wordImagesList[1]->name, "fr");
+    EXPECT_EQ(holder->wordImagesList[1]->width, 3);
+    EXPECT_EQ(ImageHolder::FindByName(holder->wordImagesList, "fr"), holder->wordImagesList[1]);
+    EXPECT_EQ(ImageHolder::FindByName(holder->wordImagesList, "jp"), nullptr);
+    EXPECT_TRUE(holder->languageIconsLists.empty());
+    EXPECT_TRUE(holder->profileIconsList.empty());
+    EXPECT_TRUE(holder->learnPackIconsList.empty());
+
+    holder->LoadPictures(w.Path("no-assets"));
+    EXPECT_TRUE(holder->wordImagesList.empty());
+}

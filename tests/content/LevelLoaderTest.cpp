@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include "content/ContentWorld.h"
+#include "content/DirectGameLoader.h"
+#include "content/LevelLoader.h"
+#include "platform/services/Analytics.h"
+#include "platform/services/Browser.h"
+#include "platform/ui/EventSystem.h"
+#include "player/PGameManager.h"
+#include "shell/GameManager.h"
+
+namespace {
+
+// Launched to the home screen, with the content's settings changed as a test needs.
+struct HomeWorld : ContentWorld {
+    HomeWorld() { EXPECT_TRUE(Launch()); }
+    Settings& settings() { return const_cast<Settings&>(*Catalogue()._settings); }
+    LevelLoader* levelLoader() { return tw::Find("levelLoader")->GetComponent<LevelLoader>(); }
+    void Open(const char* scene) {
+        world.LoadScene(scene);
+        world.Tick();
+        world.Tick();
+    }
+};
+
+}  // namespace
+
+TEST(LevelLoader, TheUpdatePanelShowsOnTheHomeScreenOnlyBelowTheStoreVersion) {
+    struct Case {
+        const char* appVersion;
+        float storeVersion;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"1.0", 1.1f, true},  {"1.1", 1.1f, false},   {"2", 1.1f, false},
+        {"0.99", 1.0f, true}, {"1.0.3", 2.0f, false}, {"", 2.0f, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.appVersion) + " against " + std::to_string(c.storeVersion));
+        HomeWorld w;
+        tw::AppSettings::Set("app.version", c.appVersion);
+        w.settings().PlayStoreVersion = c.storeVersion;
+        w.Open("MainPage");
+        EXPECT_EQ(tw::Find("UpdatePanel") != nullptr, c.shown);
+        w.Open("GamePage");
+        EXPECT_EQ(tw::Find("UpdatePanel"), nullptr);
+    }
+}
+
+TEST(LevelLoader, TheUpdateButtonOpensTheStorePage) {
+    HomeWorld w;
+    tw::Browser::Reset();
+    w.settings().PlayStoreVersion = 9;
+    w.Open("MainPage");
+    tw::GameObject* button = tw::Find("TransitionCanvas/UpdatePanel/UpdateButton");
+    ASSERT_NE(button, nullptr);
+    tw::EventSystem::Tap(button);
+    w.world.Tick();
+    EXPECT_EQ(tw::Browser::Opened(),
+              std::vector<std::string>{"https://store.example.invalid/apps/tarnwick"});
+}
+
+TEST(LevelLoader, LoadNextLevelReportsTheLevelWaitsForTheFirstRunAndChangesScene) {
+    HomeWorld w;
+    PGameManager::instance->currentLevelNumber = 4;
+    PGameManager::instance->first_load = true;
+    GameManager::Instance->nextLevel = "GamePage";
+    auto* loader = w.levelLoader();
+    tw::Analytics::Reset();
+    loader->LoadNextLevel();
+    ASSERT_EQ(tw::Analytics::Sent().size(), 1u);
+    EXPECT_EQ(tw::Analytics::Sent()[0].name, "level_start");
+    EXPECT_EQ(tw::Analytics::Sent()[0].numbers[0].second, 4);
+
+    w.world.RunFor(2);
+    EXPECT_EQ(w.world.ActiveScene().name, "MainPage") << "waits while the first run is on";
+    EXPECT_FALSE(loader->transitions->IsTriggerSet("Start"));
+    PGameManager::instance->first_load = false;
+    w.world.Tick();
+    w.world.Tick();
+    EXPECT_EQ(loader->transitions->state(), "Start");
+    w.world.RunFor(0.9);
+    EXPECT_EQ(w.world.ActiveScene().name, "MainPage");
+    w.world.RunFor(0.2);
+    EXPECT_EQ(w.world.ActiveScene().name, "GamePage");
+}
+
+TEST(DirectGameLoader, OpensLevelZeroOnTheFirstRunOnlyWhenTheSettingsAskForIt) {
+    for (int setting : {1, 0}) {
+        SCOPED_TRACE(setting);
+        HomeWorld w;
+        w.settings().loadGameOnFirstLoad = setting;
+        PGameManager* play = PGameManager::instance.get();
+        play->first_load = true;
+        play->current_level_id = 1007;
+        play->currentLevelNumber = 7;
+        play->gameMode = 2;
+        auto* direct = tw::Find("DirectGameLoader")->GetComponent<DirectGameLoader>();
+        direct->DirectGameLoad();
+        EXPECT_FALSE(play->first_load);
+        w.world.Tick();
+        EXPECT_EQ(w.world.ActiveScene().name, setting == 1 ? "GamePage" : "MainPage");
+        EXPECT_EQ(play->current_level_id, setting == 1 ? 1000 : 1007);
+        EXPECT_EQ(play->currentLevelNumber, setting == 1 ? 0 : 7);
+        EXPECT_EQ(play->gameMode, setting == 1 ? 0 : 2);
+
+        // Any later call does nothing.
+        w.Open("MainPage");
+        w.settings().loadGameOnFirstLoad = 1;
+        tw::Find("DirectGameLoader")->GetComponent<DirectGameLoader>()->DirectGameLoad();
+        w.world.Tick();
+        EXPECT_EQ(w.world.ActiveScene().name, "MainPage");
+    }
+}
+
+TEST(DirectGameLoader, CheckToLoadOpensLevelZeroOnlyWhenApplied) {
+    HomeWorld w;
+    auto* direct = tw::Find("DirectGameLoader")->GetComponent<DirectGameLoader>();
+    direct->CheckToLoad(false);
+    w.world.Tick();
+    EXPECT_EQ(w.world.ActiveScene().name, "MainPage");
+    direct->CheckToLoad(true);
+    w.world.Tick();
+    EXPECT_EQ(w.world.ActiveScene().name, "GamePage");
+    EXPECT_EQ(PGameManager::instance->current_level_id, 1000);
+}

@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <regex>
+
+#include "content/ContentWorld.h"
+#include "content/LanguageManager.h"
+#include "platform/engine/Debug.h"
+#include "platform/io/PlayerPrefs.h"
+#include "platform/services/Analytics.h"
+
+namespace {
+
+bool Logged(const std::string& fragment) {
+    return tw::Debug::Contains(fragment);
+}
+
+}  // namespace
+
+TEST(Startup, FirstLaunchClearsPreferencesStoresTheBuiltInCopyAndOpensTheHomeScreen) {
+    ContentWorld w;
+    tw::PlayerPrefs::SetInt("IsTutorialShown", 1);
+    ASSERT_TRUE(w.Launch());
+
+    EXPECT_FALSE(tw::PlayerPrefs::HasKey("IsTutorialShown"));
+    ASSERT_TRUE(tw::PlayerPrefs::HasKey("GameOpenCount"));
+    EXPECT_EQ(tw::PlayerPrefs::GetInt("GameOpenCount", -1), 0);
+    EXPECT_EQ(tw::Files::Read(w.ContentFile()), FixtureDocument());
+
+    AllLists& all = w.Catalogue();
+    EXPECT_TRUE(all.isFirstLoaded);
+    ASSERT_TRUE(all._countryData);
+    EXPECT_EQ(all._countryData->size(), 3u);
+    EXPECT_EQ(tw::World::Current().targetFrameRate, 60);
+    EXPECT_EQ(tw::Analytics::Sent().front().name, "app_open");
+
+    ASSERT_FALSE(w.labels.empty());
+    EXPECT_EQ(w.labels.back(), "100%");
+    int last = -1;
+    for (const std::string& label : w.labels) {
+        ASSERT_TRUE(std::regex_match(label, std::regex("[0-9]+%"))) << label;
+        int value = std::stoi(label);
+        EXPECT_GE(value, last) << "the bar only moves forward";
+        last = value;
+    }
+}
+
+TEST(Startup, SurvivingObjectsAreKeptIntoTheHomeScreen) {
+    ContentWorld w;
+    ASSERT_TRUE(w.Launch());
+    for (const char* name : {"AllList", "ImageHolder", "JsonReader", "GameManager",
+                             "LanguageManager", "PGameManager", "levelLoader"})
+        EXPECT_NE(tw::Find(name), nullptr) << name;
+    EXPECT_EQ(tw::Find("Loader"), nullptr);
+    EXPECT_EQ(LanguageManager::Instance->selected_Language->name, "en-US");
+}
+
+TEST(Startup, AFreshInstallationDeletesAnOldContentFile) {
+    ContentWorld w;
+    ASSERT_TRUE(tw::Files::WriteAtomic(w.ContentFile(), R"({"settings":{"coinsPerWord":99}})"));
+    ASSERT_TRUE(w.Launch());
+    EXPECT_TRUE(Logged("Old file found"));
+    EXPECT_EQ(tw::Files::Read(w.ContentFile()), FixtureDocument());
+    EXPECT_EQ(w.Catalogue()._settings->coinsPerWord, 10);
+}
+
+TEST(Startup, ASecondLaunchReadsTheStoredDocumentAndNeverTheBuiltInCopy) {
+    std::string prefs;
+    {
+        ContentWorld first;
+        ASSERT_TRUE(first.Launch());
+        ASSERT_TRUE(tw::PlayerPrefs::Save());
+        prefs = *tw::Files::Read(tw::PlayerPrefs::FilePath());
+    }
+    ContentWorld w;
+    ASSERT_TRUE(tw::Files::WriteAtomic(tw::PlayerPrefs::FilePath(), prefs));
+    tw::PlayerPrefs::Load();
+    std::string stored = FixtureDocument();
+    stored.replace(stored.find("\"coinsPerWord\": 10"), 18, "\"coinsPerWord\": 25");
+    ASSERT_TRUE(tw::Files::WriteAtomic(w.ContentFile(), stored));
+
+    ASSERT_TRUE(w.Launch());
+    EXPECT_EQ(w.Catalogue()._settings->coinsPerWord, 25);
+    EXPECT_FALSE(JsonReader::Instance->gameDataJsonTA->loaded());
+    EXPECT_FALSE(Logged("Old file found"));
+    EXPECT_EQ(tw::Files::Read(w.ContentFile()), stored);
+}
+
+// A stored document that cannot be used: start-up still reaches the home screen, on the
+// built-in copy, which replaces the bad file; the reason is logged.
+TEST(Startup, AnUnusableStoredDocumentIsReplacedByTheBuiltInCopy) {
+    struct Case {
+        const char* name;
+        std::string text;
+        const char* reason;
+    };
+    std::string fixture = FixtureDocument();
+    const Case cases[] = {
+        {"truncated", fixture.substr(0, fixture.size() / 2), "not valid JSON"},
+        {"empty", "", "not valid JSON"},
+        {"not JSON", "gameData v2\nthis is not json", "not valid JSON"},
+        {"binary", std::string("\x89PNG\r\n\x1a\n\0\0\xff", 12), "not valid JSON"},
+        {"root not an object", "[1,2,3]", "expected an object, found an array"},
+        {"section of the wrong type", R"({"settings":[1,2],"urls":{}})",
+         "/settings: expected an object, found an array"},
+        {"languages not an object", R"({"languages":[]})", "/languages: expected an object"},
+        {"field of the wrong type", R"({"questions":{"statements":[{"difficulty":"hard"}]}})",
+         "/questions/statements/0/difficulty: expected an integer, found a string"},
+        {"deeply nested", R"({"urls":)" + std::string(5000, '[') + std::string(5000, ']') + "}",
+         "nesting deeper than 1024"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ContentWorld w;
+        tw::PlayerPrefs::SetInt("GameOpenCount", 3);
+        tw::PlayerPrefs::SetInt("dbVersion", 7);
+        ASSERT_TRUE(tw::Files::WriteAtomic(w.ContentFile(), c.text));
+        ASSERT_TRUE(w.Launch());
+        AllLists& all = w.Catalogue();
+        ASSERT_TRUE(all._settings);
+        EXPECT_EQ(all._settings->coinsPerWord, 10);
+        EXPECT_EQ(all._countryData->size(), 3u);
+        EXPECT_EQ(tw::Files::Read(w.ContentFile()), fixture);
+        EXPECT_TRUE(Logged("is unusable (")) << "the fallback is logged";
+        EXPECT_TRUE(Logged(c.reason)) << "the reason is logged";
+        EXPECT_FALSE(tw::PlayerPrefs::HasKey("dbVersion"));
+        EXPECT_EQ(tw::PlayerPrefs::GetInt("GameOpenCount"), 3);
+    }
+}
+
+TEST(Startup, AnUnreadableStoredDocumentFallsBackEvenWhenItCannotBeReplaced) {
+    ContentWorld w;
+    tw::PlayerPrefs::SetInt("GameOpenCount", 1);
+    std::filesystem::create_directories(w.ContentFile());
+    ASSERT_TRUE(w.Launch());
+    EXPECT_EQ(w.Catalogue()._countryData->size(), 3u);
+    EXPECT_TRUE(Logged("is unusable ("));
+}
+
+TEST(Startup, AnUnusableBuiltInCopyIsReportedAndLeavesTheCatalogueEmpty) {
+    ContentWorld w;
+    std::string assets = w.Path("assets");
+    std::filesystem::copy(FixtureAssets(), assets, std::filesystem::copy_options::recursive);
+    ASSERT_TRUE(tw::Files::WriteAtomic(assets + "/content/gameData.json", R"({"settings": 5})"));
+    tw::Paths::SetAssetFolder(assets);
+    w.world.LoadScene("Loader");
+    w.world.RunFor(5);
+    EXPECT_EQ(w.world.ActiveScene().name, "Loader") << "start-up waits for content";
+    EXPECT_TRUE(Logged("The built-in content document is unusable: /settings"));
+    EXPECT_FALSE(w.Catalogue().isFirstLoaded);
+}

@@ -2,14 +2,16 @@
 
 #include <string>
 
+#include "content/LevelLoader.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/World.h"
 
 namespace {
 
-// Until the match, reward, level and loader components are connected here, no object carries
-// them: each call finds nothing to act on and says so in the debug log.
-class UnconnectedTargets : public AdRouteTargets {
+// The components of the game. The level loader is called; the match controller, the mystery
+// boxes and the level buttons are not part of the game yet, so no object carries them: those
+// calls find nothing to act on and say so in the debug log.
+class GameTargets : public AdRouteTargets {
 public:
     bool HasMatchController(tw::GameObject*) override { return false; }
     int RewardedAdId(tw::GameObject*) override { return 0; }
@@ -29,8 +31,12 @@ public:
     void AfterAds(tw::GameObject* o) override { Missing("AfterAds", o); }
     void GiveSkipReward(tw::GameObject* o) override { Missing("GiveSkipReward", o); }
     void Buy(tw::Component*) override { Missing("LevelButton.Buy", nullptr); }
-    void LoadNextLevel(tw::GameObject* o) override { Missing("LoadNextLevel", o); }
-    bool ShowRewardedInterstitial() override { return false; }
+    void LoadNextLevel(tw::GameObject* o) override {
+        if (auto* loader = o->GetComponent<LevelLoader>())
+            loader->LoadNextLevel();
+        else
+            Missing("LoadNextLevel", o);
+    }
 
 private:
     static void Missing(const char* what, tw::GameObject* o) {
@@ -40,7 +46,7 @@ private:
 };
 
 std::unique_ptr<AdRouteTargets>& Installed() {
-    static std::unique_ptr<AdRouteTargets> targets = std::make_unique<UnconnectedTargets>();
+    static std::unique_ptr<AdRouteTargets> targets = std::make_unique<GameTargets>();
     return targets;
 }
 
@@ -52,7 +58,7 @@ AdRouteTargets& AdRouteTargets::Current() {
 
 std::unique_ptr<AdRouteTargets> AdRouteTargets::Install(std::unique_ptr<AdRouteTargets> targets) {
     auto old = std::move(Installed());
-    Installed() = targets ? std::move(targets) : std::make_unique<UnconnectedTargets>();
+    Installed() = targets ? std::move(targets) : std::make_unique<GameTargets>();
     return old;
 }
 

@@ -47,6 +47,15 @@ void OnMysteryBoxes(void (AdRouteTargets::*call)(tw::GameObject*)) {
         Log("No mbm to pay a mystery box ad");
 }
 
+// The match controller among the objects tagged "GameManager" (the game manager's own object
+// carries that tag too).
+tw::GameObject* TaggedMatch() {
+    for (auto* o : tw::World::Current().FindGameObjectsWithTag("GameManager"))
+        if (Targets().HasMatchController(o))
+            return o;
+    return nullptr;
+}
+
 // A match controller reached by object name or tag, as each route names it.
 void OnMatchObject(tw::GameObject* match, void (AdRouteTargets::*call)(tw::GameObject*),
                    const char* how) {
@@ -241,8 +250,7 @@ tw::Routine AdsController::InterstitialClosedRoute() {
         OnMatchObject(Match(), &AdRouteTargets::ClearAdWatching, "to resume after an ad");
     } else if (gm && gm->adsShownAfterGameOver) {
         gm->adsShownAfterGameOver = false;
-        OnMatchObject(tw::FindWithTag("GameManager"), &AdRouteTargets::GameOverPanelV1,
-                      "tagged GameManager");
+        OnMatchObject(TaggedMatch(), &AdRouteTargets::GameOverPanelV1, "tagged GameManager");
     } else {
         LoadNextLevelOnLevelLoader();
     }
@@ -399,7 +407,7 @@ void AdsController::CloseForMatch(tw::GameObject* match) {
     }
     if (gm->isTryAgainReward) {
         if (IsTryAgainRewardEarned) {
-            OnMatchObject(tw::FindWithTag("GameManager"), &AdRouteTargets::TryAgainRewardEarned,
+            OnMatchObject(TaggedMatch(), &AdRouteTargets::TryAgainRewardEarned,
                           "tagged GameManager");
             IsTryAgainRewardEarned = false;
         } else {

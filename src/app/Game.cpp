@@ -14,7 +14,7 @@
 #include "platform/io/PlayerPrefs.h"
 #include "platform/services/ads/AdNetwork.h"
 #include "platform/ui/EventSystem.h"
-#include "scenes/GameScenes.h"
+#include "scenes/SceneList.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ void Prepare(const Options& options, tw::World& world) {
     world.onSceneLoaded = [scenes](const std::string& name) {
         *scenes << "scene: " << name << std::endl;
     };
-    RegisterGameScenes(world);
+    RegisterScenes(world);
     world.LoadScene(0);
 }
 

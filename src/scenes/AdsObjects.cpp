@@ -8,8 +8,7 @@
 #include "platform/ui/Builder.h"
 #include "shell/GameManager.h"
 
-void AddAdsManagers() {
-    auto* manager = tw::NewObject("GameManager")->AddComponent<GameManager>();
+void AddAdsController(GameManager* manager) {
     auto* ads = tw::NewObject("AdsController")->AddComponent<AdsController>();
     manager->gac = ads;
 }

@@ -1,3 +1,4 @@
+#include "scenes/AdsObjects.h"
 #include "scenes/LevelLoaderObject.h"
 #include "scenes/SceneKit.h"
 #include "scenes/SceneList.h"
@@ -6,4 +7,5 @@ void BuildGameScene() {
     tw::GameObject* canvas = MakeCanvas("Canvas");
     MakeImage("Background", canvas, palette::kNight);
     BuildLevelLoader(false);
+    AddGameScreenAds();
 }

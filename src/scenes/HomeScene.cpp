@@ -1,4 +1,5 @@
 #include "content/DirectGameLoader.h"
+#include "scenes/AdsObjects.h"
 #include "scenes/LevelLoaderObject.h"
 #include "scenes/SceneKit.h"
 #include "scenes/SceneList.h"
@@ -9,4 +10,5 @@ void BuildHomeScene() {
     MakeImage("Background", canvas, palette::kNight);
     BuildLevelLoader(true);
     tw::NewObject("DirectGameLoader")->AddComponent<DirectGameLoader>();
+    AddHomeScreenAds(canvas);
 }

@@ -5,6 +5,7 @@
 #include "content/Loader.h"
 #include "platform/io/Paths.h"
 #include "player/PGameManager.h"
+#include "scenes/AdsObjects.h"
 #include "scenes/SceneKit.h"
 #include "scenes/SceneList.h"
 #include "shell/GameManager.h"
@@ -13,7 +14,7 @@ namespace {
 
 // The objects that live for the whole run.
 void BuildPersistentObjects() {
-    tw::NewObject("AllList")->AddComponent<AllLists>();
+    auto* all = tw::NewObject("AllList")->AddComponent<AllLists>();
     tw::NewObject("ImageHolder")
         ->AddComponent<ImageHolder>()
         ->LoadPictures(tw::Paths::AssetFolder());
@@ -22,7 +23,9 @@ void BuildPersistentObjects() {
         tw::TextAsset::FromFile(tw::Paths::AssetFolder() + "/content/gameData.json");
     tw::GameObject* manager = tw::NewObject("GameManager");
     manager->tag = "GameManager";
-    manager->AddComponent<GameManager>();
+    auto* gameManager = manager->AddComponent<GameManager>();
+    gameManager->al = all;
+    AddAdsController(gameManager);
     tw::NewObject("LanguageManager")->AddComponent<LanguageManager>();
     tw::NewObject("PGameManager")->AddComponent<PGameManager>();
 }

@@ -8,6 +8,7 @@
 #include "platform/engine/World.h"
 
 class AdsController;
+class AllLists;
 
 class GameManager : public tw::Component {
 public:
@@ -25,6 +26,7 @@ public:
 
     // --- ads ----------------------------------------------------------------------------
     tw::Ref<AdsController> gac;  // set in the scene
+    tw::Ref<AllLists> al;        // for settings.showRewardedInterstitial; set in the scene
 
     // What the next full-screen ad is: an in-match ad, or the end-of-match ad.
     bool adsWhilePlaying = false;

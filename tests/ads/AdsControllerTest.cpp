@@ -82,7 +82,7 @@ TEST_F(Ads, FullScreenChoiceTable) {
         targets->calls.clear();
         gm->adsWhilePlaying = r.whilePlaying;
         gm->adsShownAfterGameOver = r.afterGameOver;
-        targets->showRewardedInterstitial = r.rewardedInterstitialOn;
+        RewardedInterstitials(r.rewardedInterstitialOn);
         gm->ShowInterstitial();
         Run(0.1);
         EXPECT_EQ(OnScreen(), r.shown);
@@ -312,7 +312,7 @@ TEST_F(Ads, ARewardedAdThatFailsToShowEndsLikeOneClosedEarly) {
 TEST_F(Ads, RewardedInterstitialPaysItsCoinsAtEveryDismissalAndReloads) {
     StartMatch();
     Analytics::Reset();
-    targets->showRewardedInterstitial = true;
+    RewardedInterstitials(true);
     gm->adsWhilePlaying = true;
     gm->ShowInterstitial();
     Run(0.1);
@@ -331,7 +331,7 @@ TEST_F(Ads, RewardedInterstitialPaysItsCoinsAtEveryDismissalAndReloads) {
 
 TEST_F(Ads, ARewardedInterstitialThatFailsToShowFallsBackToTheInterstitial) {
     StartMatch();
-    targets->showRewardedInterstitial = true;
+    RewardedInterstitials(true);
     gm->adsShownAfterGameOver = true;
     AdNetwork::FailNextShow();
     gm->ShowInterstitial();

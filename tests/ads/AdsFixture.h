@@ -12,6 +12,7 @@
 
 #include "ads/AdRouteTargets.h"
 #include "ads/AdsController.h"
+#include "content/AllLists.h"
 #include "platform/services/ads/AdNetwork.h"
 #include "scenes/AdsObjects.h"
 #include "shell/GameManager.h"
@@ -25,7 +26,6 @@ struct FakeMatch : tw::Component {
 struct RecordingTargets : AdRouteTargets {
     std::vector<std::string> calls;
     std::vector<std::thread::id> threads;
-    bool showRewardedInterstitial = false;
     tw::Signal<bool> answers;
 
     void Note(const std::string& what, const tw::GameObject* on) {
@@ -59,7 +59,6 @@ struct RecordingTargets : AdRouteTargets {
     void GiveSkipReward(tw::GameObject* m) override { Note("GiveSkipReward", m); }
     void Buy(tw::Component* b) override { Note("Buy", b->gameObject()); }
     void LoadNextLevel(tw::GameObject* m) override { Note("LoadNextLevel", m); }
-    bool ShowRewardedInterstitial() override { return showRewardedInterstitial; }
 };
 
 class AdsFixture : public ::testing::Test {
@@ -77,8 +76,11 @@ protected:
         auto owned = std::make_unique<RecordingTargets>();
         targets = owned.get();
         AdRouteTargets::Install(std::move(owned));
-        AddAdsManagers();
-        gm = GameManager::Instance.get();
+        auto* manager = tw::NewObject("GameManager");
+        manager->tag = "GameManager";  // as the start-up scene tags it
+        gm = manager->AddComponent<GameManager>();
+        gm->al = all = tw::NewObject("AllList")->AddComponent<AllLists>();
+        AddAdsController(gm);
         ads = AdsController::Instance.get();
         tw::NewObject("levelLoader");
         tw::NewObject("mbm");
@@ -108,6 +110,12 @@ protected:
         ASSERT_TRUE(tw::AdNetwork::CloseShowing()) << "no ad on screen";
         Run(2.5);
     }
+    // The content setting that turns full-screen ads into rewarded interstitials.
+    void RewardedInterstitials(bool on) {
+        auto settings = std::make_shared<Settings>();
+        settings->showRewardedInterstitial = on;
+        all->_settings = settings;
+    }
     std::string OnScreen() const {
         auto f = tw::AdNetwork::Showing();
         return f ? std::string(tw::AdFormatName(*f)) : "none";
@@ -116,5 +124,6 @@ protected:
     TestWorld t;
     RecordingTargets* targets = nullptr;
     GameManager* gm = nullptr;
+    AllLists* all = nullptr;
     AdsController* ads = nullptr;
 };

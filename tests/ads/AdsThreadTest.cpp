@@ -76,11 +76,11 @@ TEST_F(AdsThreads, EveryReactionToAnSdkReportRunsOnTheMainThread) {
 
         gm->adsWhilePlaying = false;  // the end-of-match rewarded interstitial
         gm->adsShownAfterGameOver = true;
-        targets->showRewardedInterstitial = true;
+        RewardedInterstitials(true);
         gm->ShowInterstitial();
         Run(0.1);
         Finish();
-        targets->showRewardedInterstitial = false;
+        RewardedInterstitials(false);
 
         NewObject("Home")->AddComponent<AppOpenAdEnabler>();  // and an app-open ad
         t.world.SetApplicationPaused(true);

@@ -20,8 +20,14 @@ void DirectGameLoader::DirectGameLoad() {
     AllLists* all = nullptr;
     if (auto* obj = tw::Find("AllList"))
         all = obj->GetComponent<AllLists>();
-    if (all && all->_settings && all->_settings->loadGameOnFirstLoad == 1)
+    const bool openLevel = all && all->_settings && all->_settings->loadGameOnFirstLoad == 1;
+    if (openLevel)
         OpenFirstLevel();
+    if (ProfileInfo* profile = play->profile_info.get()) {
+        profile->first_load = false;
+        if (openLevel)
+            play->SaveGame();
+    }
 }
 
 void DirectGameLoader::CheckToLoad(bool apply) {

@@ -1,6 +1,15 @@
 #include "content/LanguageManager.h"
 
+#include "content/ArabicFormatter.h"
+#include "content/ChangeLanguage.h"
+#include "platform/engine/Debug.h"
+#include "platform/ui/Controls.h"
+#include "player/ProfileManager.h"
+#include "player/SaveManager.h"
+#include "shell/GameManager.h"
+
 tw::Ref<LanguageManager> LanguageManager::Instance;
+tw::Signal<> LanguageManager::ChangeLanguage;
 
 void LanguageManager::Awake() {
     tw::KeepSingleInstance(this, Instance);
@@ -14,15 +23,87 @@ void LanguageManager::Init() {
     isLanguageSet = false;
 }
 
+tw::SpritePtr LanguageManager::LanguageIcon(const SupportedLanguages& language) const {
+    return ih ? ImageHolder::FindByName(ih->languageIconsLists, language.name) : nullptr;
+}
+
 void LanguageManager::ChangeLang(const std::string& code) {
-    selected_Language = nullptr;
-    if (allLists && allLists->_supportedLanguages) {
-        for (const SupportedLanguages& language : *allLists->_supportedLanguages) {
+    ContentList<SupportedLanguages> languages = allLists ? allLists->_supportedLanguages : nullptr;
+    std::shared_ptr<const SupportedLanguages> found;
+    if (languages)
+        for (const SupportedLanguages& language : *languages)
             if (language.name == code) {
-                selected_Language = &language;
+                found = std::shared_ptr<const SupportedLanguages>(languages, &language);
                 break;
             }
-        }
+    if (!found) {
+        tw::Debug::LogError("No supported language has the code \"" + code + "\"");
+        return;
     }
+    selected_Language = found;
+    ChangeLanguage.Invoke();
+
+    tw::SpritePtr icon = LanguageIcon(*found);
+    for (tw::Image* image : {language_button.get(), language_button2.get()})
+        if (image)
+            image->sprite = icon;
+    SetGameManagerData();
+
+    ProfileManager* manager = ProfileManager::Instance();
+    ProfileInfo* profile = manager ? manager->_ProfileInfo.get() : nullptr;
+    if (profile)
+        profile->current_Language = code;
     isLanguageSet = true;
+    SaveManager::SavePlayerStat(profile);
+}
+
+void LanguageManager::SetGameManagerData() {
+    GameManager* gm = GameManager::Instance.get();
+    if (!gm || !selected_Language)
+        return;
+    gm->isRtl = selected_Language->isRtl;
+    gm->currentLanguage = selected_Language->name;
+    if (!allLists || !allLists->_countryData || allLists->_countryData->empty())
+        return;
+    const std::vector<LanguagePack>& columns = allLists->_countryData->front().language;
+    for (size_t i = 0; i < columns.size(); ++i)
+        if (columns[i].langId == selected_Language->name)
+            gm->countriesLangIndex = static_cast<int>(i);
+}
+
+void LanguageManager::ListLanguages() {
+    StartCoroutine(FillChooser());
+}
+
+tw::Routine LanguageManager::FillChooser() {
+    co_await tw::Wait(0.5);
+    co_await tw::Until([this] {
+        return allLists && allLists->_supportedLanguages && !allLists->_supportedLanguages->empty();
+    });
+    tw::GameObject* parent = languageButton_Parent.get();
+    if (!LanguagePannel || !parent || !languageButton_Prefab)
+        co_return;
+    ContentList<SupportedLanguages> languages = allLists->_supportedLanguages;
+    auto* group = parent->GetComponent<tw::ToggleGroup>();
+    for (const SupportedLanguages& language : *languages) {
+        tw::GameObject* button = tw::Instantiate(languageButton_Prefab, parent);
+        if (!button)
+            continue;
+        button->name = language.name;
+        button->transform.localScale = {1, 1, 1};
+        auto* choice = button->GetComponentInChildren<::ChangeLanguage>(true);
+        if (!choice)
+            continue;
+        if (tw::Toggle* toggle = choice->button_Toggle.get())
+            toggle->group = group;
+        if (tw::Image* icon = choice->icon_image.get())
+            icon->sprite = LanguageIcon(language);
+        if (tw::Text* label = choice->display_text.get()) {
+            label->text = language.displayName;
+            if (language.isRtl)
+                label->text = ArabicFormatter::ReverseString(label->text);
+        }
+        choice->language_code = language.name;
+        choice->popper = LanguagePannel;
+    }
 }

@@ -1,26 +1,50 @@
-// The interface language: which supported language is selected, and whether one has been
-// selected since start-up began.
+// The interface language: selects a supported language, tells every keyed label to refetch
+// its text, keeps the language values other screens read in the game manager, and fills the
+// language chooser with one button per language.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "content/AllLists.h"
 #include "content/ImageHolder.h"
+#include "platform/engine/Signal.h"
+#include "platform/engine/World.h"
+#include "platform/ui/Graphic.h"
 
 class LanguageManager : public tw::Component {
 public:
     static tw::Ref<LanguageManager> Instance;
+    // Raised on every language selection, before the game manager's copies change.
+    static tw::Signal<> ChangeLanguage;
 
     tw::Ref<AllLists> allLists;
     tw::Ref<ImageHolder> ih;
-    const SupportedLanguages* selected_Language = nullptr;  // none before the first selection
-    bool isLanguageSet = false;
+    // Handed over by the home screen; any of them may be missing.
+    tw::Ref<tw::GameObject> LanguagePannel;
+    tw::Ref<tw::GameObject> languageButton_Parent;
+    tw::ObjectTemplate languageButton_Prefab;  // carries a ChangeLanguage
+    tw::Ref<tw::Image> language_button, language_button2;
+    // The language in use (it keeps its catalogue list alive); none before the first choice.
+    std::shared_ptr<const SupportedLanguages> selected_Language;
+    bool isLanguageSet = false;  // a language was selected since the last Init
 
     // Finds the catalogues and clears isLanguageSet.
     void Init();
-    // Selects the first supported language with this code and sets isLanguageSet.
+    // Selects the first supported language with this code: labels refetch their texts, the
+    // icons show it, the game manager takes its values, and the profile keeps it (saved). A
+    // code no language has is logged and changes nothing.
     void ChangeLang(const std::string& code);
+    // Fills the language chooser, half a second from now and once the catalogue has languages.
+    void ListLanguages();
+    void SetGameManagerData();
+
+    // The icon picture named with the language's code; none when there is no such picture.
+    tw::SpritePtr LanguageIcon(const SupportedLanguages& language) const;
 
 protected:
     void Awake() override;
+
+private:
+    tw::Routine FillChooser();
 };

@@ -12,6 +12,8 @@
 #include "platform/io/Files.h"
 #include "platform/io/PlayerPrefs.h"
 #include "platform/services/Analytics.h"
+#include "player/PGameManager.h"
+#include "player/ProfileManager.h"
 
 namespace {
 
@@ -69,8 +71,11 @@ tw::Routine Loader::StartUp() {
         all = obj->GetComponent<AllLists>();
     tw::Ref<JsonReader> reader = JsonReader::Instance;
     tw::Ref<LanguageManager> language = LanguageManager::Instance;
-    if (!all || !reader || !language) {
-        tw::Debug::LogError("Start-up needs AllList, JsonReader and LanguageManager in the scene");
+    tw::Ref<ProfileManager> profiles = ProfileManager::Instance();
+    tw::Ref<PGameManager> wallet = PGameManager::Instance();
+    if (!all || !reader || !language || !profiles) {
+        tw::Debug::LogError(
+            "Start-up needs AllList, JsonReader, LanguageManager and ProfileManager in the scene");
         co_return;
     }
     reader->Init();
@@ -80,9 +85,11 @@ tw::Routine Loader::StartUp() {
     while (all && !all->isFirstLoaded)
         co_await tw::NextFrame();
 
+    // The profile: phase 1 now, phase 2 (which selects the language) as a routine of the
+    // wallet manager, so that it goes on into the home screen.
+    profiles->Init();
+    wallet->StartCoroutine(wallet->Init());
     language->Init();
-    // There is no saved profile yet; reading one selects "en-US", which this stands for.
-    language->ChangeLang("en-US");
     StartCoroutine(LoadingEffect(0.6f));
     while (language && !language->isLanguageSet)
         co_await tw::NextFrame();

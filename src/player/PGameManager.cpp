@@ -1,6 +1,26 @@
 #include "player/PGameManager.h"
 
+#include <algorithm>
+
+#include "content/LanguageManager.h"
+#include "platform/automation/Dump.h"
+#include "platform/engine/Debug.h"
+#include "platform/io/PlayerPrefs.h"
+#include "player/ProfileManager.h"
+#include "player/ProfileState.h"
+#include "player/SaveManager.h"
+#include "shell/GameManager.h"
+#include "shell/SoundManager.h"
+
 tw::Ref<PGameManager> PGameManager::instance;
+
+namespace {
+
+int PlayersToday() {
+    return GameManager::Instance ? GameManager::Instance->total_player_today : 0;
+}
+
+}  // namespace
 
 PGameManager* PGameManager::Instance() {
     if (!instance)
@@ -9,5 +29,183 @@ PGameManager* PGameManager::Instance() {
 }
 
 void PGameManager::Awake() {
-    tw::KeepSingleInstance(this, instance);
+    if (!tw::KeepSingleInstance(this, instance))
+        return;
+    if (tw::GameObject* obj = tw::Find("AllList"))
+        allLists = obj->GetComponent<AllLists>();
+    tw::Dump::RegisterState(
+        "wallet", [] { return instance ? WalletStateJson(*instance) : std::string("null"); });
+}
+
+const Settings* PGameManager::ContentSettings() const {
+    AllLists* all = allLists.get();
+    if (!all)
+        if (tw::GameObject* obj = tw::Find("AllList"))
+            all = obj->GetComponent<AllLists>();
+    return all && all->_settings ? all->_settings.get() : nullptr;
+}
+
+void PGameManager::SelectEnglish() {
+    if (LanguageManager::Instance)
+        LanguageManager::Instance->ChangeLang("en-US");
+}
+
+tw::Routine PGameManager::Init() {
+    Check();
+    co_await tw::Wait(1.0);
+    if (first_load)
+        LoadFirst();
+    else
+        LoadGame();
+    if (ProfileManager* manager = ProfileManager::Instance())
+        manager->ProfileLoaded();
+    if (SoundManager::Instance)
+        SoundManager::Instance->LoadSettings();
+    co_await tw::Wait(2.0);
+    current_gameOpen_count = CheckOpenCount();
+}
+
+void PGameManager::Check() {
+    ProfileManager* manager = ProfileManager::Instance();
+    if (!profile_info && manager)
+        profile_info = manager->_ProfileInfo;
+    ProfileInfo* p = profile_info.get();
+    if (!p)
+        return;
+    if (manager && manager->_PlayerStat) {
+        p->first_load = manager->_PlayerStat->first_load;
+        first_load = p->first_load;
+    } else {
+        // The new profile could not be written and read back: it still needs its set-up.
+        first_load = p->first_load;
+    }
+}
+
+void PGameManager::LoadGame() {
+    ProfileManager* manager = ProfileManager::Instance();
+    ProfileInfo* p = profile_info.get();
+    if (!manager || !manager->_PlayerStat || !p)
+        return;
+    const PlayerStat& r = *manager->_PlayerStat;
+    p->current_Language = r.current_Language;
+    p->userId = r.userId;
+    if (r.userId.empty())
+        manager->NewUserId();
+    p->prevProfile = r.prevProfile;
+    p->genName = r.genName;
+    p->playerLevel = r.playerLevel;
+    p->prevLevel = r.prevLevel;
+    p->playerCash = r.playerCash;
+    p->earnedCoins = r.earnedCoins;
+    p->playerGem = r.playerGem;
+    p->playerXP = r.playerXP;
+    p->playerRank = r.playerRank;
+    p->prevRank = r.prevRank;
+    p->prevEarned = r.prevEarned;
+    p->todays_spins = r.todays_spins;
+    p->musicAudio = r.musicAudio;
+    p->gameAudio = r.gameAudio;
+    p->levelOptions = r.levelOptions;
+    p->completed_achievements = r.completed_achievements;
+    p->mysteryBoxCount = r.mysteryBoxCountData;
+    p->picture_uploaded = r.picture_uploaded;
+    if (p->mysteryBoxCount >= 1)
+        p->mysteryBoxList.insert(p->mysteryBoxList.end(), r.mysteryBoxDataList.begin(),
+                                 r.mysteryBoxDataList.end());
+    SelectEnglish();
+}
+
+void PGameManager::LoadFirst() {
+    tw::PlayerPrefs::DeleteAll();
+    SelectEnglish();
+    ProfileInfo* p = profile_info.get();
+    if (!p)
+        return;
+    const Settings* settings = ContentSettings();
+    p->playerLevel = 1;
+    p->prevLevel = 1;
+    p->playerCash = settings ? settings->startCoinsAmount : 0;
+    p->playerGem = settings ? settings->startGemsAmount : 0;
+    p->playerXP = 0;
+    p->prevEarned = 0;
+    p->playerRank = PlayersToday();
+    p->prevRank = PlayersToday();
+    p->todays_spins = 0;
+    p->musicAudio = 1;
+    p->gameAudio = 1;
+    p->levelOptions.clear();
+    p->completed_achievements.clear();
+    p->first_load = false;
+    SaveGame();
+}
+
+int PGameManager::CheckOpenCount() {
+    const int n =
+        tw::PlayerPrefs::HasKey("GameOpenCount") ? tw::PlayerPrefs::GetInt("GameOpenCount") + 1 : 1;
+    tw::PlayerPrefs::SetInt("GameOpenCount", n);
+    tw::PlayerPrefs::Save();
+    return n;
+}
+
+void PGameManager::ResetGame() {
+    ProfileInfo* p = profile_info.get();
+    ProfileManager* manager = ProfileManager::Instance();
+    if (!p)
+        return;
+    tw::PlayerPrefs::DeleteAll();
+    tw::PlayerPrefs::Save();
+    tw::Debug::Log("RESET GAME::" + p->playerName);
+
+    p->userId = ProfileInfo::GenerateId(5, 12);
+    p->ChangeName("Player" + ProfileInfo::GenerateIdName());
+    // The stored flag goes with the shown one, or it would come back at the next start.
+    p->countryFlag.clear();
+    p->ChangeFlag("n/a");
+    const std::string avatar = ProfileManager::FirstAvatarName();
+    p->ChangeProfile(avatar);
+    if (manager)
+        manager->currentSelected = p->selectedIconId;
+    p->avatarData.clear();
+    if (!avatar.empty())
+        p->avatarData.push_back(avatar);
+
+    const Settings* settings = ContentSettings();
+    p->playerLevel = 1;
+    p->prevLevel = 1;
+    p->playerCash = settings ? settings->startCoinsAmount : 0;
+    p->playerGem = settings ? settings->startGemsAmount : 0;
+    p->earnedCoins = 0;
+    p->playerXP = 0;
+    p->playerRank = PlayersToday();
+    p->prevRank = PlayersToday();
+    p->mysteryBoxCount = 0;
+    p->mysteryBoxList.clear();
+    p->todays_spins = 0;
+    p->musicAudio = 1;
+    p->gameAudio = 1;
+    p->totalLevelsUnlocked = 1;
+    p->totalLevelsUnlockedmode2 = 1;
+    p->levelOptions.clear();
+    p->completed_achievements.clear();
+
+    p->heartRemainingOfLevel.fill(0);
+    p->currentScoreofLevel.fill(0);
+    p->heartRemainingOfLevelmode2.fill(0);
+    p->currentScoreOfLevelmode2.fill(0);
+    p->fiftyFiftyCount = 1;
+    p->audienceVoteCount = 1;
+    p->expertSuggestCount = 1;
+    p->shuffleCount = 1;
+
+    // Read back only what was written: after a failed write the file still holds the old
+    // profile, which must not undo the reset in memory.
+    if (SaveManager::SavePlayerStat(p) && manager) {
+        manager->_PlayerStat = SaveManager::LoadPlayerStat();
+        LoadGame();
+    }
+    tw::SceneManager::LoadScene("MainPage");
+}
+
+void PGameManager::SaveGame() {
+    SaveManager::SavePlayerStat(profile_info.get());
 }

@@ -5,9 +5,11 @@
 #include "content/Loader.h"
 #include "platform/io/Paths.h"
 #include "player/PGameManager.h"
+#include "player/ProfileManager.h"
 #include "scenes/AdsObjects.h"
 #include "scenes/SceneKit.h"
 #include "scenes/SceneList.h"
+#include "scenes/SoundManagerObject.h"
 #include "shell/GameManager.h"
 
 namespace {
@@ -27,7 +29,11 @@ void BuildPersistentObjects() {
     gameManager->al = all;
     AddAdsController(gameManager);
     tw::NewObject("LanguageManager")->AddComponent<LanguageManager>();
+    tw::GameObject* profile = tw::NewObject("ProfileManager");
+    profile->AddComponent<ProfileInfo>();
+    profile->AddComponent<ProfileManager>();
     tw::NewObject("PGameManager")->AddComponent<PGameManager>();
+    BuildSoundManager();
 }
 
 }  // namespace

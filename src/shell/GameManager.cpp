@@ -4,12 +4,17 @@
 #include "ads/AdsController.h"
 #include "content/AllLists.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/Random.h"
 #include "platform/services/Analytics.h"
 
 tw::Ref<GameManager> GameManager::Instance;
 
 void GameManager::Awake() {
     tw::KeepSingleInstance(this, Instance);
+}
+
+void GameManager::Start() {
+    total_player_today = tw::Random::Range(18000, 20000);
 }
 
 void GameManager::SendEvent(const std::string& eventName) {

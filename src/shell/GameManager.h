@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/engine/World.h"
+#include "platform/ui/Sprite.h"
 
 class AdsController;
 class AllLists;
@@ -16,6 +17,21 @@ public:
 
     // The scene the level loader opens next ("GamePage" or "MainPage").
     std::string nextLevel = "GamePage";
+
+    // Display copies of the player: name, flag and avatar as the screens show them.
+    std::string playerName;
+    tw::SpritePtr playerProfileFlag;
+    tw::SpritePtr playerProfileIcon;
+    tw::SpritePtr defaultProfileIcon;  // the avatar of a player who has chosen none
+
+    // The selected interface language: written right to left, its code, and its column in
+    // every country's list of names.
+    bool isRtl = false;
+    std::string currentLanguage;
+    int countriesLangIndex = 0;
+
+    // The simulated number of players today, drawn once when the manager starts.
+    int total_player_today = 0;
 
     // Sends to the event-tracking service; which properties go with which event name is
     // fixed by the three forms below.
@@ -56,6 +72,7 @@ public:
 
 protected:
     void Awake() override;
+    void Start() override;
 
 private:
     tw::Routine ShowBannerOnceKnown();

@@ -2,11 +2,14 @@
 // content document, two flags, app settings and a scene bundle (tests/content/fixtures).
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 
 #include "content/JsonReader.h"
 #include "platform/io/Files.h"
 #include "platform/ui/Graphic.h"
+#include "player/SaveFile.h"
 #include "scenes/SceneList.h"
 #include "support/TestWorld.h"
 
@@ -31,6 +34,13 @@ public:
     }
 
     std::string ContentFile() const { return Path("gameData.data"); }
+
+    // A saved profile past its first run, so that a launch keeps the preferences.
+    void StoreProfileOfAnEarlierRun() const {
+        PlayerStat stat;
+        stat.first_load = false;
+        EXPECT_TRUE(WritePlayerStatFile(PlayerStatFilePath(), stat));
+    }
 
     // Opens the start-up scene and runs until the home screen is active (at most 30 s of game
     // time), recording each new text of the percentage label.

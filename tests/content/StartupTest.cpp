@@ -21,10 +21,13 @@ TEST(Startup, FirstLaunchClearsPreferencesStoresTheBuiltInCopyAndOpensTheHomeScr
     ContentWorld w;
     tw::PlayerPrefs::SetInt("IsTutorialShown", 1);
     ASSERT_TRUE(w.Launch());
+    // The first-run set-up of the profile clears the store once more; the opening is then
+    // counted.
+    w.world.RunFor(2.5);
 
     EXPECT_FALSE(tw::PlayerPrefs::HasKey("IsTutorialShown"));
     ASSERT_TRUE(tw::PlayerPrefs::HasKey("GameOpenCount"));
-    EXPECT_EQ(tw::PlayerPrefs::GetInt("GameOpenCount", -1), 0);
+    EXPECT_EQ(tw::PlayerPrefs::GetInt("GameOpenCount", -1), 1);
     EXPECT_EQ(tw::Files::Read(w.ContentFile()), FixtureDocument());
 
     AllLists& all = w.Catalogue();
@@ -48,8 +51,9 @@ TEST(Startup, FirstLaunchClearsPreferencesStoresTheBuiltInCopyAndOpensTheHomeScr
 TEST(Startup, SurvivingObjectsAreKeptIntoTheHomeScreen) {
     ContentWorld w;
     ASSERT_TRUE(w.Launch());
-    for (const char* name : {"AllList", "ImageHolder", "JsonReader", "GameManager",
-                             "LanguageManager", "PGameManager", "levelLoader"})
+    for (const char* name :
+         {"AllList", "ImageHolder", "JsonReader", "GameManager", "LanguageManager",
+          "ProfileManager", "PGameManager", "SoundManager", "levelLoader"})
         EXPECT_NE(tw::Find(name), nullptr) << name;
     EXPECT_EQ(tw::Find("Loader"), nullptr);
     EXPECT_EQ(LanguageManager::Instance->selected_Language->name, "en-US");
@@ -69,6 +73,7 @@ TEST(Startup, ASecondLaunchReadsTheStoredDocumentAndNeverTheBuiltInCopy) {
     {
         ContentWorld first;
         ASSERT_TRUE(first.Launch());
+        first.world.RunFor(2.5);
         ASSERT_TRUE(tw::PlayerPrefs::Save());
         prefs = *tw::Files::Read(tw::PlayerPrefs::FilePath());
     }
@@ -112,6 +117,7 @@ TEST(Startup, AnUnusableStoredDocumentIsReplacedByTheBuiltInCopy) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ContentWorld w;
+        w.StoreProfileOfAnEarlierRun();
         tw::PlayerPrefs::SetInt("GameOpenCount", 3);
         tw::PlayerPrefs::SetInt("dbVersion", 7);
         ASSERT_TRUE(tw::Files::WriteAtomic(w.ContentFile(), c.text));

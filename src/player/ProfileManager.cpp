@@ -1,0 +1,127 @@
+#include "player/ProfileManager.h"
+
+#include "content/ImageHolder.h"
+#include "platform/automation/Dump.h"
+#include "player/ProfileState.h"
+#include "player/SaveManager.h"
+#include "shell/GameManager.h"
+
+tw::Ref<ProfileManager> ProfileManager::_instance;
+
+std::string ProfileManager::FirstAvatarName() {
+    if (tw::GameObject* obj = tw::Find("ImageHolder"))
+        if (auto* holder = obj->GetComponent<ImageHolder>())
+            if (!holder->profileIconsList.empty() && holder->profileIconsList.front())
+                return holder->profileIconsList.front()->name;
+    return "";
+}
+
+void ProfileManager::Awake() {
+    if (!tw::KeepSingleInstance(this, _instance))
+        return;
+    _ProfileInfo = GetComponent<ProfileInfo>();
+    if (!_ProfileInfo)
+        _ProfileInfo = gameObject()->AddComponent<ProfileInfo>();
+    tw::Dump::RegisterState("profile", [] {
+        ProfileManager* manager = Instance();
+        return manager && manager->_ProfileInfo ? ProfileStateJson(*manager->_ProfileInfo)
+                                                : std::string("null");
+    });
+}
+
+void ProfileManager::Init() {
+    if (tw::GameObject* obj = tw::Find("AllList"))
+        _list = obj->GetComponent<AllLists>();
+    SetUpProfile();
+}
+
+void ProfileManager::SetUpProfile() {
+    ProfileInfo* p = _ProfileInfo.get();
+    if (!p)
+        return;
+    _PlayerStat = SaveManager::LoadPlayerStat();
+    if (!_PlayerStat) {
+        CreateProfile();
+        return;
+    }
+    const PlayerStat& r = *_PlayerStat;
+    ProfileInfo::id = r.id;
+    p->ChangeName(r.playerName);
+    p->ChangeFlag(r.countryFlag);
+    p->ChangeProfile(r.profileIcon);
+    currentSelected = r.selectedIconId;
+    p->avatarData = r.avatarData;
+    p->totalLevelsUnlocked = r.totalLevelsUnlocked;
+    p->totalLevelsUnlockedmode2 = r.totalLevelsUnlockedmode2;
+    p->currentprofileicon = r.currentprofileicon;
+    p->multiplayerscore = r.multiplayerscore;
+    p->gamePlayedCount = r.gamePLayedCount;
+    p->correctQuestions = r.correctQuestions;
+    p->heartRemainingOfLevel = r.heartRemainingOfLevel;
+    p->currentScoreofLevel = r.currentScoreofLevel;
+    p->currentScoreOfLevelmode2 = r.currentScoreOfLevelmode2;
+    p->heartRemainingOfLevelmode2 = r.heartRemainingOfLevelmode2;
+    p->gameplayRated = r.gameplayRated;
+    p->expertPower = r.expertPower;
+    p->expertName = r.expertName;
+    p->audienceVoteCount = r.audienceVoteCount;
+    p->shuffleCount = r.shuffleCount;
+    p->fiftyFiftyCount = r.fiftyFiftyCount;
+    p->expertSuggestCount = r.expertSuggestCount;
+    p->expertsUnlocked = r.expertUnlocked;
+    p->mysteryBoxCount = r.mysteryBoxCountData;
+    ReportFirstLaunch();
+}
+
+void ProfileManager::CreateProfile() {
+    ProfileInfo* p = _ProfileInfo.get();
+    ProfileInfo::id = ProfileInfo::GenerateId(0, 15);
+    p->userId = ProfileInfo::GenerateId(5, 12);
+    p->ChangeName("Player" + ProfileInfo::GenerateIdName());
+    p->ChangeFlag("n/a");
+    const std::string avatar = FirstAvatarName();
+    p->ChangeProfile(avatar);
+    currentSelected = p->selectedIconId;
+    if (!avatar.empty())
+        p->avatarData.push_back(avatar);
+    SaveManager::WritePlayerStat(*p);
+    _PlayerStat = SaveManager::LoadPlayerStat();
+    ReportFirstLaunch();
+}
+
+void ProfileManager::ReportFirstLaunch() {
+    if (_ProfileInfo && _ProfileInfo->gamePlayedCount == 0 && GameManager::Instance)
+        GameManager::Instance->SendEvent("First Launch");
+}
+
+void ProfileManager::NewUserId() {
+    ProfileInfo* p = _ProfileInfo.get();
+    if (!p)
+        return;
+    p->userId = ProfileInfo::GenerateId(5, 12);
+    if (_PlayerStat)
+        _PlayerStat->userId = p->userId;
+    SaveManager::SavePlayerStat(p);
+}
+
+void ProfileManager::NewPlayerName() {
+    ProfileInfo* p = _ProfileInfo.get();
+    if (!p)
+        return;
+    p->ChangeName("Player" + ProfileInfo::GenerateIdName());
+    if (_PlayerStat)
+        _PlayerStat->playerName = p->playerName;
+    SaveManager::SavePlayerStat(p);
+}
+
+void ProfileManager::SaveGamePlay() {
+    SaveManager::SavePlayerStat(_ProfileInfo.get());
+}
+
+void ProfileManager::ProfileLoaded() {
+    profileLoaded_ = true;
+    if (saveHeld_) {
+        saveHeld_ = false;
+        SaveManager::SavePlayerStat(_ProfileInfo.get());
+    }
+}

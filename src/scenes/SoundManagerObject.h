@@ -1,0 +1,7 @@
+// The "SoundManager" object of the start-up scene: its three audio sources and the sound
+// table of assets/editor/sounds.json, each clip from the asset folder's audio/ by identifier.
+#pragma once
+
+#include "shell/SoundManager.h"
+
+SoundManager* BuildSoundManager();

@@ -1,5 +1,6 @@
 #include "ads/AdsController.h"
 
+#include <algorithm>
 #include <iterator>
 #include <utility>
 
@@ -99,10 +100,14 @@ void AdsController::Awake() {
     if (!tw::KeepSingleInstance(this, Instance))
         return;
     if (!tw::PlayerPrefs::HasKey(kLaunchesKey))
-        tw::PlayerPrefs::SetInt(kLaunchesKey, 0);
-    else if (int launches = tw::PlayerPrefs::GetInt(kLaunchesKey); launches < 2)
-        tw::PlayerPrefs::SetInt(kLaunchesKey, launches + 1);
+        launches_ = 0;
+    else
+        launches_ = std::min(tw::PlayerPrefs::GetInt(kLaunchesKey) + 1, 2);
+    tw::PlayerPrefs::SetInt(kLaunchesKey, launches_);
     tw::PlayerPrefs::Save();
+    // The first-run set-up wipes the store during the first launch: the launch still counts.
+    tw::PlayerPrefs::Cleared().Connect(
+        this, [this] { tw::PlayerPrefs::SetInt(kLaunchesKey, launches_); });
     tw::Ref<AdsController> self(this);
     tw::Dump::RegisterState("ads", [self] {
         auto* c = self.get();

@@ -123,4 +123,5 @@ private:
     uint64_t bannerSerial_ = 0, rewardedInterstitialSerial_ = 0, appOpenSerial_ = 0;
     uint64_t loadingRewardedInterstitialSerial_ = 0, loadingAppOpenSerial_ = 0;
     unsigned shownPurposes_ = 0;  // what the rewarded ad on screen was shown for
+    int launches_ = 0;            // this launch's NumberOfAppLaunches
 };

@@ -20,6 +20,8 @@ TEST(AdsControllerStart, LaunchCountGrowsToTwoAndStays) {
         World run;
         NewObject("AdsController")->AddComponent<AdsController>();
         EXPECT_EQ(PlayerPrefs::GetInt("NumberOfAppLaunches", -1), launch);
+        PlayerPrefs::DeleteAll();  // as the first-run set-up does
+        EXPECT_EQ(PlayerPrefs::GetInt("NumberOfAppLaunches", -1), launch) << "still counted";
     }
     EXPECT_NE(Files::Read(PlayerPrefs::FilePath())->find("NumberOfAppLaunches"), std::string::npos)
         << "the store is saved at once";

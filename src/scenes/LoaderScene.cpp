@@ -3,6 +3,7 @@
 #include "content/JsonReader.h"
 #include "content/LanguageManager.h"
 #include "content/Loader.h"
+#include "content/StartupState.h"
 #include "platform/io/Paths.h"
 #include "player/PGameManager.h"
 #include "player/ProfileManager.h"
@@ -24,7 +25,6 @@ void BuildPersistentObjects() {
     reader->gameDataJsonTA =
         tw::TextAsset::FromFile(tw::Paths::AssetFolder() + "/content/gameData.json");
     tw::GameObject* manager = tw::NewObject("GameManager");
-    manager->tag = "GameManager";
     auto* gameManager = manager->AddComponent<GameManager>();
     gameManager->al = all;
     AddAdsController(gameManager);
@@ -40,6 +40,7 @@ void BuildPersistentObjects() {
 
 void BuildLoaderScene() {
     BuildPersistentObjects();
+    RegisterStartupState();
 
     tw::GameObject* canvas = MakeCanvas("Canvas");
     MakeImage("Background", canvas, palette::kNight);

@@ -17,6 +17,9 @@ public:
 
     // The scene the level loader opens next ("GamePage" or "MainPage").
     std::string nextLevel = "GamePage";
+    // Display copies for the game screen: the level being played and the opponent.
+    std::string current_level_name;
+    tw::SpritePtr opponentIcon;
 
     // Display copies of the player: name, flag and avatar as the screens show them.
     std::string playerName;
@@ -55,6 +58,7 @@ public:
     bool isTryAgainReward = false;
     bool isFinishNowReward = false;
     bool isSkipReward = false;  // 30 minutes off the current mystery box
+    bool isGameOverAd = false;  // set by the end of the match with its end-of-match ad
 
     // Shows the banner; retried every second while the controller is not known yet.
     void ShowBanner();

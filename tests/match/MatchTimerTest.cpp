@@ -116,3 +116,27 @@ TEST(MatchTimer, ADeclinedSecondChanceIsAFinalWrongAnswer) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(MatchTimer, TheTimeBarRunsItsTwentySecondsFromWhenTheQuestionOpens) {
+    MatchWorld w;
+    w.TutorialDone();
+    w.OpenMatch();
+    w.UntilAnswerable();
+    gameplay& q = w.questions();
+    tw::GameObject* marker = q.millionaireLineSlider.get();
+    const float start = tw::Layout::WorldPosition(marker).x;
+    const float end = tw::Layout::WorldPosition(q.LineSliderEndpoint.get()).x;
+    EXPECT_NEAR(marker->transform.anchoredPosition.x, 0, 1);
+    w.world.RunFor(10);
+    EXPECT_NEAR(tw::Layout::WorldPosition(marker).x, (start + end) / 2, 5);
+    // Five seconds on the ladder between questions do not count against the next bar.
+    w.AnswerRight();
+    w.world.RunFor(7);
+    w.Run("tap Canvas/LadderPanel/ContinuePanel");
+    EXPECT_NEAR(marker->transform.anchoredPosition.x, 0, 1);
+    EXPECT_EQ(w.controller().totaltimeavailable, 20);
+}
+
+}  // namespace

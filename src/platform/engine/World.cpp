@@ -80,7 +80,8 @@ void World::Tick(double dt) {
     RunUpdates();
     ResumeRoutines(false);
     tweens_->Step(deltaTime_, unscaledDeltaTime_);
-    beforePosted.Invoke();
+    if (beforePosted.Count())
+        beforePosted.Invoke();
     RunPosted();
     inEndOfFrame_ = true;
     ResumeRoutines(true);

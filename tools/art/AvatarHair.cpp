@@ -36,7 +36,7 @@ Shape Curls(float radius, float from, float to, int count, Vec2 centre, float rx
     std::vector<Shape> parts;
     for (int i = 0; i < count; ++i) {
         const float a = from + (to - from) * float(i) / float(count - 1);
-        parts.push_back(Circle({centre.x + rx * std::cos(a), centre.y + ry * std::sin(a)}, radius));
+        parts.push_back(Circle({centre.x + rx * Cos(a), centre.y + ry * Sin(a)}, radius));
     }
     return Union(parts);
 }

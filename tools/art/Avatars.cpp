@@ -166,7 +166,12 @@ void Avatar(Catalog& catalog, bool male, int index) {
     const std::string folder =
         male ? "resources/100profiles/57males/" : "resources/100profiles/43females/";
     const std::string name = (male ? "m" : "f") + std::to_string(index + 1);
-    catalog.Add({"avatar", name, folder + name + ".png", 0, 0, {}, {}}, c);
+    // The profile screen's list of avatars reads the same pictures from art/profileIcons/.
+    catalog.Add({.group = "avatar",
+                 .name = name,
+                 .file = folder + name + ".png",
+                 .copies = {"art/profileIcons/" + name + ".png"}},
+                c);
 }
 
 }  // namespace

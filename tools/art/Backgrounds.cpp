@@ -29,7 +29,8 @@ void Stars(Canvas& c, uint64_t seed, int count) {
 }
 
 void Add(Catalog& catalog, const std::string& name, const Canvas& c) {
-    catalog.Add({"background", name, "art/backgrounds/" + name + ".png", 0, 0, {}, {}}, c);
+    catalog.Add({.group = "background", .name = name, .file = "art/backgrounds/" + name + ".png"},
+                c);
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ void Badge(Catalog& catalog, const std::string& name, const Tone& tone, const Sh
     Sticker(c, Circle(kMid, 54), tone, k);
     c.Fill(Translate(mark, {0, 3}), WithAlpha(tone.dark, 0.9f));
     c.Fill(mark, kWhite);
-    catalog.Add({"badge", name, "art/badges/" + name + ".png", 0, 0, {}, {}}, c);
+    catalog.Add({.group = "badge", .name = name, .file = "art/badges/" + name + ".png"}, c);
 }
 
 // A glyph: layers of shapes over one ink outline, each with the style's rims, then flat
@@ -51,7 +51,7 @@ void Glyph(Catalog& catalog, const std::string& name, const std::vector<Layer>& 
         Face(c, layer.shape, layer.tone, k);
     for (const auto& [shape, color] : details)
         c.Fill(shape, color);
-    catalog.Add({"icon", name, "art/icons/" + name + ".png", 0, 0, {}, {}}, c);
+    catalog.Add({.group = "icon", .name = name, .file = "art/icons/" + name + ".png"}, c);
 }
 
 Shape Gear() {

@@ -20,12 +20,15 @@ struct Border {
 
 struct Entry {
     std::string group;  // ui, ladder, badge, icon, item, chest, lifeline, prop, avatar, ...
-    std::string name;   // what scenes call the picture
+    std::string name;   // what scenes call the picture; unique within its group
     std::string file;   // relative to the asset folder
     int width = 0, height = 0;
-    std::optional<Border> border;
+    std::optional<Border> border = {};  // for nine-slice pictures
     using Extras = std::vector<std::pair<std::string, std::string>>;
-    Extras extras;  // further text fields
+    Extras extras = {};  // further text fields
+    // Further files holding the same picture, relative to the asset folder, for readers that
+    // look for it in a second place.
+    std::vector<std::string> copies = {};
 };
 
 class Catalog {
@@ -42,11 +45,11 @@ public:
     void Merge(Catalog&& other);
 
     const std::vector<Entry>& Entries() const { return entries_; }
-    // A picture already added, as written.
+    // A picture already added (the first of that name), as written.
     raster::Canvas Picture(const std::string& name) const;
 
     // The manifest: {"pictures": [{"name", "group", "file", "width", "height",
-    // "border": {"left", "top", "right", "bottom"}?, extras...}, ...]}.
+    // "border": {"left", "top", "right", "bottom"}?, "copies": [file, ...]?, extras...}, ...]}.
     std::string ManifestJson() const;
 
 private:

@@ -59,7 +59,10 @@ void Body(Catalog& catalog, const Tier& tier) {
                   {{155, kSeam + 30}, {165, kSeam + 30}, {168, kSeam + 50}, {152, kSeam + 50}}, 2)),
         kInk);
     const std::string name = std::string("chest_") + tier.name;
-    catalog.Add({"chest", name, "art/chests/" + name + ".png", 0, 0, {}, {{"lid", name + "_lid"}}},
+    catalog.Add({.group = "chest",
+                 .name = name,
+                 .file = "art/chests/" + name + ".png",
+                 .extras = {{"lid", name + "_lid"}}},
                 c);
 }
 
@@ -80,7 +83,7 @@ void Lid(Catalog& catalog, const Tier& tier) {
     c.Fill(hasp, tier.metal.base);
     c.Fill(Star({160, 112}, 20, 9, 5, 2), tier.metal.light);
     const std::string name = std::string("chest_") + tier.name + "_lid";
-    catalog.Add({"chest", name, "art/chests/" + name + ".png", 0, 0, {}, {}}, c);
+    catalog.Add({.group = "chest", .name = name, .file = "art/chests/" + name + ".png"}, c);
 }
 
 }  // namespace

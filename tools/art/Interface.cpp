@@ -17,7 +17,11 @@ void Panel(Catalog& catalog, const std::string& name, Color fill, Color rim, Col
     c.Fill(body, fill);
     c.Fill(Outline(Grow(body, -2), 4), WithAlpha(rim, 0.75f));
     c.Fill(Subtract(body, Translate(body, {0, -8})), lip);
-    catalog.Add({"ui", name, "art/ui/" + name + ".png", 0, 0, Border{48, 48, 48, 48}, {}}, c);
+    catalog.Add({.group = "ui",
+                 .name = name,
+                 .file = "art/ui/" + name + ".png",
+                 .border = Border{48, 48, 48, 48}},
+                c);
 }
 
 // A raised button: the face sits on a darker lip inside an ink frame; pressed, the face
@@ -37,7 +41,11 @@ void Button(Catalog& catalog, const std::string& colour, const Tone& tone) {
         const Shape gloss = Grow(faceShape, -3);
         c.Fill(Subtract(gloss, Translate(gloss, {0, 6})), WithAlpha(tone.light, 0.9f));
         const std::string name = "button_" + colour + (pressed ? "_pressed" : "_normal");
-        catalog.Add({"ui", name, "art/ui/" + name + ".png", 0, 0, Border{48, 48, 48, 60}, {}}, c);
+        catalog.Add({.group = "ui",
+                     .name = name,
+                     .file = "art/ui/" + name + ".png",
+                     .border = Border{48, 48, 48, 60}},
+                    c);
     }
 }
 
@@ -54,7 +62,11 @@ void Option(Catalog& catalog, const std::string& state, Color fill, Color fillLo
     const Shape gloss = RoundRect(in.Grown(-4), 31);
     c.Fill(Subtract(gloss, Translate(gloss, {0, 5})), WithAlpha(kWhite, 0.22f));
     const std::string name = "option_" + state;
-    catalog.Add({"ui", name, "art/ui/" + name + ".png", 0, 0, Border{52, 52, 52, 52}, {}}, c);
+    catalog.Add({.group = "ui",
+                 .name = name,
+                 .file = "art/ui/" + name + ".png",
+                 .border = Border{52, 52, 52, 52}},
+                c);
 }
 
 void OptionLetter(Catalog& catalog) {
@@ -65,7 +77,7 @@ void OptionLetter(Catalog& catalog) {
     c.Fill(Subtract(disc, Translate(disc, {0, -6})), kGoldDark);
     const Shape inner = Grow(disc, -3);
     c.Fill(Subtract(inner, Translate(inner, {0, 4})), kGoldLight);
-    catalog.Add({"ui", "option_letter", "art/ui/option_letter.png", 0, 0, {}, {}}, c);
+    catalog.Add({.group = "ui", .name = "option_letter", .file = "art/ui/option_letter.png"}, c);
 }
 
 // The level panel's card: white so that the level's colour tints it.
@@ -76,30 +88,39 @@ void Card(Catalog& catalog) {
     const Shape face = RoundRect({0, 0, 192, 180}, 56);
     c.Fill(face, kWhite);
     c.Fill(Outline(Grow(face, -4), 3), WithAlpha(kWhite, 0.6f));
-    catalog.Add({"ui", "card", "art/ui/card.png", 0, 0, Border{64, 64, 64, 64}, {}}, c);
+    catalog.Add({.group = "ui",
+                 .name = "card",
+                 .file = "art/ui/card.png",
+                 .border = Border{64, 64, 64, 64}},
+                c);
 }
 
 void Bars(Catalog& catalog) {
     {
-        Canvas c(96, 44);
+        Canvas c(96, 52);
         c.Fill(RoundRect(c.Bounds(), 22), kInk);
         c.Fill(RoundRect(c.Bounds().Grown(-4), 18), kPanelDeep);
         c.Fill(RoundRect({4, 4, 92, 14}, 18, 18, 0, 0), WithAlpha(kNight0, 0.35f));
-        catalog.Add({"ui", "bar_track", "art/ui/bar_track.png", 0, 0, Border{24, 22, 24, 22}, {}},
+        catalog.Add({.group = "ui",
+                     .name = "bar_track",
+                     .file = "art/ui/bar_track.png",
+                     .border = Border{24, 24, 24, 24}},
                     c);
     }
     for (auto [name, tone] :
          {std::pair{"bar_fill_gold", tones::kGold}, std::pair{"bar_fill_green", tones::kGreen},
           std::pair{"bar_fill_rose", tones::kRose}}) {
-        Canvas c(96, 44);
+        Canvas c(96, 52);
         const Shape fill = RoundRect(c.Bounds().Grown(-4), 18);
         c.Fill(fill, tone.base);
         c.Fill(Subtract(fill, Translate(fill, {0, -7})), tone.dark);
         const Shape gloss = Grow(fill, -3);
         c.Fill(Subtract(gloss, Translate(gloss, {0, 5})), tone.light);
-        catalog.Add(
-            {"ui", name, std::string("art/ui/") + name + ".png", 0, 0, Border{24, 22, 24, 22}, {}},
-            c);
+        catalog.Add({.group = "ui",
+                     .name = name,
+                     .file = std::string("art/ui/") + name + ".png",
+                     .border = Border{24, 24, 24, 24}},
+                    c);
     }
 }
 

@@ -14,7 +14,7 @@ constexpr int kPixels = 128;
 const Vec2 kMid{64, 64};
 
 void Add(Catalog& catalog, const std::string& name, const Canvas& c) {
-    catalog.Add({"item", name, "art/items/" + name + ".png", 0, 0, {}, {}}, c);
+    catalog.Add({.group = "item", .name = name, .file = "art/items/" + name + ".png"}, c);
 }
 
 // A coin face seen from the front.

@@ -2,10 +2,17 @@
 
 namespace tw::art {
 
-std::vector<Job> AllJobs() {
-    std::vector<Job> jobs{MakeInterface,  MakeLadder,     MakeBadges, MakeItems,
-                          MakeChests,     MakeLifelines,  MakeProps,  MakeLanguages,
-                          MakeLearnPacks, MakeBackgrounds};
+std::vector<Job> AllJobs(const ContentNames& content) {
+    std::vector<Job> jobs{MakeInterface,
+                          MakeLadder,
+                          MakeBadges,
+                          MakeItems,
+                          MakeChests,
+                          MakeLifelines,
+                          MakeProps,
+                          LanguageJob(content.languages),
+                          LearnPackJob(content.packages),
+                          MakeBackgrounds};
     for (auto& job : AvatarJobs())
         jobs.push_back(std::move(job));
     for (auto& job : LandmarkJobs())

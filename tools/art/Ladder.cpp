@@ -24,7 +24,10 @@ void Rung(Catalog& catalog, const std::string& name, Color fill, Color rim, bool
     c.Fill(body, fill);
     const Shape gloss = Grow(body, -3);
     c.Fill(Subtract(gloss, Translate(gloss, {0, 4})), WithAlpha(kWhite, 0.18f));
-    catalog.Add({"ladder", name, "art/ladder/" + name + ".png", 0, 0, Border{36, 34, 36, 34}, {}},
+    catalog.Add({.group = "ladder",
+                 .name = name,
+                 .file = "art/ladder/" + name + ".png",
+                 .border = Border{36, 34, 36, 34}},
                 c);
 }
 
@@ -43,7 +46,7 @@ void Marker(Catalog& catalog, const std::string& name, const Tone& tone, bool ri
     Sticker(c, token, tone, k);
     c.Fill(Circle(middle, 24), WithAlpha(kInk, 0.85f));
     c.Fill(Translate(glyph, middle - Vec2{64, 64}), tone.light);
-    catalog.Add({"ladder", name, "art/ladder/" + name + ".png", 0, 0, {}, {}}, c);
+    catalog.Add({.group = "ladder", .name = name, .file = "art/ladder/" + name + ".png"}, c);
 }
 
 // A ring that frames a 256-pixel avatar drawn at its centre.
@@ -57,7 +60,11 @@ void Frame(Catalog& catalog, const std::string& name, const Tone& tone) {
            tone.dark);
     c.Fill(Intersect(ring, Subtract(Circle(centre, 137), Circle(centre + Vec2{0, 5}, 137))),
            tone.light);
-    catalog.Add({"ladder", name, "art/ladder/" + name + ".png", 0, 0, {}, {{"inner", "248"}}}, c);
+    catalog.Add({.group = "ladder",
+                 .name = name,
+                 .file = "art/ladder/" + name + ".png",
+                 .extras = {{"inner", "248"}}},
+                c);
 }
 
 void Crown(Catalog& catalog) {
@@ -75,7 +82,7 @@ void Crown(Catalog& catalog) {
     c.Fill(Circle({80, 74}, 8), kGemRed);
     c.Fill(Circle({52, 84}, 5), kGemBlue);
     c.Fill(Circle({108, 84}, 5), kGemBlue);
-    catalog.Add({"ladder", "crown", "art/ladder/crown.png", 0, 0, {}, {}}, c);
+    catalog.Add({.group = "ladder", .name = "crown", .file = "art/ladder/crown.png"}, c);
 }
 
 }  // namespace

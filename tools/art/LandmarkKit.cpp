@@ -34,13 +34,10 @@ void Picture::Detail(const Shape& s, Color c) {
 void Picture::Add(Catalog& catalog, int index, const std::string& subject) {
     char name[32];
     std::snprintf(name, sizeof name, "landmark_%02d", index);
-    catalog.Add({"landmark",
-                 name,
-                 std::string("art/landmarks/") + name + ".png",
-                 0,
-                 0,
-                 {},
-                 {{"level", std::to_string(index)}, {"subject", subject}}},
+    catalog.Add({.group = "landmark",
+                 .name = name,
+                 .file = std::string("art/landmarks/") + name + ".png",
+                 .extras = {{"level", std::to_string(index)}, {"subject", subject}}},
                 canvas_);
 }
 

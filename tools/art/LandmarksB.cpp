@@ -144,7 +144,7 @@ void GreatWall(Picture& p) {
     std::vector<Shape> merlons;
     for (size_t i = 1; i < route.size(); ++i) {
         const Vec2 a = route[i - 1], b = route[i];
-        const float angle = std::atan2(b.y - a.y, b.x - a.x);
+        const float angle = Atan2(b.y - a.y, b.x - a.x);
         const float len = Length(b - a);
         for (float t = 10; t < len - 6; t += 22) {
             const Vec2 at = Lerp(a, b, t / len) + Polar({0, 0}, 22, angle - kPi / 2);

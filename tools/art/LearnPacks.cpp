@@ -1,7 +1,11 @@
-// Learn-pack icons, by position of the pack in the content: a badge with a waving flag and
-// the pack's number (the number the pack list shows before its name).
-#include <cstdio>
+// Learn-pack and level icons, one per level package in content order: a badge with a waving
+// flag and the pack's number (its position plus one, as the pack list shows it). A picture is
+// named (and its file) by the lower-cased package name, which is how learn mode finds it; the
+// manifest also gives its position ("pack"), which is how the level lists find it.
+#include <iostream>
+#include <set>
 
+#include "FileNames.h"
 #include "Generators.h"
 #include "Shapes.h"
 #include "Tones.h"
@@ -13,8 +17,6 @@ namespace {
 using namespace raster;
 using namespace palette;
 
-constexpr int kPacks = 16;
-
 Shape WavingFlag() {
     Path p({44, 30});
     p.CubicTo({62, 20}, {78, 40}, {100, 28})
@@ -23,35 +25,45 @@ Shape WavingFlag() {
     return Polygon(p.Points());
 }
 
+void PackIcon(Catalog& catalog, const std::string& package, int index) {
+    Canvas c(128, 128);
+    const StyleScale k{1};
+    const Color base = kAccents[(index * 3 + 1) % kAccentCount];
+    const Tone tone{base, Lighter(base, 0.35f), Darker(base, 0.25f)};
+    Sticker(c, RoundRect({10, 10, 118, 118}, 28), tone, k);
+    c.Fill(RoundRect({36, 24, 44, 104}, 3), kInk);
+    const Shape flag = WavingFlag();
+    c.Fill(Grow(flag, 3), kInk);
+    c.Fill(flag, kWhite);
+    c.Fill(Intersect(flag, RoundRect({44, 20, 100, 50}, 0)), Lighter(base, 0.55f));
+    const Shape disc = Circle({92, 92}, 24);
+    Backing(c, disc, {0.8f}, false);
+    Face(c, disc, tones::kGold, {0.8f});
+    c.Fill(catalog.Font().TextFitted(std::to_string(index + 1), {92, 92}, 20, 32), kInk);
+    const std::string name = Lowered(package);
+    catalog.Add({.group = "learnpack",
+                 .name = name,
+                 .file = "art/learnPackIcons/" + SafeFileName(name) + ".png",
+                 .extras = {{"pack", std::to_string(index)}, {"package", package}}},
+                c);
+}
+
 }  // namespace
 
-void MakeLearnPacks(Catalog& catalog) {
-    for (int i = 0; i < kPacks; ++i) {
-        Canvas c(128, 128);
-        const StyleScale k{1};
-        const Color base = kAccents[(i * 3 + 1) % kAccentCount];
-        const Tone tone{base, Lighter(base, 0.35f), Darker(base, 0.25f)};
-        Sticker(c, RoundRect({10, 10, 118, 118}, 28), tone, k);
-        c.Fill(RoundRect({36, 24, 44, 104}, 3), kInk);
-        const Shape flag = WavingFlag();
-        c.Fill(Grow(flag, 3), kInk);
-        c.Fill(flag, kWhite);
-        c.Fill(Intersect(flag, RoundRect({44, 20, 100, 50}, 0)), Lighter(base, 0.55f));
-        const Shape disc = Circle({92, 92}, 24);
-        Backing(c, disc, {0.8f}, false);
-        Face(c, disc, tones::kGold, {0.8f});
-        c.Fill(catalog.Font().TextFitted(std::to_string(i + 1), {92, 92}, 20, 32), kInk);
-        char name[32];
-        std::snprintf(name, sizeof name, "learnpack_%02d", i);
-        catalog.Add({"learnpack",
-                     name,
-                     std::string("art/learnpacks/") + name + ".png",
-                     0,
-                     0,
-                     {},
-                     {{"pack", std::to_string(i)}}},
-                    c);
-    }
+Job LearnPackJob(std::vector<std::string> packages) {
+    return [packages = std::move(packages)](Catalog& catalog) {
+        std::set<std::string> seen;
+        for (size_t i = 0; i < packages.size(); ++i) {
+            // Learn mode finds the first picture of a name; a later package of the same
+            // lower-cased name (or file name) gets none.
+            if (!seen.insert(SafeFileName(Lowered(packages[i]))).second) {
+                std::cerr << "tarnwick_art: package " << packages[i]
+                          << " repeats a name; no icon\n";
+                continue;
+            }
+            PackIcon(catalog, packages[i], int(i));
+        }
+    };
 }
 
 }  // namespace tw::art

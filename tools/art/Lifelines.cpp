@@ -27,7 +27,7 @@ void Lifeline(Catalog& catalog, const std::string& name,
         c.Fill(shape, colour);
     }
     const std::string file = "art/lifelines/" + name + ".png";
-    catalog.Add({"lifeline", name, file, 0, 0, {}, {}}, c);
+    catalog.Add({.group = "lifeline", .name = name, .file = file}, c);
 }
 
 Shape Person(Vec2 head, float scale) {

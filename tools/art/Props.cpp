@@ -13,7 +13,11 @@ using namespace raster;
 using namespace palette;
 
 void Add(Catalog& catalog, const std::string& name, const Canvas& c, Entry::Extras extras = {}) {
-    catalog.Add({"prop", name, "art/props/" + name + ".png", 0, 0, {}, std::move(extras)}, c);
+    catalog.Add({.group = "prop",
+                 .name = name,
+                 .file = "art/props/" + name + ".png",
+                 .extras = std::move(extras)},
+                c);
 }
 
 void Plane(Catalog& catalog) {

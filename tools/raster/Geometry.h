@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Maths.h"
+
 namespace tw::raster {
 
 constexpr float kPi = 3.14159265358979f;
@@ -41,13 +43,16 @@ inline Vec2 Lerp(Vec2 a, Vec2 b, float t) {
 }
 // The point at `radians` on a circle; angle 0 points right, positive angles turn clockwise.
 inline Vec2 Polar(Vec2 centre, float radius, float radians) {
-    return {centre.x + radius * std::cos(radians), centre.y + radius * std::sin(radians)};
+    return {centre.x + radius * Cos(radians), centre.y + radius * Sin(radians)};
+}
+// `p` turned about `pivot` by the angle whose cosine and sine are `c` and `s`.
+inline Vec2 Rotate(Vec2 p, Vec2 pivot, float c, float s) {
+    const Vec2 d = p - pivot;
+    return {pivot.x + d.x * c - d.y * s, pivot.y + d.x * s + d.y * c};
 }
 // `p` turned by `radians` (clockwise on screen) about `pivot`.
 inline Vec2 Rotate(Vec2 p, Vec2 pivot, float radians) {
-    const float c = std::cos(radians), s = std::sin(radians);
-    const Vec2 d = p - pivot;
-    return {pivot.x + d.x * c - d.y * s, pivot.y + d.x * s + d.y * c};
+    return Rotate(p, pivot, Cos(radians), Sin(radians));
 }
 
 struct Rect {

@@ -106,35 +106,48 @@ Shape Polygon(std::vector<std::vector<Vec2>> rings) {
     }
     if (data->empty())
         return {[](Vec2) { return std::numeric_limits<float>::max(); }, {}};
-    return {
-        [data = std::shared_ptr<const std::vector<Ring>>(data)](Vec2 p) {
-            float best = std::numeric_limits<float>::max();
-            bool inside = false;
-            for (const Ring& ring : *data) {
-                // A ring whose box holds neither the point nor anything nearer than the
-                // best edge so far changes neither the distance nor the parity.
-                const bool within = p.x >= ring.bounds.x0 && p.x <= ring.bounds.x1 &&
-                                    p.y >= ring.bounds.y0 && p.y <= ring.bounds.y1;
-                if (!within) {
+    return {[data = std::shared_ptr<const std::vector<Ring>>(data)](Vec2 p) {
+                const auto& rings = *data;
+                auto boxDistance2 = [&](const Ring& ring) {
                     const float dx = std::max({ring.bounds.x0 - p.x, 0.0f, p.x - ring.bounds.x1});
                     const float dy = std::max({ring.bounds.y0 - p.y, 0.0f, p.y - ring.bounds.y1});
-                    if (dx * dx + dy * dy >= best)
+                    return dx * dx + dy * dy;
+                };
+                // Start with the ring whose box is nearest, so that the best distance is small
+                // early and far rings are skipped.
+                size_t first = 0;
+                float nearest = std::numeric_limits<float>::max();
+                for (size_t r = 0; r < rings.size(); ++r) {
+                    const float d2 = boxDistance2(rings[r]);
+                    if (d2 < nearest) {
+                        nearest = d2;
+                        first = r;
+                    }
+                }
+                float best = std::numeric_limits<float>::max();
+                bool inside = false;
+                for (size_t r = 0; r < rings.size(); ++r) {
+                    const Ring& ring = rings[(first + r) % rings.size()];
+                    // A ring whose box holds neither the point nor anything nearer than the
+                    // best edge so far changes neither the distance nor the parity.
+                    const float box2 = boxDistance2(ring);
+                    const bool within = box2 == 0;
+                    if (!within && box2 >= best)
                         continue;
+                    for (const Edge& edge : ring.edges) {
+                        const Vec2 a = edge.a, b = edge.b, w = p - a;
+                        const Vec2 d = w - edge.e * Clamp01(Dot(w, edge.e) * edge.inverse2);
+                        best = std::min(best, Dot(d, d));
+                        // Even-odd crossing test along a horizontal ray.
+                        if (within && (a.y > p.y) != (b.y > p.y) &&
+                            p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x)
+                            inside = !inside;
+                    }
                 }
-                for (const Edge& edge : ring.edges) {
-                    const Vec2 a = edge.a, b = edge.b, w = p - a;
-                    const Vec2 d = w - edge.e * Clamp01(Dot(w, edge.e) * edge.inverse2);
-                    best = std::min(best, Dot(d, d));
-                    // Even-odd crossing test along a horizontal ray.
-                    if (within && (a.y > p.y) != (b.y > p.y) &&
-                        p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x)
-                        inside = !inside;
-                }
-            }
-            const float d = std::sqrt(best);
-            return inside ? -d : d;
-        },
-        PointBounds(all)};
+                const float d = std::sqrt(best);
+                return inside ? -d : d;
+            },
+            PointBounds(all)};
 }
 
 Shape Segment(Vec2 a, Vec2 b, float width) {
@@ -161,7 +174,7 @@ Shape Arc(Vec2 centre, float radius, float from, float to, float width) {
     const Vec2 a = Polar(centre, radius, from), b = Polar(centre, radius, to);
     return {[=](Vec2 p) {
                 const Vec2 q = p - centre;
-                const float angle = NormaliseAngle(std::atan2(q.y, q.x) - from);
+                const float angle = NormaliseAngle(Atan2(q.y, q.x) - from);
                 if (angle <= span)
                     return std::abs(Length(q) - radius) - half;
                 return std::min(Length(p - a), Length(p - b)) - half;
@@ -210,9 +223,10 @@ Shape Translate(const Shape& s, Vec2 offset) {
 Shape Rotate(const Shape& s, Vec2 pivot, float radians) {
     const Rect b = s.bounds;
     std::vector<Vec2> corners{{b.x0, b.y0}, {b.x1, b.y0}, {b.x1, b.y1}, {b.x0, b.y1}};
-    for (auto& c : corners)
-        c = Rotate(c, pivot, radians);
-    return {[s, pivot, radians](Vec2 p) { return s(Rotate(p, pivot, -radians)); },
+    for (auto& corner : corners)
+        corner = Rotate(corner, pivot, radians);
+    const float cosine = Cos(radians), sine = Sin(-radians);
+    return {[s, pivot, cosine, sine](Vec2 p) { return s(Rotate(p, pivot, cosine, sine)); },
             PointBounds(corners)};
 }
 

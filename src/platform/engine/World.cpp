@@ -83,9 +83,12 @@ void World::Tick(double dt) {
     if (beforePosted.Count())
         beforePosted.Invoke();
     RunPosted();
-    inEndOfFrame_ = true;
-    ResumeRoutines(true);
-    inEndOfFrame_ = false;
+    if (endOfFrameWaits_) {
+        endOfFrameWaits_ = false;
+        inEndOfFrame_ = true;
+        ResumeRoutines(true);
+        inEndOfFrame_ = false;
+    }
     ApplyDestroys();
 }
 

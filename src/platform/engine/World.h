@@ -173,6 +173,7 @@ private:
     int currentSceneId_ = 0;
     int asyncFrames_ = 0;
     bool inEndOfFrame_ = false;
+    mutable bool endOfFrameWaits_ = false;  // some routine waits for the end of a frame
     int pendingScene_ = -1;
     std::shared_ptr<AsyncOperation> asyncLoad_;
     int asyncIndex_ = -1;

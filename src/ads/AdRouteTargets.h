@@ -1,6 +1,6 @@
 // What ad closes and rewards reach in the other subsystems: the match controller and the
-// question engine behind it, the mystery boxes, a level button, the level loader and the
-// content settings. The ads controller decides which object an ad leads to (the match
+// question engine behind it, the mystery boxes, a level button and the level loader. The ads
+// controller decides which object an ad leads to (the match
 // controller it registered, the object named "gamemanager" or tagged "GameManager", "mbm",
 // "levelLoader") and calls it only through this interface, so the components are connected
 // in one place. A call on an object that does not carry the component does nothing.
@@ -49,11 +49,8 @@ public:
     // --- `LevelLoader` on "levelLoader" --------------------------------------------------
     virtual void LoadNextLevel(tw::GameObject* levelLoader) = 0;
 
-    // --- the content catalogue's `settings.showRewardedInterstitial` ------------------------
-    virtual bool ShowRewardedInterstitial() = 0;
-
     static AdRouteTargets& Current();
-    // Installs the targets (nothing: the unconnected ones again); returns the ones replaced.
+    // Installs the targets (nothing: the game's own again); returns the ones replaced.
     static std::unique_ptr<AdRouteTargets> Install(std::unique_ptr<AdRouteTargets> targets);
 };
 

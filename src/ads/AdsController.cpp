@@ -1,5 +1,9 @@
 #include "ads/AdsController.h"
 
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
 #include "ads/AdRouteTargets.h"
 #include "platform/automation/Dump.h"
 #include "platform/engine/Debug.h"
@@ -42,6 +46,15 @@ void OnMysteryBoxes(void (AdRouteTargets::*call)(tw::GameObject*)) {
         (Targets().*call)(mbm);
     else
         Log("No mbm to pay a mystery box ad");
+}
+
+// The match controller among the objects tagged "GameManager" (the game manager's own object
+// carries that tag too).
+tw::GameObject* TaggedMatch() {
+    for (auto* o : tw::World::Current().FindGameObjectsWithTag("GameManager"))
+        if (Targets().HasMatchController(o))
+            return o;
+    return nullptr;
 }
 
 // A match controller reached by object name or tag, as each route names it.
@@ -87,10 +100,14 @@ void AdsController::Awake() {
     if (!tw::KeepSingleInstance(this, Instance))
         return;
     if (!tw::PlayerPrefs::HasKey(kLaunchesKey))
-        tw::PlayerPrefs::SetInt(kLaunchesKey, 0);
-    else if (int launches = tw::PlayerPrefs::GetInt(kLaunchesKey); launches < 2)
-        tw::PlayerPrefs::SetInt(kLaunchesKey, launches + 1);
+        launches_ = 0;
+    else
+        launches_ = std::min(tw::PlayerPrefs::GetInt(kLaunchesKey) + 1, 2);
+    tw::PlayerPrefs::SetInt(kLaunchesKey, launches_);
     tw::PlayerPrefs::Save();
+    // The first-run set-up wipes the store during the first launch: the launch still counts.
+    tw::PlayerPrefs::Cleared().Connect(
+        this, [this] { tw::PlayerPrefs::SetInt(kLaunchesKey, launches_); });
     tw::Ref<AdsController> self(this);
     tw::Dump::RegisterState("ads", [self] {
         auto* c = self.get();
@@ -238,8 +255,7 @@ tw::Routine AdsController::InterstitialClosedRoute() {
         OnMatchObject(Match(), &AdRouteTargets::ClearAdWatching, "to resume after an ad");
     } else if (gm && gm->adsShownAfterGameOver) {
         gm->adsShownAfterGameOver = false;
-        OnMatchObject(tw::FindWithTag("GameManager"), &AdRouteTargets::GameOverPanelV1,
-                      "tagged GameManager");
+        OnMatchObject(TaggedMatch(), &AdRouteTargets::GameOverPanelV1, "tagged GameManager");
     } else {
         LoadNextLevelOnLevelLoader();
     }
@@ -264,6 +280,7 @@ bool AdsController::IsRewardedAdLoaded() const {
 
 void AdsController::ShowRewardedAd() {
     rewardEarned = false;
+    shownPurposes_ = PurposesSet();
     if (rewardedAd) {
         isShowingAd = true;
         rewardedAd->Show();
@@ -395,7 +412,7 @@ void AdsController::CloseForMatch(tw::GameObject* match) {
     }
     if (gm->isTryAgainReward) {
         if (IsTryAgainRewardEarned) {
-            OnMatchObject(tw::FindWithTag("GameManager"), &AdRouteTargets::TryAgainRewardEarned,
+            OnMatchObject(TaggedMatch(), &AdRouteTargets::TryAgainRewardEarned,
                           "tagged GameManager");
             IsTryAgainRewardEarned = false;
         } else {
@@ -422,26 +439,52 @@ void AdsController::CloseForMatch(tw::GameObject* match) {
     t.GameOverPanelV1(match);
 }
 
-// Every purpose flag belongs to the ad that just ended: one left set (an ad closed early away
-// from a match) would send the next rewarded ad's reward to the wrong place.
+namespace {
+
+// The purpose flags of GameManager, in one table for showing and clearing.
+struct Purpose {
+    bool GameManager::*flag;
+    const char* name;
+};
+constexpr Purpose kPurposes[] = {
+    {&GameManager::isFinishNowReward, "isFinishNowReward"},
+    {&GameManager::isSkipReward, "isSkipReward"},
+    {&GameManager::isTryAgainReward, "isTryAgainReward"},
+    {&GameManager::getCoinsByWatchingAds, "getCoinsByWatchingAds"},
+    {&GameManager::_LevelUnlockVideoAd, "_LevelUnlockVideoAd"},
+    {&GameManager::isLuckyWheelAd, "isLuckyWheelAd"},
+};
+
+}  // namespace
+
+unsigned AdsController::PurposesSet() {
+    unsigned bits = 0;
+    if (auto* gm = GameManager::Instance.get())
+        for (size_t i = 0; i < std::size(kPurposes); ++i)
+            if (gm->*kPurposes[i].flag)
+                bits |= 1u << i;
+    return bits;
+}
+
+// The purposes an ad was shown for end with it: one left set (an ad closed early away from a
+// match) would send the next rewarded ad's reward to the wrong place. A flag set for the next
+// ad after this one was shown is kept.
 void AdsController::ClearLeftoverPurposeFlags() {
     IsTryAgainRewardEarned = false;
+    unsigned shown = std::exchange(shownPurposes_, 0);
     auto* gm = GameManager::Instance.get();
     if (!gm)
         return;
     std::string cleared;
-    auto clear = [&](bool& flag, const char* name) {
-        if (flag)
-            cleared += std::string(cleared.empty() ? "" : ", ") + name;
+    for (size_t i = 0; i < std::size(kPurposes); ++i) {
+        bool& flag = gm->*kPurposes[i].flag;
+        if (!(shown & (1u << i)) || !flag)
+            continue;
         flag = false;
-    };
-    clear(gm->isFinishNowReward, "isFinishNowReward");
-    clear(gm->isSkipReward, "isSkipReward");
-    clear(gm->isTryAgainReward, "isTryAgainReward");
-    clear(gm->getCoinsByWatchingAds, "getCoinsByWatchingAds");
-    clear(gm->_LevelUnlockVideoAd, "_LevelUnlockVideoAd");
-    clear(gm->isLuckyWheelAd, "isLuckyWheelAd");
-    gm->_ButtonToUnLock.reset();
+        if (kPurposes[i].flag == &GameManager::_LevelUnlockVideoAd)
+            gm->_ButtonToUnLock.reset();
+        cleared += std::string(cleared.empty() ? "" : ", ") + kPurposes[i].name;
+    }
     if (!cleared.empty())
         Log("Rewarded ad over; unpaid purpose cleared: " + cleared);
 }

@@ -104,6 +104,8 @@ private:
     void AfterRewardedAd();
     void CloseForMatch(tw::GameObject* match);
     void ClearLeftoverPurposeFlags();
+    // The purpose flags of GameManager that are set, as bits (see AdsController.cpp).
+    static unsigned PurposesSet();
     // The registered match controller's object, if it still carries the controller.
     tw::GameObject* Match() const;
 
@@ -120,4 +122,6 @@ private:
     uint64_t serial_ = 0;  // the last serial given to an ad object
     uint64_t bannerSerial_ = 0, rewardedInterstitialSerial_ = 0, appOpenSerial_ = 0;
     uint64_t loadingRewardedInterstitialSerial_ = 0, loadingAppOpenSerial_ = 0;
+    unsigned shownPurposes_ = 0;  // what the rewarded ad on screen was shown for
+    int launches_ = 0;            // this launch's NumberOfAppLaunches
 };

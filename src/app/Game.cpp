@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "match/MatchAutomation.h"
 #include "platform/audio/AudioBackend.h"
 #include "platform/automation/Dump.h"
 #include "platform/automation/Script.h"
@@ -47,6 +48,7 @@ void Prepare(const Options& options, tw::World& world) {
         *scenes << "scene: " << name << std::endl;
     };
     RegisterScenes(world);
+    RegisterMatchAutomation();
     world.LoadScene(0);
 }
 

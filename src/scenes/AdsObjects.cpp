@@ -7,7 +7,7 @@
 #include "ads/MainPageBannerIntegrator.h"
 #include "shell/GameManager.h"
 
-void AddAdsManagers(GameManager* manager) {
+void AddAdsController(GameManager* manager) {
     auto* ads = tw::NewObject("AdsController")->AddComponent<AdsController>();
     if (manager)
         manager->gac = ads;

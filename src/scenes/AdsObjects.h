@@ -8,8 +8,8 @@ namespace tw {
 class GameObject;
 }
 
-// The persistent "AdsController", given to the game manager as its `gac`.
-void AddAdsManagers(GameManager* manager);
+// "AdsController", the controller given to the manager as its `gac`.
+void AddAdsController(GameManager* manager);
 // The home screen's banner and app-open enabler, and the get-coins control on `getCoins`.
 void AddHomeScreenAds(tw::GameObject* getCoins);
 // The game screen's ad companion.

@@ -2,11 +2,13 @@
 #include "scenes/LevelLoaderObject.h"
 #include "scenes/SceneKit.h"
 #include "scenes/SceneList.h"
+#include "scenes/game/MatchScreen.h"
 #include "shell/CounterTrigger.h"
 
 void BuildGameScene() {
     tw::GameObject* canvas = MakeCanvas("Canvas");
     MakeImage("Background", canvas, palette::kNight);
+    BuildMatch(canvas);
     BuildLevelLoader(false);
     AddGameScreenAds();
     // Counts the matches the ask-to-rate prompt of the home screen waits for.

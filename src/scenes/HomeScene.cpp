@@ -37,7 +37,7 @@ void BuildHomeScene() {
     tw::GameObject* canvas = MakeCanvas("Canvas");
     canvas->tag = "MainCanvas";
     canvas->AddComponent<UIScaler>();
-    auto* loader = canvas->AddComponent<SceneLoader>();
+    canvas->AddComponent<SceneLoader>();
     homekit::Picture("Background", canvas, {0, 0}, {0, 0}, "bg_home", tw::Color::White())
         ->gameObject()
         ->transform.Stretch();
@@ -55,7 +55,6 @@ void BuildHomeScene() {
     auto* controller = tw::NewObject("ToggleSelecter")->AddComponent<ToggleSelecter>();
     SettingsParts settings = BuildSettings(popups, controller);
     DialogParts dialogs = BuildDialogs(popups);
-    loader->opponentSearchPanel = dialogs.opponentSearch;
 
     controller->nll = map;
     controller->music_audio = tw::AudioClip::Load("music_home");
@@ -69,7 +68,6 @@ void BuildHomeScene() {
     for (tw::Text* label : top.levelLabels)
         controller->level_texts.emplace_back(label);
     controller->askCountryObj = dialogs.askCountry;
-    controller->opponentSearchPanel = dialogs.opponentSearch;
     controller->userNameQuestion = BuildNamePrompt;
     controller->new_ui_spwan_parent = dialogs.namePromptParent;
     controller->coinHolder = top.coinHolder;

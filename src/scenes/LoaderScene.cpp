@@ -19,7 +19,7 @@ namespace {
 
 // The objects that live for the whole run.
 void BuildPersistentObjects() {
-    tw::NewObject("AllList")->AddComponent<AllLists>();
+    auto* all = tw::NewObject("AllList")->AddComponent<AllLists>();
     tw::NewObject("ImageHolder")
         ->AddComponent<ImageHolder>()
         ->LoadPictures(tw::Paths::AssetFolder());
@@ -27,8 +27,9 @@ void BuildPersistentObjects() {
     reader->gameDataJsonTA =
         tw::TextAsset::FromFile(tw::Paths::AssetFolder() + "/content/gameData.json");
     tw::GameObject* manager = tw::NewObject("GameManager");
-    manager->tag = "GameManager";
-    AddAdsManagers(manager->AddComponent<GameManager>());
+    auto* gameManager = manager->AddComponent<GameManager>();
+    gameManager->al = all;
+    AddAdsController(gameManager);
     tw::NewObject("LanguageManager")->AddComponent<LanguageManager>()->languageButton_Prefab =
         BuildLanguageButton;
     tw::GameObject* profile = tw::NewObject("ProfileManager");

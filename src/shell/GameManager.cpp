@@ -2,6 +2,7 @@
 
 #include "ads/AdRouteTargets.h"
 #include "ads/AdsController.h"
+#include "content/AllLists.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Random.h"
 #include "platform/services/Analytics.h"
@@ -87,7 +88,7 @@ void GameManager::ShowInterstitial() {
     auto* c = Controller(gac, "ShowInterstitial");
     if (!c || (!adsWhilePlaying && !adsShownAfterGameOver))
         return;
-    if (AdRouteTargets::Current().ShowRewardedInterstitial()) {
+    if (al && al->_settings && al->_settings->showRewardedInterstitial) {
         if (c->IsRewardedInterstitialLoaded()) {
             c->ShowRewardedInterstitialAd();
             return;

@@ -9,6 +9,7 @@
 #include "platform/ui/Sprite.h"
 
 class AdsController;
+class AllLists;
 
 class GameManager : public tw::Component {
 public:
@@ -16,9 +17,9 @@ public:
 
     // The scene the level loader opens next ("GamePage" or "MainPage").
     std::string nextLevel = "GamePage";
-
-    // Display copies for the game screen: the level being played.
+    // Display copies for the game screen: the level being played and the opponent.
     std::string current_level_name;
+    tw::SpritePtr opponentIcon;
 
     // Display copies of the player: name, flag and avatar as the screens show them.
     std::string playerName;
@@ -44,6 +45,7 @@ public:
 
     // --- ads ----------------------------------------------------------------------------
     tw::Ref<AdsController> gac;  // set in the scene
+    tw::Ref<AllLists> al;        // for settings.showRewardedInterstitial; set in the scene
 
     // What the next full-screen ad is: an in-match ad, or the end-of-match ad.
     bool adsWhilePlaying = false;
@@ -56,6 +58,7 @@ public:
     bool isTryAgainReward = false;
     bool isFinishNowReward = false;
     bool isSkipReward = false;  // 30 minutes off the current mystery box
+    bool isGameOverAd = false;  // set by the end of the match with its end-of-match ad
 
     // Shows the banner; retried every second while the controller is not known yet.
     void ShowBanner();

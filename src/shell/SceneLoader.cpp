@@ -1,5 +1,6 @@
 #include "shell/SceneLoader.h"
 
+#include "content/LevelLoader.h"
 #include "content/SceneName.h"
 #include "platform/engine/Debug.h"
 #include "player/PGameManager.h"
@@ -21,13 +22,25 @@ void SceneLoader::OnLoad(int levelnoselected) {
     }
     tw::Ref<SceneLoader> self = this;
     overlay::FadeTo(fadeGroup.get(), 1, fadeTime, [self] {
-        if (!self)
-            return;
-        if (tw::GameObject* panel = self->opponentSearchPanel.get())
-            panel->SetActive(true);
-        else
-            tw::Debug::LogWarning("No opponent search panel to go on to the next screen");
+        if (self)
+            self->HandOver();
     });
+}
+
+// The opponent search finds an opponent and opens the next scene; without one the level
+// loader opens it at once.
+void SceneLoader::HandOver() {
+    if (tw::GameObject* panel = opponentSearchPanel.get()) {
+        panel->SetActive(true);
+        return;
+    }
+    tw::Debug::Log("No opponent search: straight on to " +
+                   (GameManager::Instance ? GameManager::Instance->nextLevel : std::string("?")));
+    tw::GameObject* holder = tw::Find("levelLoader");
+    if (auto* loader = holder ? holder->GetComponent<LevelLoader>() : nullptr)
+        loader->LoadNextLevel();
+    else
+        tw::Debug::LogWarning("No level loader to open the next screen");
 }
 
 void SceneLoader::BeginMultiplayer() {

@@ -1,6 +1,6 @@
 // The way from the home screen into a match (and back): the screen fades out, the next scene
 // is noted in the game manager, and the opponent search takes over, which finds an opponent
-// and opens that scene.
+// and opens that scene (without an opponent search, the level loader opens it at once).
 #pragma once
 
 #include "platform/engine/World.h"
@@ -11,10 +11,13 @@ public:
     tw::Ref<tw::CanvasGroup> fadeGroup;  // the scene object "Fader"'s when none is set
     float fadeTime = 0.5f;
     int level_to_load = 0;
-    tw::Ref<tw::GameObject> opponentSearchPanel;
+    tw::Ref<tw::GameObject> opponentSearchPanel;  // may be missing
 
     // 1: the game screen, 0: the home screen (other values keep the game manager's choice).
     void OnLoad(int levelnoselected);
     // A versus match: level 0 in game mode 1.
     void BeginMultiplayer();
+
+private:
+    void HandOver();
 };

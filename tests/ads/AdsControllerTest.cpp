@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "ads/AppOpenAdEnabler.h"
 #include "ads/AdsFixture.h"
+#include "ads/AppOpenAdEnabler.h"
 #include "platform/automation/Dump.h"
 #include "platform/io/Files.h"
 #include "platform/io/PlayerPrefs.h"
@@ -20,9 +20,10 @@ TEST(AdsControllerStart, LaunchCountGrowsToTwoAndStays) {
         World run;
         NewObject("AdsController")->AddComponent<AdsController>();
         EXPECT_EQ(PlayerPrefs::GetInt("NumberOfAppLaunches", -1), launch);
+        PlayerPrefs::DeleteAll();  // as the first-run set-up does
+        EXPECT_EQ(PlayerPrefs::GetInt("NumberOfAppLaunches", -1), launch) << "still counted";
     }
-    EXPECT_NE(Files::Read(PlayerPrefs::FilePath())->find("NumberOfAppLaunches"),
-              std::string::npos)
+    EXPECT_NE(Files::Read(PlayerPrefs::FilePath())->find("NumberOfAppLaunches"), std::string::npos)
         << "the store is saved at once";
 }
 
@@ -36,7 +37,8 @@ TEST_F(Ads, LoadsEveryFullScreenFormatOnceStartedAndNoBannerAhead) {
     EXPECT_TRUE(ads->IsRewardedInterstitialLoaded());
     EXPECT_TRUE(ads->IsAdAvailable());
     EXPECT_FALSE(ads->bannerView) << "the banner waits for a screen to ask";
-    EXPECT_EQ(ads->appId, "test-0000000000000000");
+    EXPECT_EQ(ads->appId, "test-app");
+    EXPECT_EQ(AdNetwork::ApplicationId(), "test-app");
 }
 
 // GameManager.ShowInterstitial, row by row, with what the close leads to.
@@ -69,9 +71,9 @@ TEST_F(Ads, FullScreenChoiceTable) {
     };
     StartMatch();
     for (const auto& r : rows) {
-        SCOPED_TRACE(testing::Message() << r.whilePlaying << r.afterGameOver
-                                        << r.rewardedInterstitialOn << r.interstitialLoaded
-                                        << r.rewardedInterstitialLoaded);
+        SCOPED_TRACE(testing::Message()
+                     << r.whilePlaying << r.afterGameOver << r.rewardedInterstitialOn
+                     << r.interstitialLoaded << r.rewardedInterstitialLoaded);
         ads->RequestAndLoadInterstitialAd();
         ads->RequestAndLoadRewardedInterstitialAd();
         Run(2);
@@ -82,7 +84,7 @@ TEST_F(Ads, FullScreenChoiceTable) {
         targets->calls.clear();
         gm->adsWhilePlaying = r.whilePlaying;
         gm->adsShownAfterGameOver = r.afterGameOver;
-        targets->showRewardedInterstitial = r.rewardedInterstitialOn;
+        RewardedInterstitials(r.rewardedInterstitialOn);
         gm->ShowInterstitial();
         Run(0.1);
         EXPECT_EQ(OnScreen(), r.shown);
@@ -169,7 +171,11 @@ TEST_F(Ads, RewardedRoutesPayOnlyWhatWasWatched) {
          true,
          {"AddLifeline ChangeQuestion gamemanager", "UpdateLifeLineButtons gamemanager",
           "ResumeGameAfterPause gamemanager"}},
-        {"audience vote", true, 7, none, true,
+        {"audience vote",
+         true,
+         7,
+         none,
+         true,
          {"AddLifeline AudienceVote gamemanager", "UpdateLifeLineButtons gamemanager",
           "ResumeGameAfterPause gamemanager"}},
         {"expert closed early", true, 8, none, false, {"ResumeGameAfterPause gamemanager"}},
@@ -196,14 +202,25 @@ TEST_F(Ads, RewardedRoutesPayOnlyWhatWasWatched) {
          },
          false,
          {}},
-        {"box finished", false, 0, [](GameManager& g) { g.isFinishNowReward = true; }, true,
+        {"box finished",
+         false,
+         0,
+         [](GameManager& g) { g.isFinishNowReward = true; },
+         true,
          {"AfterAds mbm"}},
-        {"box closed early", false, 0, [](GameManager& g) { g.isFinishNowReward = true; },
-         false, {}},
-        {"box skip", false, 0, [](GameManager& g) { g.isSkipReward = true; }, true,
-         {"GiveSkipReward mbm"}},
-        {"get coins", false, 0, [](GameManager& g) { g.getCoinsByWatchingAds = true; }, true,
+        {"box closed early",
+         false,
+         0,
+         [](GameManager& g) { g.isFinishNowReward = true; },
+         false,
          {}},
+        {"box skip",
+         false,
+         0,
+         [](GameManager& g) { g.isSkipReward = true; },
+         true,
+         {"GiveSkipReward mbm"}},
+        {"get coins", false, 0, [](GameManager& g) { g.getCoinsByWatchingAds = true; }, true, {}},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);
@@ -261,8 +278,13 @@ TEST_F(Ads, AnAdClosedEarlyLeavesNoPurposeForTheNextOne) {
     gm->isFinishNowReward = true;
     gm->ShowRewarded();
     Run(0.1);
-    CloseEarly();
-    Run(1);
+    AdNetwork::CloseShowing();
+    Run(0.5);
+    gm->getCoinsByWatchingAds = true;  // set for the next ad before this one's route ran
+    Run(2);
+    EXPECT_FALSE(gm->isFinishNowReward);
+    EXPECT_TRUE(gm->getCoinsByWatchingAds);
+    gm->getCoinsByWatchingAds = false;
     gm->_LevelUnlockVideoAd = true;
     gm->_ButtonToUnLock = NewObject("Level3")->AddComponent<FakeMatch>();
     gm->ShowRewarded();
@@ -292,7 +314,7 @@ TEST_F(Ads, ARewardedAdThatFailsToShowEndsLikeOneClosedEarly) {
 TEST_F(Ads, RewardedInterstitialPaysItsCoinsAtEveryDismissalAndReloads) {
     StartMatch();
     Analytics::Reset();
-    targets->showRewardedInterstitial = true;
+    RewardedInterstitials(true);
     gm->adsWhilePlaying = true;
     gm->ShowInterstitial();
     Run(0.1);
@@ -311,7 +333,7 @@ TEST_F(Ads, RewardedInterstitialPaysItsCoinsAtEveryDismissalAndReloads) {
 
 TEST_F(Ads, ARewardedInterstitialThatFailsToShowFallsBackToTheInterstitial) {
     StartMatch();
-    targets->showRewardedInterstitial = true;
+    RewardedInterstitials(true);
     gm->adsShownAfterGameOver = true;
     AdNetwork::FailNextShow();
     gm->ShowInterstitial();

@@ -12,6 +12,7 @@
 
 #include "ads/AdRouteTargets.h"
 #include "ads/AdsController.h"
+#include "content/AllLists.h"
 #include "platform/services/ads/AdNetwork.h"
 #include "scenes/AdsObjects.h"
 #include "shell/GameManager.h"
@@ -25,7 +26,6 @@ struct FakeMatch : tw::Component {
 struct RecordingTargets : AdRouteTargets {
     std::vector<std::string> calls;
     std::vector<std::thread::id> threads;
-    bool showRewardedInterstitial = false;
     tw::Signal<bool> answers;
 
     void Note(const std::string& what, const tw::GameObject* on) {
@@ -59,7 +59,6 @@ struct RecordingTargets : AdRouteTargets {
     void GiveSkipReward(tw::GameObject* m) override { Note("GiveSkipReward", m); }
     void Buy(tw::Component* b) override { Note("Buy", b->gameObject()); }
     void LoadNextLevel(tw::GameObject* m) override { Note("LoadNextLevel", m); }
-    bool ShowRewardedInterstitial() override { return showRewardedInterstitial; }
 };
 
 class AdsFixture : public ::testing::Test {
@@ -70,11 +69,18 @@ protected:
         tw::AppSettings::Set("ads.fillRate", "1");
         tw::AppSettings::Set("ads.showFailureRate", "0");
         tw::AppSettings::Set("ads.duration", "5");
+        tw::AppSettings::Set("ads.applicationId", "test-app");
+        for (const char* unit :
+             {"banner", "interstitial", "rewarded", "rewardedInterstitial", "appOpen"})
+            tw::AppSettings::Set(std::string("ads.unit.") + unit, std::string("test/") + unit);
         auto owned = std::make_unique<RecordingTargets>();
         targets = owned.get();
         AdRouteTargets::Install(std::move(owned));
-        AddAdsManagers(tw::NewObject("GameManager")->AddComponent<GameManager>());
-        gm = GameManager::Instance.get();
+        auto* manager = tw::NewObject("GameManager");
+        manager->tag = "GameManager";  // as the start-up scene tags it
+        gm = manager->AddComponent<GameManager>();
+        gm->al = all = tw::NewObject("AllList")->AddComponent<AllLists>();
+        AddAdsController(gm);
         ads = AdsController::Instance.get();
         tw::NewObject("levelLoader");
         tw::NewObject("mbm");
@@ -94,14 +100,21 @@ protected:
         return m;
     }
 
-    // Plays the ad on screen to its end, or closes it at once, then lets every route run.
+    // Plays the ad on screen to its end, or closes it at once, then lets every route run and
+    // the next ad of the format load.
     void Finish() {
         ASSERT_TRUE(tw::AdNetwork::FinishShowing()) << "no ad on screen";
-        Run(2);
+        Run(2.5);
     }
     void CloseEarly() {
         ASSERT_TRUE(tw::AdNetwork::CloseShowing()) << "no ad on screen";
-        Run(2);
+        Run(2.5);
+    }
+    // The content setting that turns full-screen ads into rewarded interstitials.
+    void RewardedInterstitials(bool on) {
+        auto settings = std::make_shared<Settings>();
+        settings->showRewardedInterstitial = on;
+        all->_settings = settings;
     }
     std::string OnScreen() const {
         auto f = tw::AdNetwork::Showing();
@@ -111,5 +124,6 @@ protected:
     TestWorld t;
     RecordingTargets* targets = nullptr;
     GameManager* gm = nullptr;
+    AllLists* all = nullptr;
     AdsController* ads = nullptr;
 };

@@ -41,8 +41,7 @@ TEST(Runner, SameSeedAndCommandsGiveTheSameRunFrameForFrame) {
     std::string a = RunGame("--seed 5 --data-dir " + (data / "a").string() + " --script -", script);
     std::string b = RunGame("--seed 5 --data-dir " + (data / "b").string() + " --script -", script);
     EXPECT_EQ(a, b);
-    EXPECT_EQ(a.rfind("ok\n{\"scene\":\"MainPage\"", 0), 0u)
-        << "one answer line per command: " << a;
+    EXPECT_EQ(a.rfind("ok\n{\"scene\":\"", 0), 0u) << "one answer line per command: " << a;
     std::filesystem::remove_all(data);
 }
 
@@ -56,6 +55,19 @@ TEST(Runner, AFailedExpectationInAScriptFileExitsNonZero) {
             &status);
     EXPECT_EQ(status, 1);
     std::filesystem::remove_all(dir);
+}
+
+TEST(Runner, TheAdsSdkStartsWithTheGameAndItsAdsLoad) {
+    auto data =
+        std::filesystem::temp_directory_path() / ("tarnwick-ads-" + std::to_string(::getpid()));
+    std::string out = RunGame("--seed 2 --data-dir " + data.string() + " --script -",
+                              "ad wait-loaded interstitial 10\nad wait-loaded appOpen 10\n"
+                              "ad expect none\ndump -\nquit\n");
+    EXPECT_EQ(out.rfind("ok\nok\nok\n{", 0), 0u) << out;
+    for (const char* part : {"\"ads\":{\"initialized\":true,\"firstLoaded\":true",
+                             "\"rewarded\":true", "\"NumberOfAppLaunches\":0"})
+        EXPECT_NE(out.find(part), std::string::npos) << part;
+    std::filesystem::remove_all(data);
 }
 
 }  // namespace

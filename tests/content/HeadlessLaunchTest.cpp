@@ -33,7 +33,8 @@ TEST(HeadlessLaunch, FirstLaunchStoresTheBuiltInDocumentAndTheNextOneReadsIt) {
     fs::path data = dir / "data";
 
     tw::json::Value first = RunGame(data, dir / "first.json");
-    EXPECT_EQ(first["scene"].asString(), "MainPage");
+    // The first launch goes on from the home screen into the tutorial match.
+    EXPECT_EQ(first["scene"].asString(), "GamePage");
     EXPECT_NE(first["prefs"].Find("GameOpenCount"), nullptr);
     EXPECT_EQ(first["state"]["startup"]["contentSource"].asString(), "built-in copy");
     EXPECT_EQ(first["state"]["startup"]["progress"].asDouble(), 1.0);

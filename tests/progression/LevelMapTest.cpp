@@ -152,8 +152,7 @@ TEST(LevelMap, TooFewGemsOrCoinsChangeNothingAndSayWhy) {
     EXPECT_EQ(w.Message(), "Not enough coins!");
     EXPECT_EQ(w.Profile().playerCash, 300);
     EXPECT_EQ(NextLevel::CurrentLevelIndex, 1000);
-    w.world.RunFor(2);
-    EXPECT_FALSE(w.Active("SearchCanvas/OpponentSearch"));
+    w.world.RunFor(3);
     EXPECT_EQ(tw::World::Current().ActiveScene().name, home);
     EXPECT_EQ(w.Played("error"), 2);
 }
@@ -180,11 +179,10 @@ TEST(LevelMap, PlayingAPaidLevelTakesTheFeeAndHandsTheLevelOver) {
     EXPECT_EQ(w.Wallet().current_level_id, 1001);
     EXPECT_EQ(w.Wallet().currentLevelNumber, 1);
     EXPECT_EQ(w.Wallet().gameMode, 0);
-    // The screen fades, then the opponent search takes over.
-    EXPECT_FALSE(w.Active("SearchCanvas/OpponentSearch"));
+    // The screen fades out, then the game screen opens.
     w.world.RunFor(0.6);
-    EXPECT_TRUE(w.Active("SearchCanvas/OpponentSearch"));
     EXPECT_FLOAT_EQ(w.Object("FaderCanvas/Fader")->GetComponent<tw::CanvasGroup>()->alpha, 1);
+    EXPECT_TRUE(w.RunUntilScene("GamePage", 3));
 }
 
 TEST(LevelMap, PlayOnALockedLevelOnlySoundsTheLock) {
@@ -193,9 +191,9 @@ TEST(LevelMap, PlayOnALockedLevelOnlySoundsTheLock) {
     ASSERT_TRUE(w.Launch());
     w.Select(3);
     w.Levels().LoadLevel();
-    w.world.RunFor(1);
+    w.world.RunFor(3);
     EXPECT_EQ(w.Profile().playerCash, 1000);
-    EXPECT_FALSE(w.Active("SearchCanvas/OpponentSearch"));
+    EXPECT_EQ(w.world.ActiveScene().name, "MainPage");
     EXPECT_FALSE(w.Active("Canvas/MessageLine"));
     EXPECT_EQ(w.Played("error"), 1) << "the locked-level clip";
 }
@@ -236,8 +234,7 @@ TEST(LevelMap, BackFromANextLevelChoiceTheLevelOpensAndStartsAtOnce) {
     EXPECT_EQ(w.Wallet().current_level_id, 1003);
     EXPECT_EQ(w.Wallet().currentLevelNumber, 3);
     EXPECT_EQ(w.Profile().playerCash, 1000) << "the match took the fee already";
-    w.world.RunFor(0.6);
-    EXPECT_TRUE(w.Active("SearchCanvas/OpponentSearch"));
+    EXPECT_TRUE(w.RunUntilScene("GamePage", 3));
     NextLevel::NextLevelIndex = 0;
 }
 
@@ -251,8 +248,7 @@ TEST(LevelMap, TheFirstRunStartsTheTutorialLevelForFree) {
     EXPECT_EQ(w.Wallet().currentLevelNumber, 0);
     EXPECT_FALSE(w.Wallet().first_load);
     EXPECT_EQ(w.Profile().playerCash, 1000);
-    w.world.RunFor(0.6);
-    EXPECT_TRUE(w.Active("SearchCanvas/OpponentSearch"));
+    EXPECT_TRUE(w.RunUntilScene("GamePage", 3));
     EXPECT_EQ(tw::PlayerPrefs::GetInt("IsTutorialShown", -1), 0);
 }
 

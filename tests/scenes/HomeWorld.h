@@ -1,7 +1,6 @@
 // A headless world that runs the game's own scenes with the built assets (content, art,
 // editor data): a launch goes through start-up into the home screen. Helpers store a profile
-// of an earlier run, reach the home screen's parts, and stand in for the screens other parts
-// of the game own (the opponent search, the match) where a journey passes through them.
+// of an earlier run and reach the home screen's parts.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -23,21 +22,6 @@
 #include "scenes/SceneList.h"
 #include "shell/GameManager.h"
 #include "support/TestWorld.h"
-
-// Stands in for the opponent search (not built yet): once its panel shows, it waits, then
-// opens the next scene through the level loader as the search does.
-class OpponentSearchStandIn : public tw::Component {
-protected:
-    void OnEnable() override { StartCoroutine(Finish()); }
-
-private:
-    tw::Routine Finish() {
-        co_await tw::Wait(1.0);
-        if (tw::GameObject* obj = tw::Find("levelLoader"))
-            if (auto* loader = obj->GetComponent<LevelLoader>())
-                loader->LoadNextLevel();
-    }
-};
 
 inline SavingButtonDetails LevelRecord(int level, bool unlocked, bool brought = false,
                                        int lives = 0) {
@@ -101,20 +85,8 @@ public:
         world.RunFor(settle);
         return true;
     }
-    // Runs until the scene is open, with the opponent search stood in for on every home
-    // screen that opens meanwhile.
     bool RunUntilScene(const std::string& scene, double seconds = 30) {
-        return world.RunUntil(
-            [&] {
-                StandInForTheSearch();
-                return world.ActiveScene().name == scene;
-            },
-            seconds);
-    }
-    void StandInForTheSearch() const {
-        if (tw::GameObject* search = Object("SearchCanvas/OpponentSearch");
-            search && !search->GetComponent<OpponentSearchStandIn>())
-            search->AddComponent<OpponentSearchStandIn>();
+        return world.RunUntil([&] { return world.ActiveScene().name == scene; }, seconds);
     }
     void Frames(int n = 1) {
         for (int i = 0; i < n; ++i)

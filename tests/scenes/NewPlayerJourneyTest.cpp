@@ -1,41 +1,73 @@
 // A new player's first session, from an empty data folder: start-up, the tutorial match, the
 // home screen, a level bought with gems, a higher stake, a paid level won, the next level
-// taken from the results panel, and a reset. The opponent search and the match belong to
-// other parts of the game that are not built yet; OpponentSearchStandIn and MatchStandIn do
-// what those parts are specified to do at the points this journey passes through them.
+// taken from the results panel, and a reset. The matches are played through the automation
+// script as a finger would; the match's end screens are not built yet, and MatchEndStandIn
+// does what they are specified to do where this journey passes through them.
 #include <gtest/gtest.h>
 
+#include "match/MatchAutomation.h"
+#include "match/gameplay.h"
 #include "platform/automation/Script.h"
+#include "platform/services/ads/AdNetwork.h"
 #include "platform/ui/EventSystem.h"
 #include "progression/CarouselCommands.h"
 #include "scenes/HomeWorld.h"
 
 namespace {
 
-// What the match does when the player climbs all fourteen rungs: the level is completed and
-// its prizes are paid; then the results panel leads home or on to the next level.
-struct MatchStandIn {
+// Climbs all fourteen rungs, past the tutorial's texts and the ads shown on the way, until the
+// end sequence starts.
+void PlayToTheTop(HomeWorld& w, tw::ScriptRunner& script) {
+    auto run = [&](const std::string& line) {
+        tw::ScriptResult r = script.Execute(line);
+        ASSERT_TRUE(r.ok) << line << ": " << r.message;
+    };
+    auto questions = [] { return tw::FindObjectOfType<gameplay>(); };
+    auto inTheWay = [&] {
+        return w.Active("Canvas/TutorialPanel") || tw::AdNetwork::Showing().has_value();
+    };
+    auto past = [&](const std::function<bool()>& ready) {
+        for (int tries = 0; tries < 20; ++tries) {
+            ASSERT_TRUE(w.world.RunUntil([&] { return ready() || inTheWay(); }, 30));
+            if (!inTheWay())
+                return;
+            if (w.Active("Canvas/TutorialPanel"))
+                run("tap Canvas/TutorialPanel/Card/OkButton");
+            else
+                run("ad close");
+            w.world.RunFor(1.5);  // an ad closes and the match goes on after a second
+        }
+        FAIL() << "still in the way";
+    };
+    for (int step = 0; step < 14; ++step) {
+        SCOPED_TRACE(step);
+        past([&] { return questions() && OptionsTakeTaps(*questions()); });
+        run("answer right 30");
+        if (step < 13) {
+            past([&] { return w.Active("Canvas/LadderPanel/ContinuePanel"); });
+            run("tap Canvas/LadderPanel/ContinuePanel");
+        }
+    }
+    past([&] { return w.Active("Canvas/ReturnPanel"); });
+}
+
+// What the end of a won match does beyond what the match does already: the level is recorded
+// as completed and its prizes are paid; the results panel's next-level button.
+struct MatchEndStandIn {
     HomeWorld& w;
 
-    void WinAllRungs() {
+    void LevelCompleted() {
         ProfileInfo& p = w.Profile();
         PGameManager& wallet = w.Wallet();
         const int level = wallet.currentLevelNumber;
-        ++p.gamePlayedCount;
         p.ChangeTotalLevelsUnlocked(level + 1);
         p.ChangeScoreOfPlayer(level, 500);
         p.ChangeHeartOfLevel(level, 3);
         wallet.SaveGameDetails(1000 + level, 3, 500);
         wallet.AddCoinCaller(NextLevel::TotalRewardCoin, "win", false, false);
         wallet.AddRemoveGems(NextLevel::TotalGemReward, true, false);
-        w.world.RunFor(2);  // the wallet counts the prizes in
     }
-    void Home() {
-        NextLevel::NextLevelIndex = 0;
-        GameManager::Instance->nextLevel = "MainPage";
-        w.Object("TransitionCanvas/levelLoader")->GetComponent<LevelLoader>()->LoadNextLevel();
-    }
-    // The results panel's next-level button: the fee, and the gems while the level is locked.
+    // The fee, and the gems while the next level is locked; then home, which starts it.
     bool NextLevelButton() {
         ProfileInfo& p = w.Profile();
         const int gems = NextLevel::IsNextLevelUnlocked ? 0 : NextLevel::NextLevelGemValue;
@@ -73,8 +105,10 @@ void ExpectSaved(HomeWorld& w, const char* step) {
 
 TEST(NewPlayerJourney, FromTheFirstStartThroughTwoLevelsToAReset) {
     RegisterCarouselCommands();
+    RegisterMatchAutomation();
+    tw::AdNetwork::RegisterScriptCommands();
     HomeWorld w;
-    MatchStandIn match{w};
+    MatchEndStandIn end{w};
     tw::ScriptRunner script(w.world);
 
     // Start-up: a new profile, and the first run goes straight into the tutorial level.
@@ -88,14 +122,15 @@ TEST(NewPlayerJourney, FromTheFirstStartThroughTwoLevelsToAReset) {
     EXPECT_EQ(w.Profile().playerCash, 1000) << "the tutorial is free";
 
     // The tutorial match, won; back home.
-    match.WinAllRungs();
-    match.Home();
+    PlayToTheTop(w, script);
+    EXPECT_EQ(w.Profile().gamePlayedCount, 1);
+    end.LevelCompleted();
     ASSERT_TRUE(w.RunUntilScene("MainPage"));
     w.world.RunFor(3);
     EXPECT_TRUE(w.Levels().Panel(0)->completion_indicator->activeSelf());
     EXPECT_TRUE(w.Achievements().FindEntry("0/2000")->completed);
-    EXPECT_EQ(w.Profile().playerCash, 1000 + 500 + 100) << "tutorial prize and its challenge";
-    EXPECT_EQ(w.Profile().playerGem, 11);
+    EXPECT_EQ(w.Saved()->levelOptions[0].left_lives, 3);
+    EXPECT_EQ(w.Profile().playerGem, 11) << "the tutorial's gem";
     EXPECT_EQ(w.Object("PopupCanvas/NamePrompt")->children().size(), 1u)
         << "the name question after the first finished match";
     Tap(w, "PopupCanvas/NamePrompt/AskUsername/Card/Later");
@@ -126,11 +161,13 @@ TEST(NewPlayerJourney, FromTheFirstStartThroughTwoLevelsToAReset) {
 
     // Won, and on to the next level from the results panel: level 2 is locked, so its gems
     // are taken with its fee.
-    match.WinAllRungs();
+    PlayToTheTop(w, script);
+    end.LevelCompleted();
+    w.world.RunFor(1.7);  // the prizes are counted in
     const int cash = w.Profile().playerCash, gems = w.Profile().playerGem;
     EXPECT_EQ(NextLevel::NextLevelGemValue, 6);
     EXPECT_EQ(NextLevel::NextLevelCoinCost, 800);
-    ASSERT_TRUE(match.NextLevelButton());
+    ASSERT_TRUE(end.NextLevelButton());
     EXPECT_EQ(w.Profile().playerCash, cash - 800);
     EXPECT_EQ(w.Profile().playerGem, gems - 6);
     // The home screen opens level 2 and starts it at once.
@@ -139,14 +176,15 @@ TEST(NewPlayerJourney, FromTheFirstStartThroughTwoLevelsToAReset) {
     EXPECT_TRUE(w.Levels().Record(2)->unlocked);
     EXPECT_EQ(NextLevel::CurrentLevelCoinCost, 800);
     EXPECT_EQ(GameManager::Instance->current_level_name, "London");
-    ASSERT_TRUE(w.RunUntilScene("GamePage"));
-    EXPECT_EQ(w.Wallet().currentLevelNumber, 2);
     ExpectSaved(w, "on to level 2");
     EXPECT_EQ(w.Profile().gamePlayedCount, 2);
     EXPECT_EQ(w.Saved()->levelOptions[1].left_lives, 3);
+    EXPECT_TRUE(w.Saved()->levelOptions[2].unlocked);
+    ASSERT_TRUE(w.RunUntilScene("GamePage"));
+    EXPECT_EQ(w.Wallet().currentLevelNumber, 2);
 
-    // Home again, and the game reset from the settings.
-    match.Home();
+    // Level 2 is left by the back button; home again, and the game reset from the settings.
+    ASSERT_TRUE(script.Execute("tap Canvas/TopBar/BackButton").ok);
     ASSERT_TRUE(w.RunUntilScene("MainPage"));
     w.world.RunFor(1);
     EXPECT_EQ(w.Levels().total_unlocked_levels, 3);

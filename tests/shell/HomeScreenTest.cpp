@@ -77,19 +77,25 @@ TEST(HomeScreen, TheNameQuestionComesOncePerOpeningOfTheAppAndOnlyAfterAFinished
 }
 
 TEST(HomeScreen, AnOpenSearchOrCountryQuestionPutsTheNameQuestionOff) {
-    HomeWorld w;
-    w.StoreProfile([](PlayerStat& s) { s.gamePLayedCount = 1; });
-    ASSERT_TRUE(w.Launch());
-    w.world.RunFor(3);
-    tw::SceneManager::LoadScene("MainPage");
-    w.Frames(2);
-    w.Object("SearchCanvas/OpponentSearch")->SetActive(true);
-    w.world.RunFor(1.5);
-    EXPECT_EQ(NamePrompts(w), 0);
-    EXPECT_NE(w.Wallet().registered_gameOpen_count, w.Wallet().current_gameOpen_count)
-        << "not counted as asked";
-    ASSERT_TRUE(Reopen(w));
-    EXPECT_EQ(NamePrompts(w), 1);
+    for (const char* open : {"search", "country"}) {
+        HomeWorld w;
+        w.StoreProfile([](PlayerStat& s) { s.gamePLayedCount = 1; });
+        ASSERT_TRUE(w.Launch());
+        w.world.RunFor(3);
+        tw::SceneManager::LoadScene("MainPage");
+        w.Frames(2);
+        ToggleSelecter& home = Controller();
+        if (std::string(open) == "search")
+            home.opponentSearchPanel = tw::NewObject("OpponentSearch");
+        else
+            home.AskForFlag();
+        w.world.RunFor(1.5);
+        EXPECT_EQ(NamePrompts(w), 0) << open;
+        EXPECT_NE(w.Wallet().registered_gameOpen_count, w.Wallet().current_gameOpen_count)
+            << open << ": not counted as asked";
+        ASSERT_TRUE(Reopen(w));
+        EXPECT_EQ(NamePrompts(w), 1) << open;
+    }
 }
 
 TEST(HomeScreen, APlayerWithoutAFlagIsAskedForTheCountryAfterTwoMatches) {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "content/LevelLoader.h"
 #include "platform/engine/Random.h"
 #include "platform/io/PlayerPrefs.h"
+#include "platform/services/Analytics.h"
 #include "platform/ui/Builder.h"
 #include "platform/ui/EventSystem.h"
 #include "player/PGameManager.h"
@@ -136,6 +138,21 @@ TEST(SceneLoader, NotesTheNextSceneFadesAndHandsOverToTheOpponentSearch) {
         EXPECT_FLOAT_EQ(overlay->alpha, 1);
         EXPECT_TRUE(search->activeSelf());
     }
+}
+
+TEST(SceneLoader, WithoutAnOpponentSearchTheLevelLoaderOpensTheNextSceneAtOnce) {
+    Screen s;
+    tw::NewObject("GameManager")->AddComponent<GameManager>();
+    tw::NewObject("levelLoader")->AddComponent<LevelLoader>();
+    tw::GameObject* fader = tw::ui::MakeFill("Fader", s.canvas);
+    fader->AddComponent<tw::CanvasGroup>();
+    auto* loader = s.canvas->AddComponent<SceneLoader>();
+    loader->OnLoad(1);
+    s.t.world.RunFor(0.6);
+    bool levelStart = false;
+    for (const tw::AnalyticsEvent& e : tw::Analytics::Sent())
+        levelStart = levelStart || e.name == "level_start";
+    EXPECT_TRUE(levelStart) << "the level loader's transition has begun";
 }
 
 TEST(SceneLoader, LevelButtonsAndTheVersusModeSetThePlayState) {

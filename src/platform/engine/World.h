@@ -15,6 +15,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Routine.h"
+#include "platform/engine/Signal.h"
 
 namespace tw {
 
@@ -118,6 +119,9 @@ public:
 
     // --- main-thread queue: safe to call from any thread ------------------------------
     void Post(std::function<void()> work);
+    // Raised on the main thread in every frame just before the queue runs: a service whose
+    // own thread works through the frame waits here for what that thread posts this frame.
+    Signal<> beforePosted;
 
 private:
     friend class GameObject;
@@ -169,6 +173,7 @@ private:
     int currentSceneId_ = 0;
     int asyncFrames_ = 0;
     bool inEndOfFrame_ = false;
+    mutable bool endOfFrameWaits_ = false;  // some routine waits for the end of a frame
     int pendingScene_ = -1;
     std::shared_ptr<AsyncOperation> asyncLoad_;
     int asyncIndex_ = -1;

@@ -1,5 +1,5 @@
 // The home screen's questions and overlays: the country question, the name prompt, the
-// ask-to-rate panel, the screen fade "Fader" and the opponent search panel.
+// ask-to-rate panel and the screen fade "Fader".
 #include "platform/ui/Builder.h"
 #include "scenes/home/HomeKit.h"
 #include "scenes/home/HomeScreen.h"
@@ -103,13 +103,5 @@ DialogParts BuildDialogs(tw::GameObject* popups) {
     start->fader = group;
     start->fadeTime = 0.4f;
 
-    // The opponent search takes over above the fade.
-    tw::GameObject* searchCanvas = MakeCanvas("SearchCanvas", 60);
-    tw::GameObject* search = tw::ui::MakeFill("OpponentSearch", searchCanvas);
-    search->AddComponent<tw::Image>()->color = palette::kNight;
-    homekit::Label("Title", search, {0, 700}, {900, 120}, "", 64, palette::kGold)->bold = true;
-    homekit::Label("Searching", search, {0, 0}, {900, 120}, "Searching...", 56);
-    search->SetActive(false);
-    parts.opponentSearch = search;
     return parts;
 }

@@ -53,10 +53,9 @@ struct DialogParts {
     tw::GameObject* askCountry = nullptr;
     tw::GameObject* namePromptParent = nullptr;
     tw::GameObject* ratePanelParent = nullptr;
-    tw::GameObject* opponentSearch = nullptr;
 };
-// The country question, the places of the name prompt and of the ask-to-rate panel, the
-// screen's fade overlay "Fader" and the opponent search panel above it.
+// The country question, the places of the name prompt and of the ask-to-rate panel, and the
+// screen's fade overlay "Fader".
 DialogParts BuildDialogs(tw::GameObject* popups);
 
 // The name prompt and the ask-to-rate panel, made when they are asked for.

@@ -77,6 +77,21 @@ TEST_F(Script, FailuresNameTheLineAndTheActualState) {
     }
 }
 
+struct PauseListener : Component {
+    std::vector<bool> heard;
+    void OnApplicationPause(bool paused) override { heard.push_back(paused); }
+};
+
+TEST_F(Script, BackgroundSendsTheAppAwayAndBack) {
+    t.world.Tick();  // the scene is up: the listener is not swept away with the load
+    auto* listener = NewObject("Listener")->AddComponent<PauseListener>();
+    ScriptRunner runner(t.world);
+    EXPECT_TRUE(runner.Execute("background").ok);
+    EXPECT_EQ(listener->heard, (std::vector<bool>{true, false}));
+    EXPECT_FALSE(t.world.applicationPaused());
+    EXPECT_FALSE(runner.Execute("background 5").ok);
+}
+
 TEST_F(Script, InteractiveModeAnswersEveryLine) {
     ScriptRunner runner(t.world);
     Dump::RegisterState("counter", [this] { return std::to_string(count); });
@@ -96,7 +111,7 @@ TEST_F(Script, InteractiveModeAnswersEveryLine) {
     EXPECT_EQ(l2, "ok");
     EXPECT_EQ(l3, "error: expected text \"2\", actual \"1\"");
     EXPECT_EQ(l4.rfind("{\"scene\":\"Home\"", 0), 0u) << l4;
-    EXPECT_NE(l4.find("\"state\":{\"counter\":1}"), std::string::npos) << l4;
+    EXPECT_NE(l4.find("\"counter\":1"), std::string::npos) << l4;
     EXPECT_NE(
         l4.find("{\"path\":\"Canvas/Play\",\"active\":true,\"components\":[\"Image\",\"Button\"],"
                 "\"interactable\":true}"),

@@ -15,9 +15,11 @@
 namespace tw {
 namespace detail {
 
-// Runs the network once per frame from inside the world.
+// Runs the network once per frame from inside the world, and holds the world's queue until
+// the reports of the frame have run on the SDK's thread.
 class AdNetworkDriver : public Component {
 protected:
+    void Awake() override;
     void Update() override { AdNetwork::Pump(Time::unscaledTime(), Time::unscaledDeltaTime()); }
 };
 
@@ -337,8 +339,11 @@ void AdNetwork::Pump(double now, double deltaTime) {
         else
             detail::ShowCountdown(s->view.get(), s->format, s->remaining);
     }
-    if (!n.outbox.empty())
-        Thread().Deliver(std::exchange(n.outbox, {}));
+    Thread().Hand(std::exchange(n.outbox, {}));
+}
+
+void detail::AdNetworkDriver::Awake() {
+    World::Current().beforePosted.Connect(this, [] { Thread().WaitDelivered(); });
 }
 
 void AdNetwork::Reset() {

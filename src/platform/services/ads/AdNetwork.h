@@ -33,8 +33,8 @@ public:
     // The next full-screen show fails to present.
     static void FailNextShow();
 
-    // Answers due loads, plays the ad on screen and delivers the frame's reports. The driver
-    // calls it once per frame with the world's unscaled time.
+    // Answers due loads, plays the ad on screen and hands the frame's reports to the SDK's
+    // thread. The driver calls it once per frame with the world's unscaled time.
     static void Pump(double now, double deltaTime);
 
     // "ad ..." commands of the automation script (see platform/automation/Script.h).

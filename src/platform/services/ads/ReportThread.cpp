@@ -16,17 +16,23 @@ ReportThread::~ReportThread() {
         thread_.join();
 }
 
-void ReportThread::Deliver(std::vector<std::function<void()>> reports) {
+void ReportThread::Hand(std::vector<std::function<void()>> reports) {
     if (reports.empty())
         return;
-    std::unique_lock lock(mutex_);
-    if (!thread_.joinable())
-        thread_ = std::thread([this] { Run(); });
-    handed_ += reports.size();
-    for (auto& r : reports)
-        queue_.push_back(std::move(r));
-    const uint64_t target = handed_;
+    {
+        std::lock_guard lock(mutex_);
+        if (!thread_.joinable())
+            thread_ = std::thread([this] { Run(); });
+        handed_ += reports.size();
+        for (auto& r : reports)
+            queue_.push_back(std::move(r));
+    }
     wake_.notify_one();
+}
+
+void ReportThread::WaitDelivered() {
+    std::unique_lock lock(mutex_);
+    const uint64_t target = handed_;
     if (!done_.wait_for(lock, std::chrono::seconds(2), [&] { return delivered_ >= target; }))
         Debug::LogWarning("Ad reports are late: the SDK thread did not answer in 2 s");
 }

@@ -1,5 +1,6 @@
-// The ads SDK's own thread: it runs the reports of a frame, in order, while the main thread
-// waits for it, so that reports stay in step with game time yet never run on the main thread.
+// The ads SDK's own thread: it runs the reports handed to it, in order, while the main thread
+// goes on with its frame; the main thread waits for them before its queue runs, so that
+// reports stay in step with game time yet never run on the main thread.
 #pragma once
 
 #include <condition_variable>
@@ -18,9 +19,11 @@ public:
     ReportThread(const ReportThread&) = delete;
     ReportThread& operator=(const ReportThread&) = delete;
 
-    // Runs the reports on the SDK's thread and returns when they have run (or, should the
-    // thread hang, after two seconds with a debug line).
-    void Deliver(std::vector<std::function<void()>> reports);
+    // Starts the reports on the SDK's thread and returns at once.
+    void Hand(std::vector<std::function<void()>> reports);
+    // Returns once every report handed so far has run (or, should the thread hang, after two
+    // seconds with a debug line).
+    void WaitDelivered();
 
 private:
     void Run();

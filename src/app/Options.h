@@ -10,8 +10,12 @@ struct Options {
     std::string dataDir;
     std::optional<uint64_t> seed;
     int fps = 60;
-    std::string script;    // file, or "-" for standard input
-    std::string dumpFile;  // written when the run ends
-    double seconds = 20;   // length of a headless run without a script
+    std::string script;      // file, or "-" for standard input
+    std::string dumpFile;    // written when the run ends
+    std::string screenshot;  // PNG of the last frame, written when the run ends
+    int screenshotWidth = 1080, screenshotHeight = 1920;
+    int windowWidth = 540, windowHeight = 960;
+    // Length of a headless run without a script; without it such a run plays the demo.
+    std::optional<double> seconds;
     bool verbose = false;
 };

@@ -2,9 +2,9 @@
 
 #include "platform/json/Record.h"
 
-tw::json::Status InterpretContentDocument(std::string_view text, AllLists& catalogue) {
+tw::json::Status InterpretContentDocument(std::string& text, AllLists& catalogue) {
     tw::json::Document parsed;
-    if (!parsed.Parse(text))
+    if (!parsed.ParseInPlace(text))
         return tw::json::Status::Error("not valid JSON: " + parsed.error());
     // A document of null would read as one with no sections.
     if (parsed.root().kind() != tw::json::Kind::Object)
@@ -28,4 +28,9 @@ tw::json::Status InterpretContentDocument(std::string_view text, AllLists& catal
     catalogue._settings = std::move(doc.settings);
     catalogue._urls = std::move(doc.urls);
     return status;
+}
+
+tw::json::Status InterpretContentDocument(std::string_view text, AllLists& catalogue) {
+    std::string copy(text);
+    return InterpretContentDocument(copy, catalogue);
 }

@@ -2,6 +2,7 @@
 // interpreter that fills the catalogue from the document's text.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "content/AllLists.h"
@@ -37,4 +38,6 @@ TW_JSON_FIELDS(ContentDocument, countries, languages, packages, levels, points, 
 // Reads the document and, when every value in it has the expected form, replaces all content
 // fields of the catalogue (an absent section becomes null). A document that is not JSON, or
 // holds a value of the wrong type, leaves the catalogue as it was; the status says why.
+// The text may be given spare capacity so that it is parsed without a copy.
+tw::json::Status InterpretContentDocument(std::string& text, AllLists& catalogue);
 tw::json::Status InterpretContentDocument(std::string_view text, AllLists& catalogue);

@@ -1,6 +1,7 @@
 #include "content/JsonReader.h"
 
 #include "content/ContentDocument.h"
+#include "content/StartupState.h"
 #include "platform/engine/Debug.h"
 #include "platform/io/Files.h"
 #include "platform/io/Paths.h"
@@ -33,10 +34,15 @@ const std::string& JsonReader::BuiltInText() {
     return gameDataJsonTA ? gameDataJsonTA->text() : none;
 }
 
+void JsonReader::TakeBuiltIn() {
+    gameDataJson = BuiltInText();
+    origin_ = "built-in copy";
+}
+
 void JsonReader::LoadInternalJson() {
     std::string path = ContentFilePath(kContentFile);
     if (!tw::Files::Exists(path)) {
-        gameDataJson = BuiltInText();
+        TakeBuiltIn();
         WriteJson(kContentFile);
         return;
     }
@@ -48,6 +54,7 @@ void JsonReader::LoadInternalJson() {
         return;
     }
     gameDataJson = std::move(*text);
+    origin_ = "stored file";
     if (auto status = JsonInterpreter(); !status.ok())
         FallBackToBuiltIn(kContentFile, status.message());
 }
@@ -80,6 +87,7 @@ tw::json::Status JsonReader::ReadJson(const std::string& fileName) {
         return tw::json::Status::Error("cannot read " + path);
     }
     gameDataJson = std::move(*text);
+    origin_ = "stored file";
     tw::json::Status status = JsonInterpreter();
     if (status.ok())
         tw::Debug::Log("All data read");
@@ -96,6 +104,7 @@ tw::json::Status JsonReader::JsonInterpreter() {
         if (!status.ok())
             return status;
         isReadJsonCalled = true;
+        StartupState::Current().contentSource = origin_.empty() ? "given text" : origin_;
     }
     al->isFirstLoaded = true;
     return {};
@@ -111,6 +120,7 @@ void JsonReader::FallBackToBuiltIn(const std::string& fileName, const std::strin
                           reason + "); it is replaced by the built-in copy");
     // The stored cloud content version no longer describes the stored document.
     tw::PlayerPrefs::DeleteKey("dbVersion");
-    gameDataJson = builtIn;
+    StartupState::Current().contentProblem = reason;
+    TakeBuiltIn();
     WriteJson(fileName);
 }

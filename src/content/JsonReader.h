@@ -44,5 +44,8 @@ protected:
 
 private:
     const std::string& BuiltInText();
+    void TakeBuiltIn();
     void FallBackToBuiltIn(const std::string& fileName, const std::string& reason);
+
+    std::string origin_;  // where gameDataJson came from, for the state dump
 };

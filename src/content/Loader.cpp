@@ -8,6 +8,7 @@
 #include "content/LanguageManager.h"
 #include "content/SceneLoaderOnly.h"
 #include "content/SceneName.h"
+#include "content/StartupState.h"
 #include "platform/engine/Debug.h"
 #include "platform/io/Files.h"
 #include "platform/io/PlayerPrefs.h"
@@ -42,6 +43,7 @@ void Loader::Start() {
 }
 
 void Loader::ShowProgress(float value) {
+    StartupState::Current().progress = value;
     if (auto* bar = loading_slider.get())
         bar->SetValue(value);
     if (auto* label = loaded_text.get())
@@ -54,6 +56,7 @@ tw::Routine Loader::LoadingEffect(float value) {
         if (!bar || bar->value() >= value)
             co_return;
         bar->SetValue(bar->value() + smoother * static_cast<float>(tw::Time::deltaTime()));
+        StartupState::Current().progress = bar->value();
         if (auto* label = loaded_text.get())
             label->text = Percent(bar->value());
         co_await tw::NextFrame();
@@ -61,6 +64,8 @@ tw::Routine Loader::LoadingEffect(float value) {
 }
 
 tw::Routine Loader::StartUp() {
+    StartupState& state = StartupState::Current();
+    state = StartupState{};
     ShowProgress(0);
     tw::World::Current().targetFrameRate = 60;
     tw::Analytics::LogAppOpen();
@@ -78,6 +83,7 @@ tw::Routine Loader::StartUp() {
             "Start-up needs AllList, JsonReader, LanguageManager and ProfileManager in the scene");
         co_return;
     }
+    state.step = "content";
     reader->Init();
     // No cloud content source is configured: the stored or built-in document is used.
     reader->LoadInternalJson();
@@ -85,6 +91,7 @@ tw::Routine Loader::StartUp() {
     while (all && !all->isFirstLoaded)
         co_await tw::NextFrame();
 
+    state.step = "language";
     // The profile: phase 1 now, phase 2 (which selects the language) as a routine of the
     // wallet manager, so that it goes on into the home screen.
     profiles->Init();
@@ -98,13 +105,19 @@ tw::Routine Loader::StartUp() {
 
     language->ChangeLang("en-US");
     ShowProgress(1);
+    state.step = "home screen";
 
     if (isLoadAssetBundleScene) {
         AssetBundleLoader::LoadLocalAssetBundle("scene", AssetBundleType::SceneType, [](auto) {
             tw::SceneManager::LoadScene(SceneName::HomeScene);
+            StartupState::Current().step = "done";
         });
     } else {
         StartCoroutine(SceneLoaderOnly::C_LoadScene(
-            SceneName::HomeScene, [](float) {}, [] { SceneLoaderOnly::ShowScene(); }));
+            SceneName::HomeScene, [](float) {},
+            [] {
+                SceneLoaderOnly::ShowScene();
+                StartupState::Current().step = "done";
+            }));
     }
 }

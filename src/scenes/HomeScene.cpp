@@ -2,11 +2,13 @@
 #include "scenes/LevelLoaderObject.h"
 #include "scenes/SceneKit.h"
 #include "scenes/SceneList.h"
+#include "scenes/home/MatchEntry.h"
 
 void BuildHomeScene() {
     tw::GameObject* canvas = MakeCanvas("Canvas");
     canvas->tag = "MainCanvas";
     MakeImage("Background", canvas, palette::kNight);
+    BuildMatchEntry(canvas);
     BuildLevelLoader(true);
     tw::NewObject("DirectGameLoader")->AddComponent<DirectGameLoader>();
 }

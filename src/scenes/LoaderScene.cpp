@@ -1,8 +1,10 @@
+#include "ads/AdsController.h"
 #include "content/AllLists.h"
 #include "content/ImageHolder.h"
 #include "content/JsonReader.h"
 #include "content/LanguageManager.h"
 #include "content/Loader.h"
+#include "content/StartupState.h"
 #include "platform/io/Paths.h"
 #include "player/PGameManager.h"
 #include "player/ProfileManager.h"
@@ -23,8 +25,8 @@ void BuildPersistentObjects() {
     reader->gameDataJsonTA =
         tw::TextAsset::FromFile(tw::Paths::AssetFolder() + "/content/gameData.json");
     tw::GameObject* manager = tw::NewObject("GameManager");
-    manager->tag = "GameManager";
-    manager->AddComponent<GameManager>();
+    auto* gameManager = manager->AddComponent<GameManager>();
+    gameManager->gac = tw::NewObject("AdsController")->AddComponent<AdsController>();
     tw::NewObject("LanguageManager")->AddComponent<LanguageManager>();
     tw::GameObject* profile = tw::NewObject("ProfileManager");
     profile->AddComponent<ProfileInfo>();
@@ -37,6 +39,7 @@ void BuildPersistentObjects() {
 
 void BuildLoaderScene() {
     BuildPersistentObjects();
+    RegisterStartupState();
 
     tw::GameObject* canvas = MakeCanvas("Canvas");
     MakeImage("Background", canvas, palette::kNight);

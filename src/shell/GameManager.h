@@ -7,12 +7,38 @@
 #include "platform/engine/World.h"
 #include "platform/ui/Sprite.h"
 
+class AdsController;
+class AllLists;
+
 class GameManager : public tw::Component {
 public:
     static tw::Ref<GameManager> Instance;
 
     // The scene the level loader opens next ("GamePage" or "MainPage").
     std::string nextLevel = "GamePage";
+    // Display copies for the game screen: the level being played and the opponent.
+    std::string current_level_name;
+    tw::SpritePtr opponentIcon;
+
+    // The ads controller (set in the scene) and what the next ad is for.
+    tw::Ref<AdsController> gac;
+    tw::Ref<AllLists> al;
+    bool adsWhilePlaying = false;        // the next full-screen ad is an in-match ad
+    bool adsShownAfterGameOver = false;  // the next full-screen ad is the end-of-match ad
+    bool isTryAgainReward = false;       // the rewarded ad buys a second chance
+    bool isLuckyWheelAd = false;         // the rewarded ad multiplies the match's coins
+    bool isGameOverAd = false;
+
+    // Banner: requested anew (once the controller is known, retried every second until then),
+    // hidden or destroyed.
+    void ShowBanner();
+    void HideBannerAd();
+    void DestroyBanner();
+    // The full-screen ad that fits the purpose flags and the content's settings.
+    void ShowInterstitial();
+    void ShowRewarded();
+    // Opens the scene named in nextLevel through the level loader.
+    void LoadNewLevel();
 
     // Display copies of the player: name, flag and avatar as the screens show them.
     std::string playerName;

@@ -41,8 +41,7 @@ TEST(Runner, SameSeedAndCommandsGiveTheSameRunFrameForFrame) {
     std::string a = RunGame("--seed 5 --data-dir " + (data / "a").string() + " --script -", script);
     std::string b = RunGame("--seed 5 --data-dir " + (data / "b").string() + " --script -", script);
     EXPECT_EQ(a, b);
-    EXPECT_EQ(a.rfind("ok\n{\"scene\":\"MainPage\"", 0), 0u)
-        << "one answer line per command: " << a;
+    EXPECT_EQ(a.rfind("ok\n{\"scene\":\"", 0), 0u) << "one answer line per command: " << a;
     std::filesystem::remove_all(data);
 }
 

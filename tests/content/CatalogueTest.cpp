@@ -3,6 +3,7 @@
 #include "content/ContentDocument.h"
 #include "content/ContentWorld.h"
 #include "platform/json/Record.h"
+#include "shell/GameManager.h"
 
 namespace {
 
@@ -143,7 +144,11 @@ TEST(Catalogue, OneCatalogueAndOnePictureHolderLiveForTheRun) {
     w.world.LoadScene("GamePage");
     w.world.Tick();
     EXPECT_EQ(&w.Catalogue(), first);
-    EXPECT_EQ(tw::World::Current().FindGameObjectsWithTag("GameManager").size(), 1u);
+    int managers = 0;
+    for (auto& obj : tw::World::Current().AllObjects())
+        if (!obj->destroyRequested() && obj->GetComponent<GameManager>())
+            ++managers;
+    EXPECT_EQ(managers, 1);
 }
 
 TEST(Pictures, FlagsAreNamedByCodeAndMissingArtLeavesListsEmpty) {

@@ -13,7 +13,13 @@ namespace {
 
 // Launched to the home screen, with the content's settings changed as a test needs.
 struct HomeWorld : ContentWorld {
-    HomeWorld() { EXPECT_TRUE(Launch()); }
+    // The first run opens the tutorial match from the home screen; the tests start on the
+    // home screen after it.
+    HomeWorld() {
+        EXPECT_TRUE(Launch());
+        EXPECT_TRUE(world.RunUntil([&] { return world.ActiveScene().name == "GamePage"; }, 5));
+        Open("MainPage");
+    }
     Settings& settings() { return const_cast<Settings&>(*Catalogue()._settings); }
     LevelLoader* levelLoader() { return tw::Find("levelLoader")->GetComponent<LevelLoader>(); }
     void Open(const char* scene) {

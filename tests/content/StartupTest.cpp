@@ -5,8 +5,10 @@
 
 #include "content/ContentWorld.h"
 #include "content/LanguageManager.h"
+#include "platform/automation/Dump.h"
 #include "platform/engine/Debug.h"
 #include "platform/io/PlayerPrefs.h"
+#include "platform/json/Value.h"
 #include "platform/services/Analytics.h"
 
 namespace {
@@ -19,13 +21,13 @@ bool Logged(const std::string& fragment) {
 
 TEST(Startup, FirstLaunchClearsPreferencesStoresTheBuiltInCopyAndOpensTheHomeScreen) {
     ContentWorld w;
-    tw::PlayerPrefs::SetInt("IsTutorialShown", 1);
+    tw::PlayerPrefs::SetInt("RateUs", 1);
     ASSERT_TRUE(w.Launch());
     // The first-run set-up of the profile clears the store once more; the opening is then
     // counted.
     w.world.RunFor(2.5);
 
-    EXPECT_FALSE(tw::PlayerPrefs::HasKey("IsTutorialShown"));
+    EXPECT_FALSE(tw::PlayerPrefs::HasKey("RateUs"));
     ASSERT_TRUE(tw::PlayerPrefs::HasKey("GameOpenCount"));
     EXPECT_EQ(tw::PlayerPrefs::GetInt("GameOpenCount", -1), 1);
     EXPECT_EQ(tw::Files::Read(w.ContentFile()), FixtureDocument());
@@ -131,6 +133,9 @@ TEST(Startup, AnUnusableStoredDocumentIsReplacedByTheBuiltInCopy) {
         EXPECT_TRUE(Logged(c.reason)) << "the reason is logged";
         EXPECT_FALSE(tw::PlayerPrefs::HasKey("dbVersion"));
         EXPECT_EQ(tw::PlayerPrefs::GetInt("GameOpenCount"), 3);
+        auto dump = tw::json::Value::Parse(tw::Dump::ToJson(w.world));
+        EXPECT_NE((*dump)["state"]["startup"]["contentProblem"].asString().find(c.reason),
+                  std::string::npos);
     }
 }
 
@@ -154,4 +159,29 @@ TEST(Startup, AnUnusableBuiltInCopyIsReportedAndLeavesTheCatalogueEmpty) {
     EXPECT_EQ(w.world.ActiveScene().name, "Loader") << "start-up waits for content";
     EXPECT_TRUE(Logged("The built-in content document is unusable: /settings"));
     EXPECT_FALSE(w.Catalogue().isFirstLoaded);
+}
+
+TEST(Startup, TheDumpShowsTheCatalogueCountsAndTheStartUpProgress) {
+    ContentWorld w;
+    w.world.LoadScene("Loader");
+    w.world.Tick();
+    auto midway = tw::json::Value::Parse(tw::Dump::ToJson(w.world));
+    ASSERT_TRUE(midway);
+    EXPECT_EQ((*midway)["state"]["startup"]["step"].asString(), "language")
+        << "the profile is still being read";
+    EXPECT_LT((*midway)["state"]["startup"]["progress"].asDouble(), 1.0);
+    EXPECT_TRUE((*midway)["state"]["content"]["loaded"].asBool());
+
+    ASSERT_TRUE(w.world.RunUntil([&] { return w.world.ActiveScene().name == "MainPage"; }, 5));
+    auto dump = tw::json::Value::Parse(tw::Dump::ToJson(w.world));
+    ASSERT_TRUE(dump);
+    const tw::json::Value& content = (*dump)["state"]["content"];
+    EXPECT_EQ(content.Dump(),
+              R"({"loaded":true,"countries":3,"languages":2,"packages":3,"levels":2,)"
+              R"("statementsPerClass":{"-1":1,"0":1,"2":1,"4":1}})");
+    const tw::json::Value& startup = (*dump)["state"]["startup"];
+    EXPECT_EQ(startup["step"].asString(), "done");
+    EXPECT_EQ(startup["progress"].asDouble(), 1.0);
+    EXPECT_EQ(startup["contentSource"].asString(), "built-in copy");
+    EXPECT_EQ(startup["contentProblem"].asString(), "");
 }

@@ -21,7 +21,8 @@ TEST(StartupProfile, TheHomeScreenOpensWithTheProfileLoaded) {
         EXPECT_EQ(LiveProfile().playerCash, 500) << "the fixture's starting coins";
         EXPECT_EQ(LiveProfile().playerGem, 5);
         EXPECT_EQ(LiveProfile().current_Language, "en-US");
-        EXPECT_TRUE(PGameManager::instance->first_load);
+        // The home screen has used the first run to open the tutorial match.
+        EXPECT_FALSE(PGameManager::instance->first_load);
         id = ProfileInfo::id;
         LiveProfile().playerCash = 777;
         PGameManager::instance->SaveGame();

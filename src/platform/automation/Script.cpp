@@ -32,7 +32,7 @@ ScriptResult Wait(ScriptRunner& r, const std::vector<std::string>& a) {
     double s;
     if (a.size() != 1 || !ParseSeconds(a, 0, 0, s))
         return ScriptResult::Error("usage: wait SECONDS");
-    r.world().RunFor(s);
+    r.RunFor(s);
     return ScriptResult::Ok();
 }
 
@@ -68,7 +68,7 @@ ScriptResult Tap(ScriptRunner& r, const std::vector<std::string>& a) {
     if (!o->activeInHierarchy())
         return ScriptResult::Error(a[0] + " is inactive");
     EventSystem::Tap(o);
-    r.world().Tick();
+    r.Step();
     return ScriptResult::Ok();
 }
 
@@ -82,7 +82,7 @@ ScriptResult Type(ScriptRunner& r, const std::vector<std::string>& a) {
     if (!field->IsInteractable())
         return ScriptResult::Error(a[0] + " does not take input");
     field->Type(a[1]);
-    r.world().Tick();
+    r.Step();
     return ScriptResult::Ok();
 }
 
@@ -201,8 +201,33 @@ GameObject* ScriptRunner::Resolve(const std::string& path) const {
     return fallback;
 }
 
+void ScriptRunner::Step() {
+    if (frame_)
+        frame_();
+    else
+        world_.Tick();
+}
+
+void ScriptRunner::RunFor(double seconds) {
+    if (!frame_) {
+        world_.RunFor(seconds);
+        return;
+    }
+    const double end = world_.unscaledTime() + seconds;
+    while (world_.unscaledTime() < end && !world_.quitRequested)
+        frame_();
+}
+
 bool ScriptRunner::WaitFor(const std::function<bool()>& done, double maxSeconds) {
-    return world_.RunUntil(done, maxSeconds);
+    if (!frame_)
+        return world_.RunUntil(done, maxSeconds);
+    const double end = world_.unscaledTime() + maxSeconds;
+    while (!done()) {
+        if (world_.unscaledTime() >= end || world_.quitRequested)
+            return false;
+        frame_();
+    }
+    return true;
 }
 
 ScriptResult ScriptRunner::Execute(const std::string& line) {
@@ -234,7 +259,7 @@ ScriptResult ScriptRunner::Execute(const std::string& line) {
 int ScriptRunner::RunFile(std::istream& in, std::ostream& err) {
     std::string line;
     int number = 0;
-    while (!quit_ && std::getline(in, line)) {
+    while (!quit_ && !world_.quitRequested && std::getline(in, line)) {
         ++number;
         ScriptResult r = Execute(line);
         if (!r.ok) {
@@ -247,7 +272,7 @@ int ScriptRunner::RunFile(std::istream& in, std::ostream& err) {
 
 int ScriptRunner::RunInteractive(std::istream& in, std::ostream& out) {
     std::string line;
-    while (!quit_ && std::getline(in, line)) {
+    while (!quit_ && !world_.quitRequested && std::getline(in, line)) {
         ScriptResult r = Execute(line);
         if (!r.ok)
             out << "error: " << r.message << "\n";

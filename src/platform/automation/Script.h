@@ -46,7 +46,16 @@ public:
 
     World& world() { return world_; }
     bool quit() const { return quit_; }
-    // Ticks frames until `done` holds or `maxSeconds` of game time pass.
+    // How the script moves time on. By default the world ticks in fixed steps as fast as the
+    // machine allows; a front-end sets a frame of its own (events, a real-time tick, drawing,
+    // pacing), and waits then last as long in real time.
+    void SetFrame(std::function<void()> frame) { frame_ = std::move(frame); }
+    // Runs one frame.
+    void Step();
+    // Runs frames for `seconds`.
+    void RunFor(double seconds);
+    // Runs frames until `done` holds or `maxSeconds` pass (of game time with fixed steps, of
+    // real time with a front-end's frames); false when time ran out or the world quit.
     bool WaitFor(const std::function<bool()>& done, double maxSeconds);
     // Any object by path, active or not.
     GameObject* Resolve(const std::string& path) const;
@@ -55,6 +64,7 @@ public:
 
 private:
     World& world_;
+    std::function<void()> frame_;
     bool quit_ = false;
 };
 

@@ -15,6 +15,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -102,10 +103,19 @@ void ReadInteger(Node n, T& out, Status& status) {
     status.Add("", "integer out of range");
 }
 
+// Reads one member's value into its field; issues found below get the key in their path.
+template <class M>
+TW_JSON_INLINE void ReadMember(Node value, M& field, std::string_view key, Status& status) {
+    size_t mark = status.issues().size();
+    ReadNode(value, field, status);
+    if (status.issues().size() != mark)
+        status.PrefixFrom(mark, key);
+}
+
 template <class T, size_t I>
 void ReadField(T& out, Node value, Status& status) {
     constexpr auto field = std::get<I>(FieldsOf<T>());
-    ReadNode(value, out.*(field.member), status);
+    ReadMember(value, out.*(field.member), field.name, status);
 }
 
 template <class T>
@@ -126,36 +136,52 @@ struct RecordTable {
     static constexpr std::array<Reader, N> readers = Readers(std::make_index_sequence<N>{});
 };
 
+// The member under the cursor when it is field I: read it and move on.
+template <class T, size_t I>
+TW_JSON_INLINE bool ReadIfNext(Node::MemberCursor& m, T& out, Status& status) {
+    constexpr auto field = std::get<I>(FieldsOf<T>());
+    constexpr size_t length = field.name.size();
+    if (m.done())
+        return false;
+    std::string_view key = m.key();
+    if (key.size() != length || std::memcmp(key.data(), field.name.data(), length) != 0)
+        return false;
+    ReadMember(m.value(), out.*(field.member), field.name, status);
+    m.next();
+    return true;
+}
+
+template <class T, size_t... I>
+inline void ReadInDeclaredOrder(Node::MemberCursor& m, T& out, Status& status,
+                                std::index_sequence<I...>) {
+    (void)(ReadIfNext<T, I>(m, out, status) && ...);
+}
+
 template <class T>
 void ReadRecord(Node n, T& out, Status& status) {
-    if (n.kind() != Kind::Object) {
+    if (!n.IsObject()) {
         TypeError(status, "an object", n);
         return;
     }
     using Table = RecordTable<T>;
-    // Members usually come in the declared order: try the field after the last one first.
-    size_t next = 0;
-    n.ForEachMember([&](std::string_view key, Node value) {
-        size_t i = next;
-        if (i >= Table::N || Table::names[i] != key) {
-            i = 0;
-            while (i < Table::N && Table::names[i] != key)
-                ++i;
-            if (i == Table::N)
-                return;
-        }
-        next = i + 1;
-        size_t mark = status.issues().size();
-        Table::readers[i](out, value, status);
-        if (status.issues().size() != mark)
-            status.PrefixFrom(mark, key);
-    });
+    Node::MemberCursor m = n.Members();
+    // Members usually come in the declared order: read that run straight through, then
+    // whatever follows it (other orders, unknown keys, duplicates) by name.
+    ReadInDeclaredOrder(m, out, status, std::make_index_sequence<Table::N>{});
+    for (; !m.done(); m.next()) {
+        std::string_view key = m.key();
+        size_t i = 0;
+        while (i < Table::N && Table::names[i] != key)
+            ++i;
+        if (i < Table::N)
+            Table::readers[i](out, m.value(), status);
+    }
 }
 
 template <class V>
 void ReadArray(Node n, V& out, Status& status) {
     static_assert(!std::is_same_v<typename V::value_type, bool>, "use std::vector<char> for flags");
-    if (n.kind() != Kind::Array) {
+    if (!n.IsArray()) {
         TypeError(status, "an array", n);
         return;
     }
@@ -178,43 +204,54 @@ template <class T>
 void ReadNode(Node n, T& out, Status& status) {
     if constexpr (std::is_same_v<T, Value>) {
         out = Value::FromNode(n);
-    } else if (n.kind() == Kind::Null) {
-        if constexpr (detail::IsOptional<T>::value || detail::IsShared<T>::value)
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        if (n.IsString()) {
+            std::string_view text = n.GetString();
+            out.clear();
+            out.append(text.data(), text.size());
+        } else if (!n.IsNull())
+            detail::TypeError(status, "a string", n);
+    } else if constexpr (detail::IsVector<T>::value) {
+        if (!n.IsNull())
+            detail::ReadArray(n, out, status);
+    } else if constexpr (detail::IsOptional<T>::value) {
+        if (n.IsNull())
             out.reset();
-    } else if constexpr (std::is_same_v<T, bool>) {
-        if (n.kind() == Kind::Bool)
-            out = n.GetBool();
         else
+            ReadNode(n, out.emplace(), status);
+    } else if constexpr (detail::IsShared<T>::value) {
+        if (n.IsNull()) {
+            out.reset();
+            return;
+        }
+        auto made = std::make_shared<std::remove_const_t<typename T::element_type>>();
+        ReadNode(n, *made, status);
+        out = std::move(made);
+    } else if constexpr (Record<T>) {
+        if (!n.IsNull())
+            detail::ReadRecord(n, out, status);
+    } else if constexpr (std::is_same_v<T, bool>) {
+        if (n.IsBool())
+            out = n.GetBool();
+        else if (!n.IsNull())
             detail::TypeError(status, "a boolean", n);
     } else if constexpr (std::is_enum_v<T>) {
+        if (n.IsNull())
+            return;
         std::underlying_type_t<T> raw{};
         size_t before = status.errorCount();
         detail::ReadInteger(n, raw, status);
         if (status.errorCount() == before)
             out = static_cast<T>(raw);
     } else if constexpr (std::is_integral_v<T>) {
-        detail::ReadInteger(n, out, status);
+        if (!n.IsNull())
+            detail::ReadInteger(n, out, status);
     } else if constexpr (std::is_floating_point_v<T>) {
         Kind k = n.kind();
         if (k == Kind::Double || k == Kind::Int || k == Kind::UInt)
             out = static_cast<T>(n.GetDouble());
-        else
+        else if (k != Kind::Null)
             detail::TypeError(status, "a number", n);
-    } else if constexpr (std::is_same_v<T, std::string>) {
-        if (n.kind() == Kind::String)
-            out.assign(n.GetString());
-        else
-            detail::TypeError(status, "a string", n);
-    } else if constexpr (detail::IsVector<T>::value) {
-        detail::ReadArray(n, out, status);
-    } else if constexpr (detail::IsOptional<T>::value) {
-        ReadNode(n, out.emplace(), status);
-    } else if constexpr (detail::IsShared<T>::value) {
-        auto made = std::make_shared<std::remove_const_t<typename T::element_type>>();
-        ReadNode(n, *made, status);
-        out = std::move(made);
-    } else if constexpr (Record<T>) {
-        detail::ReadRecord(n, out, status);
     } else {
         static_assert(detail::kUnsupported<T>, "this type has no JSON form");
     }

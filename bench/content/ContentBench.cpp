@@ -1,0 +1,85 @@
+// Interpreting the built-in content document into the catalogue, next to simdjson's plain
+// parse of the same bytes.
+#include <benchmark/benchmark.h>
+#include <simdjson.h>
+
+#include <optional>
+#include <string>
+
+#include "Figures.h"
+#include "content/AllLists.h"
+#include "content/ContentDocument.h"
+#include "content/JsonReader.h"
+#include "platform/engine/World.h"
+#include "platform/io/Files.h"
+
+namespace {
+
+const std::string& Document() {
+    static const std::string text =
+        tw::Files::Read(TARNWICK_ASSET_DIR "/content/gameData.json").value_or("");
+    return text;
+}
+
+void BM_SimdjsonParse(benchmark::State& state) {
+    simdjson::padded_string bytes(Document());
+    simdjson::dom::parser parser;
+    for (auto _ : state) {
+        simdjson::dom::element root;
+        if (parser.parse(bytes).get(root) != simdjson::SUCCESS) {
+            state.SkipWithError("the built-in content document does not parse");
+            return;
+        }
+        benchmark::DoNotOptimize(root);
+    }
+    state.counters["bytes"] = static_cast<double>(bytes.size());
+}
+BENCHMARK(BM_SimdjsonParse);
+
+void BM_InterpretContent(benchmark::State& state) {
+    tw::World world;
+    tw::NewObject("AllList")->AddComponent<AllLists>();
+    auto* reader = tw::NewObject("JsonReader")->AddComponent<JsonReader>();
+    reader->Init();
+    reader->gameDataJson = Document();
+    AllLists& all = *reader->al;
+    for (auto _ : state) {
+        reader->isReadJsonCalled = false;
+        if (!reader->JsonInterpreter().ok()) {
+            state.SkipWithError("the built-in content document is not interpreted");
+            return;
+        }
+        benchmark::DoNotOptimize(all._countryData);
+        // Start-up fills an empty catalogue: freeing this run's records is not part of it.
+        state.PauseTiming();
+        InterpretContentDocument("{}", all);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_InterpretContent);
+
+const int registered[] = {
+    bench::Register({"content document interpretation / simdjson plain parse", "x", "at most 2",
+                     [](const bench::Results& r) {
+                         return r.Ratio("BM_InterpretContent", "BM_SimdjsonParse");
+                     },
+                     [](double v) { return v <= 2; }}),
+    bench::Register({"built-in content document size",
+                     "KiB",
+                     "",
+                     [](const bench::Results& r) {
+                         auto bytes = r.Counter("BM_SimdjsonParse", "bytes");
+                         return bytes ? std::optional<double>(*bytes / 1024) : std::nullopt;
+                     },
+                     {}}),
+    bench::Register({"content document interpretation",
+                     "us",
+                     "",
+                     [](const bench::Results& r) {
+                         auto t = r.Time("BM_InterpretContent");
+                         return t ? std::optional<double>(*t / 1e3) : std::nullopt;
+                     },
+                     {}}),
+};
+
+}  // namespace

@@ -1,0 +1,171 @@
+#include "match/MatchLinks.h"
+
+#include <algorithm>
+
+#include "content/ArabicFormatter.h"
+#include "player/PGameManager.h"
+#include "player/ProfileManager.h"
+#include "shell/SoundManager.h"
+
+namespace matchlinks {
+namespace {
+
+PGameManager* Play() {
+    return PGameManager::instance.get();
+}
+
+ProfileInfo* Profile() {
+    ProfileManager* manager = ProfileManager::Instance();
+    return manager ? manager->_ProfileInfo.get() : nullptr;
+}
+
+SoundManager* Sound() {
+    return SoundManager::Instance.get();
+}
+
+}  // namespace
+
+int CurrentLevelNumber() {
+    PGameManager* play = Play();
+    return play ? play->currentLevelNumber : 0;
+}
+
+void SetGameMode(int mode) {
+    if (PGameManager* play = Play())
+        play->gameMode = mode;
+}
+
+void UpdateXp(int points) {
+    if (PGameManager* play = Play())
+        play->UpdateXp(points);
+}
+
+std::optional<std::string> LevelOptionName(int id) {
+    PGameManager* play = Play();
+    if (SavingButtonDetails* level = play ? play->LevelOptionBtnReturn(id) : nullptr)
+        return level->name;
+    return std::nullopt;
+}
+
+int OpenLevelCount() {
+    ProfileInfo* p = Profile();
+    if (!p)
+        return 0;
+    return static_cast<int>(std::count_if(
+        p->levelOptions.begin(), p->levelOptions.end(),
+        [](const SavingButtonDetails& level) { return level.unlocked || level.brought; }));
+}
+
+bool FirstRun() {
+    PGameManager* play = Play();
+    return play && play->first_load;
+}
+
+void ClearFirstRun() {
+    if (PGameManager* play = Play())
+        play->first_load = false;
+    if (ProfileInfo* p = Profile())
+        p->first_load = false;
+}
+
+void AddCoins(int value, const std::string& place) {
+    if (PGameManager* play = Play())
+        play->AddCoinCaller(value, place, true, true);
+}
+
+int CorrectQuestions() {
+    ProfileInfo* p = Profile();
+    return p ? p->correctQuestions : 0;
+}
+
+void StoreCorrectQuestions(int count) {
+    if (ProfileInfo* p = Profile())
+        p->correctQuestions = count;
+}
+
+int LevelsUnlocked() {
+    ProfileInfo* p = Profile();
+    return p ? std::max(p->totalLevelsUnlocked, p->totalLevelsUnlockedmode2) : 0;
+}
+
+int GamePlayedCount() {
+    ProfileInfo* p = Profile();
+    return p ? p->gamePlayedCount : 0;
+}
+
+void StoreGamePlayedCount(int count) {
+    if (ProfileInfo* p = Profile())
+        p->gamePlayedCount = count;
+}
+
+int WalletCoins() {
+    ProfileInfo* p = Profile();
+    return p ? p->playerCash : 0;
+}
+
+std::string CounterText(int amount) {
+    return PGameManager::ReturnConvertedAmount(amount);
+}
+
+LifelineStocks Lifelines() {
+    ProfileInfo* p = Profile();
+    if (!p)
+        return {};
+    return {p->fiftyFiftyCount, p->shuffleCount, p->audienceVoteCount, p->expertSuggestCount};
+}
+
+void StoreLifelines(const LifelineStocks& stocks) {
+    ProfileInfo* p = Profile();
+    if (!p)
+        return;
+    p->fiftyFiftyCount = stocks.fiftyFiftyCount;
+    p->shuffleCount = stocks.shuffleCount;
+    p->audienceVoteCount = stocks.audienceVoteCount;
+    p->expertSuggestCount = stocks.expertSuggestCount;
+}
+
+int ExpertsUnlocked() {
+    ProfileInfo* p = Profile();
+    return p ? p->expertsUnlocked : 0;
+}
+
+void ClearGameplayRated() {
+    if (ProfileInfo* p = Profile())
+        p->gameplayRated = false;
+}
+
+void SaveProfile() {
+    if (ProfileManager* manager = ProfileManager::Instance())
+        manager->SaveGamePlay();
+}
+
+void PlayOtherSound(const tw::AudioClipPtr& clip) {
+    if (SoundManager* sound = Sound())
+        sound->PlayOtherSound(clip);
+}
+
+void PlayClickSound() {
+    if (SoundManager* sound = Sound())
+        sound->PlaySound(SoundEffects::click_audio);
+}
+
+void SmoothMusicPlay(const tw::AudioClipPtr& clip, float smoothing) {
+    if (SoundManager* sound = Sound())
+        sound->SmoothMusicPlay(clip, smoothing);
+}
+
+void PlayGamePlayMusic() {
+    if (SoundManager* sound = Sound())
+        sound->PlayGamePlayMusic();
+}
+
+void PlayMenuMusic() {
+    if (SoundManager* sound = Sound())
+        sound->PlayMenuMusic();
+}
+
+std::string RightToLeft(const std::string& text) {
+    return ArabicFormatter::ReverseString(text);
+}
+
+}  // namespace matchlinks

@@ -1,0 +1,62 @@
+// What the match asks of the player's profile, the wallet and play state, the sound player
+// and the language, in one place.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/audio/AudioClip.h"
+
+namespace matchlinks {
+
+// --- play state ----------------------------------------------------------------------------
+int CurrentLevelNumber();
+void SetGameMode(int mode);
+// One experience point per right answer, through the wallet manager.
+void UpdateXp(int points);
+// The display name of the stored level record with this id; none when there is no record.
+std::optional<std::string> LevelOptionName(int id);
+// Open or bought level records in the profile's level list.
+int OpenLevelCount();
+// The program's first run, until something starts the tutorial level.
+bool FirstRun();
+void ClearFirstRun();
+// The bonus plane's coins, counted into the wallet.
+void AddCoins(int value, const std::string& place);
+
+// --- the profile ---------------------------------------------------------------------------
+int CorrectQuestions();
+void StoreCorrectQuestions(int count);
+// The larger of the two ladders' reach.
+int LevelsUnlocked();
+int GamePlayedCount();
+void StoreGamePlayedCount(int count);
+int WalletCoins();
+// A coin or gem counter's text ("250", "1.50K").
+std::string CounterText(int amount);
+
+struct LifelineStocks {
+    int fiftyFiftyCount = 0;
+    int shuffleCount = 0;
+    int audienceVoteCount = 0;
+    int expertSuggestCount = 0;
+};
+LifelineStocks Lifelines();
+void StoreLifelines(const LifelineStocks& stocks);
+int ExpertsUnlocked();
+// Clears the profile's rating flag.
+void ClearGameplayRated();
+void SaveProfile();
+
+// --- sound ---------------------------------------------------------------------------------
+void PlayOtherSound(const tw::AudioClipPtr& clip);
+void PlayClickSound();
+void SmoothMusicPlay(const tw::AudioClipPtr& clip, float smoothing);
+void PlayGamePlayMusic();
+void PlayMenuMusic();
+
+// --- language ------------------------------------------------------------------------------
+// A label's text prepared for a right-to-left language.
+std::string RightToLeft(const std::string& text);
+
+}  // namespace matchlinks

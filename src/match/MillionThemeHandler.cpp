@@ -1,0 +1,346 @@
+#include "match/MillionThemeHandler.h"
+
+#include <algorithm>
+
+#include "match/gamemanagermain.h"
+#include "match/gameplay.h"
+#include "platform/engine/Tween.h"
+#include "platform/io/PlayerPrefs.h"
+#include "shell/GameManager.h"
+
+namespace {
+
+constexpr float kSetUpDelay = 0.2f;
+constexpr float kCelebrationSeconds = 11;
+constexpr float kRematchCheckDelay = 2.5f;
+constexpr float kBeatenTutorialDelay = 1.4f;
+constexpr float kChestIndicatorDelay = 2;
+constexpr float kAdDelay = 1;
+const tw::Vec2 kPlayerStart{-66, -639};
+const tw::Vec2 kOpponentStart{66, -639};
+
+void SetActive(const tw::Ref<tw::GameObject>& obj, bool active) {
+    if (auto* o = obj.get())
+        o->SetActive(active);
+}
+
+void SendEvent(const std::string& name, const std::string& type) {
+    if (GameManager* manager = GameManager::Instance.get())
+        manager->SendEvent(name, type);
+}
+
+void FireStart(const tw::Ref<tw::GameObject>& obj) {
+    if (auto* o = obj.get())
+        if (auto* animator = o->GetComponent<tw::Animator>())
+            animator->SetTrigger("Start");
+}
+
+}  // namespace
+
+void MillionThemeHandler::InitializeVars() {
+    SetActive(continuePanel, false);
+    isThemeEnabled = false;
+    isClickable = false;
+    moveSpeed = 0.5f;
+    SetActive(millionThemePanel, true);
+    StartCoroutine(SetUp());
+}
+
+tw::Routine MillionThemeHandler::SetUp() {
+    isThemeEnabled = true;
+    ResetPos();
+    co_await tw::Wait(kSetUpDelay);
+    isClickable = true;
+}
+
+void MillionThemeHandler::ResetPos() {
+    currentPos = 0;
+    ResetAllButtonColors();
+    if (QuestionButton* first = currentLevelButtons[0].get())
+        if (auto* background = first->ParentImage.get())
+            background->color = colorBeforeGame;
+    DisableFlagMillionaireAnimation();
+    auto place = [](const tw::Ref<tw::GameObject>& marker, tw::Vec2 at) {
+        if (auto* m = marker.get())
+            m->transform.anchoredPosition = {at.x, at.y, m->transform.anchoredPosition.z};
+    };
+    place(currentPosImg, kPlayerStart);
+    place(currentOpponentPosImg, kOpponentStart);
+}
+
+void MillionThemeHandler::ResetAllButtonColors() {
+    for (auto& ref : currentLevelButtons)
+        if (QuestionButton* rung = ref.get(); rung && rung->ParentImage)
+            rung->ResetAlphaColor();
+}
+
+void MillionThemeHandler::ReduceButtonColor(int index) {
+    if (index < 0 || index >= ladder::kRungs)
+        return;
+    if (QuestionButton* rung = currentLevelButtons[index].get(); rung && rung->ParentImage)
+        rung->ReduceAlphaColor();
+}
+
+void MillionThemeHandler::OnScreenClicked() {
+    if (isThemeEnabled && isClickable && currentPos > 0)
+        OnScreenClicked_Extended();
+}
+
+void MillionThemeHandler::OnScreenClicked_Extended() {
+    gamemanagermain* gm = Controller();
+    gameplay* questions = Questions();
+    if (gm)
+        gm->AudiosForButtons(1);
+    if (GameManager* manager = GameManager::Instance.get()) {
+        std::string top;
+        if (questions && questions->levelnametoptext)
+            top = questions->levelnametoptext->text;
+        std::string value;
+        if (questions && currentPos >= 0 && currentPos < ladder::kRungs)
+            value = std::to_string(questions->dollarPoints[currentPos]);
+        manager->SendEvent("QuestionPlayed", top, std::to_string(currentPos + 1), value);
+    }
+    ShowTutorial(false);
+    SetActive(continuePanel, false);
+    DisableMilliionaireTheme();
+    if (gm)
+        gm->StartTimer();
+    if (questions)
+        questions->DisplayQuestionRewardDetails(currentPos);
+}
+
+void MillionThemeHandler::DisableMilliionaireTheme() {
+    SetActive(millionThemePanel, false);
+    isThemeEnabled = false;
+    isClickable = false;
+}
+
+void MillionThemeHandler::SetQuestionResult(int PlayerResult) {
+    PlayerRoundResult = PlayerResult;
+    LoadCorrectOrMistakeSpriteAnimation();
+}
+
+void MillionThemeHandler::LoadCorrectOrMistakeSpriteAnimation() {
+    const int opponent = Questions() ? Questions()->enemyrightquestions : 0;
+    SetBadge(OpponentCorMisObj.get(), currentPos < opponent ? Correct : Mistake,
+             currentPos < opponent);
+    SetBadge(PlayerCorMisObj.get(), PlayerRoundResult == 1 ? Correct : Mistake,
+             PlayerRoundResult == 1);
+}
+
+void MillionThemeHandler::SetBadge(tw::GameObject* badge, const tw::SpritePtr& picture,
+                                   bool right) {
+    if (!badge)
+        return;
+    if (auto* image = badge->GetComponent<tw::Image>())
+        image->sprite = picture;
+    // Without a picture the badge's label shows the mark.
+    if (auto* label = badge->GetComponentInChildren<tw::Text>(true))
+        label->text = picture ? "" : (right ? "\u2713" : "\u2717");
+}
+
+void MillionThemeHandler::ShowRoundResult() {
+    isThemeEnabled = true;
+    isClickable = false;
+    gamemanagermain* gm = Controller();
+    gameplay* questions = Questions();
+    if (PlayerRoundResult == 1) {
+        ++currentPos;
+        if (currentPos > ladder::kRungs - 1) {
+            if (gm) {
+                gm->Win = true;
+                gm->VibratePhone(1);
+            }
+            PlayFlagMillionaireAnimation();
+            SendEvent("MillionWon", questions && questions->levelnametoptext
+                                        ? questions->levelnametoptext->text
+                                        : std::string());
+            if (gm)
+                gm->PlayAudio(gm->ladderCompleteClip);
+            StartCoroutine(GameOver(kCelebrationSeconds));
+        } else {
+            UpgradePlayerPosition();
+            if (questions)
+                questions->LoadQuestionAfterRound();
+            if (currentPos % 3 == 0)
+                StartCoroutine(ShowAdAfterDelay());
+        }
+    } else {
+        UpgradeOpponentPosition();
+    }
+
+    ReduceButtonColor(std::max(currentPos - 1, 0));
+    const int opponent = questions ? questions->enemyrightquestions : 0;
+    SetActive(PlayerCorMisObj, true);
+    if (opponent + 1 >= currentPos)
+        SetActive(OpponentCorMisObj, true);
+    FireStart(PlayerCorMisObj);
+    FireStart(OpponentCorMisObj);
+    StartCoroutine(DisableCorrMissObjects(CorMis_DelayTime));
+    SetActive(millionThemePanel, true);
+}
+
+tw::Routine MillionThemeHandler::DisableCorrMissObjects(float DelayTime) {
+    co_await tw::Wait(DelayTime);
+    SetActive(PlayerCorMisObj, false);
+    SetActive(OpponentCorMisObj, false);
+}
+
+tw::Vec3 MillionThemeHandler::RungPoint(tw::GameObject* rung, int side) const {
+    tw::Vec3 at = tw::Layout::WorldPosition(rung);
+    if (side != 0) {
+        at.x += side * kSideOffset * kLadderUnit;
+        at.y -= kDownOffset * kLadderUnit;
+    }
+    return at;
+}
+
+void MillionThemeHandler::MoveMarker(tw::GameObject* marker, tw::GameObject* rung, int side,
+                                     std::function<void()> done) {
+    if (!marker || !rung)
+        return;
+    tw::Vec3 to = RungPoint(rung, side);
+    to.z = tw::Layout::WorldPosition(marker).z;
+    auto tween = tw::Tweens::Move(marker, to, moveSpeed);
+    if (done)
+        tween.setOnComplete(std::move(done));
+}
+
+void MillionThemeHandler::UpgradePlayerPosition() {
+    const int p = currentPos;
+    const int opponent = Questions() ? Questions()->enemyrightquestions : 0;
+    gamemanagermain* gm = Controller();
+    auto rungObject = [this](int index) -> tw::GameObject* {
+        QuestionButton* rung = currentLevelButtons[std::clamp(index, 0, ladder::kRungs - 1)].get();
+        return rung ? rung->gameObject() : nullptr;
+    };
+
+    if (QuestionButton* rung = currentLevelButtons[p].get())
+        if (auto* background = rung->ParentImage.get())
+            background->color = colorBeforeGame;
+    if (opponent >= p)
+        MoveMarker(currentOpponentPosImg.get(), rungObject(p), +1);
+    if (p == opponent + 1) {
+        MoveMarker(currentOpponentPosImg.get(), rungObject(std::max(p - 2, 0)), +1);
+        StartCoroutine(ShowTutorialDelay(kBeatenTutorialDelay, true));
+        TurnOnRibbons("Win");
+        if (gm) {
+            gm->Win = true;
+            gm->VibratePhone(1);
+            gm->PlayAudio(gm->winClip);
+        }
+        if (gameplay* questions = Questions())
+            questions->StartCoroutine(questions->ShowChestIndicatorAnimation(kChestIndicatorDelay));
+    }
+    tw::Ref<MillionThemeHandler> self = this;
+    if (p == ladder::kRungs - 1)
+        MoveMarker(currentPosImg.get(), finalLevelBtn.get(), -1, [self] {
+            if (self)
+                self->SetOnFinalRewardReached();
+        });
+    else
+        MoveMarker(currentPosImg.get(), rungObject(p), -1, [self] {
+            if (self)
+                self->SetOnAnimComplete();
+        });
+}
+
+void MillionThemeHandler::UpgradeOpponentPosition() {
+    const int c = currentPos;
+    const int e = Questions() ? Questions()->enemyrightquestions : 0;
+    auto rungObject = [this](int index) -> tw::GameObject* {
+        QuestionButton* rung = currentLevelButtons[std::clamp(index, 0, ladder::kRungs - 1)].get();
+        return rung ? rung->gameObject() : nullptr;
+    };
+    MoveMarker(currentPosImg.get(), rungObject(std::max(c - 1, 0)), -1);
+    if (c == ladder::kRungs - 1 || e <= c)
+        MoveMarker(currentOpponentPosImg.get(), rungObject(std::max(e - 1, 0)), +1);
+    else
+        MoveMarker(currentOpponentPosImg.get(), rungObject(c + 1), +1);
+
+    const std::string outcome = c == e ? "Tie" : c > e ? "Win" : "Lose";
+    gamemanagermain* gm = Controller();
+    if (outcome == "Lose" && gm)
+        gm->Win = false;
+    TurnOnRibbons(outcome);
+    if (gm)
+        gm->PlayAudio(outcome == "Lose" ? gm->loseClip : gm->winClip);
+    StartCoroutine(GameOverRematch(kRematchCheckDelay));
+}
+
+void MillionThemeHandler::TurnOnRibbons(const std::string& Outcome) {
+    gameplay* questions = Questions();
+    if (!questions)
+        return;
+    if (Outcome == "Win")
+        questions->TurnOnRibbons(questions->winRibbon.get());
+    else if (Outcome == "Tie")
+        questions->TurnOnRibbons(questions->tieRibbon.get());
+    else
+        questions->TurnOnRibbons(questions->lostRibbon.get());
+}
+
+tw::Routine MillionThemeHandler::GameOverRematch(float DelayTime) {
+    co_await tw::Wait(DelayTime);
+    if (gameplay* questions = Questions())
+        questions->OpenRematchPanel();
+}
+
+tw::Routine MillionThemeHandler::GameOver(float DelayTime) {
+    co_await tw::Wait(DelayTime);
+    DisableFlagMillionaireAnimation();
+    if (gamemanagermain* gm = Controller())
+        gm->ShowGamoverLoadingPanel();
+}
+
+tw::Routine MillionThemeHandler::ShowAdAfterDelay() {
+    co_await tw::Wait(kAdDelay);
+    if (GameManager* manager = GameManager::Instance.get()) {
+        manager->adsWhilePlaying = true;
+        manager->ShowInterstitial();
+    }
+}
+
+void MillionThemeHandler::PlayFlagMillionaireAnimation() {
+    SetActive(FMAnimationPanel, true);
+    if (auto* animator = AnimationPanel.get())
+        animator->SetTrigger("Start");
+}
+
+void MillionThemeHandler::DisableFlagMillionaireAnimation() {
+    SetActive(FMAnimationPanel, false);
+}
+
+void MillionThemeHandler::SetOnAnimComplete() {
+    isClickable = true;
+    if (currentPos > 0)
+        SetActive(continuePanel, true);
+}
+
+void MillionThemeHandler::SetOnFinalRewardReached() {
+    SetOnAnimComplete();
+}
+
+void MillionThemeHandler::ShowTutorial(bool defeated) {
+    gamemanagermain* gm = Controller();
+    if (currentPos == 1 && tw::PlayerPrefs::GetInt("IsTutorialShown1") == 0) {
+        tw::PlayerPrefs::SetInt("IsTutorialShown1", 1);
+        if (GameManager* manager = GameManager::Instance.get())
+            manager->SendEvent("Tutorial Start");
+        if (gm)
+            gm->OpenTutorialPanel(
+                "If you are having trouble answering, you can use lifeline for assistance.");
+    }
+    if (defeated && tw::PlayerPrefs::GetInt("IsTutorialShown2") == 0) {
+        tw::PlayerPrefs::SetInt("IsTutorialShown2", 1);
+        tw::PlayerPrefs::SetInt("IsTutorialShown", 1);
+        if (gm)
+            gm->OpenTutorialPanel(
+                "Great! you've beaten your opponent. Complete the level to earn level rewards.");
+    }
+}
+
+tw::Routine MillionThemeHandler::ShowTutorialDelay(float DelayTime, bool defeated) {
+    co_await tw::Wait(DelayTime);
+    ShowTutorial(defeated);
+}

@@ -1,0 +1,82 @@
+// The prize ladder between questions: 14 rungs with their values, the player's and the
+// opponent's markers, the result badges, the climb after a right answer and its end after a
+// wrong one, the celebration of a completed ladder, the tap that starts the next question,
+// the in-match tutorial texts and an interstitial request every third rung.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+
+#include "match/LadderValues.h"
+#include "match/QuestionButton.h"
+#include "platform/engine/Animator.h"
+#include "platform/engine/World.h"
+#include "platform/ui/Graphic.h"
+
+class gameplay;
+class gamemanagermain;
+
+class MillionThemeHandler : public tw::Component {
+public:
+    // Marker offsets from a rung, and the markers' start, in the ladder panel's units.
+    static constexpr float kLadderUnit = 192;  // design pixels per unit
+    static constexpr float kSideOffset = 0.35f;
+    static constexpr float kDownOffset = 0.05f;
+
+    int currentPos = 0;         // right answers in this match; the rung of the next question
+    int PlayerRoundResult = 0;  // 1 right, 2 wrong or unanswered
+    bool isThemeEnabled = false;
+    bool isClickable = false;
+    float moveSpeed = 0.5f;
+
+    // --- set in the scene -------------------------------------------------------------------
+    std::array<tw::Ref<QuestionButton>, ladder::kRungs> currentLevelButtons;
+    tw::Ref<tw::GameObject> finalLevelBtn;
+    tw::Ref<tw::GameObject> currentPosImg, currentOpponentPosImg;
+    tw::Ref<tw::GameObject> millionThemePanel, continuePanel;
+    tw::Color colorBeforeGame;
+    tw::Ref<tw::GameObject> PlayerCorMisObj, OpponentCorMisObj;
+    tw::SpritePtr Correct, Mistake;
+    float CorMis_DelayTime = 1.5f;
+    tw::Ref<tw::GameObject> FMAnimationPanel;
+    tw::Ref<tw::Animator> AnimationPanel;
+    tw::Ref<gameplay> gameplayObj;
+    tw::Ref<gamemanagermain> gameManagerObj;
+
+    void InitializeVars();
+    void ResetPos();
+    // The tap on the continue panel.
+    void OnScreenClicked();
+    void OnScreenClicked_Extended();
+    void SetQuestionResult(int PlayerResult);
+    void ShowRoundResult();
+    void ShowTutorial(bool defeated);
+    tw::Routine ShowTutorialDelay(float DelayTime, bool defeated);
+    void SetOnAnimComplete();
+    void SetOnFinalRewardReached();
+    void DisableMilliionaireTheme();
+
+private:
+    void UpgradePlayerPosition();
+    void UpgradeOpponentPosition();
+    void ReduceButtonColor(int index);
+    void ResetAllButtonColors();
+    void LoadCorrectOrMistakeSpriteAnimation();
+    tw::Routine DisableCorrMissObjects(float DelayTime);
+    void TurnOnRibbons(const std::string& Outcome);
+    tw::Routine GameOverRematch(float DelayTime);
+    tw::Routine GameOver(float DelayTime);
+    tw::Routine ShowAdAfterDelay();
+    tw::Routine SetUp();
+    void PlayFlagMillionaireAnimation();
+    void DisableFlagMillionaireAnimation();
+    // Design-space point beside a rung: `side` -1 for the player, +1 for the opponent, 0 on it.
+    tw::Vec3 RungPoint(tw::GameObject* rung, int side) const;
+    void MoveMarker(tw::GameObject* marker, tw::GameObject* rung, int side,
+                    std::function<void()> done = nullptr);
+    static void SetBadge(tw::GameObject* badge, const tw::SpritePtr& picture, bool right);
+
+    gameplay* Questions() const { return gameplayObj.get(); }
+    gamemanagermain* Controller() const { return gameManagerObj.get(); }
+};

@@ -1,0 +1,245 @@
+#include "match/gamemanagermain.h"
+
+#include <charconv>
+
+#include "ads/AdsController.h"
+#include "content/AllLists.h"
+#include "content/ImageHolder.h"
+#include "match/MatchLinks.h"
+#include "match/MillionThemeHandler.h"
+#include "match/gameplay.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/Random.h"
+#include "platform/engine/Tween.h"
+#include "platform/io/PlayerPrefs.h"
+#include "shell/GameManager.h"
+
+namespace {
+
+constexpr int kRecoveryAttempts = 2;
+
+void SetActive(const tw::Ref<tw::GameObject>& obj, bool active) {
+    if (auto* o = obj.get())
+        o->SetActive(active);
+}
+
+template <class T>
+tw::Ref<T> FindComponent(const char* objectName) {
+    if (auto* obj = tw::Find(objectName))
+        return obj->GetComponent<T>();
+    return nullptr;
+}
+
+// A decimal integer and nothing else.
+bool ParseInt(const std::string& text, int& out) {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size() && !text.empty();
+}
+
+}  // namespace
+
+void gamemanagermain::Start() {
+    StartUp();
+}
+
+void gamemanagermain::StartUp() {
+    luckyRewardValue = 3;
+    SetActive(backbtn, tw::PlayerPrefs::GetInt("IsTutorialShown") != 0);
+    Pause = false;
+    SetActive(lifelinePanel, false);
+    if (AdsController* ads = AdsController::Instance.get())
+        ads->SetObjectsForAds();
+    if (!TryStart()) {
+        tw::Debug::LogWarning("The match could not start; trying again in a second");
+        StopCoroutine(countdownRoutine_);
+        SetActive(countdownPanel, false);
+        StartCoroutine(Recover());
+    }
+}
+
+bool gamemanagermain::TryStart() {
+    matchlinks::SmoothMusicPlay(musicClip, 0.02f);
+    gameplay_ = GetComponent<gameplay>();
+    ladder_ = GetComponent<MillionThemeHandler>();
+    allLists_ = FindComponent<AllLists>("AllList");
+    imageHolder_ = FindComponent<ImageHolder>("ImageHolder");
+    SetActive(coinPanel, false);
+    gamemode = 1;
+    if (!gameplay_ || !allLists_ || !imageHolder_)
+        return false;
+    Initializevariables();
+    return Started();
+}
+
+bool gamemanagermain::Started() const {
+    return gameplay_ && gameplay_->HasDeck() && allLists_ && allLists_->_settings &&
+           allLists_->_points && imageHolder_ && pointsRead_;
+}
+
+tw::Routine gamemanagermain::Recover() {
+    co_await tw::Wait(1.0);
+    const bool again = tryCount < kRecoveryAttempts;
+    ++tryCount;
+    if (!again) {
+        AllquestionsSolved();
+        co_return;
+    }
+    Initializevariables();
+    if (gameplay* questions = gameplay_.get()) {
+        questions->Initializevars();
+        questions->GenerateQuestion();
+    }
+    if (!Started()) {
+        StopCoroutine(countdownRoutine_);
+        SetActive(countdownPanel, false);
+        StartCoroutine(Recover());
+    }
+}
+
+void gamemanagermain::Initializevariables() {
+    matchlinks::PlayGamePlayMusic();
+    HideAllIndicator();
+    if (gameplay* questions = gameplay_.get()) {
+        SetActive(questions->ChestIndicatorContainer, false);
+        questions->Add100CoinStart();
+    }
+    InitializeGameStartingCounter();
+    GameManager* manager = GameManager::Instance.get();
+    if (manager)
+        manager->SendEvent("ViewOpen", "Gamepage");
+    Win = false;
+    TotalCoin = 0;
+    SetActive(coinPanel, true);
+    rewardedAdId = 0;
+    shuffleCounter = 0;
+    StartCoroutine(RefreshBanner());
+    showRatinPanel = false;
+    indexToMovePlane = tw::Random::Range(2, 10);
+    SetActive(modezerogameUI, false);
+    SetActive(modeonegameUI, false);
+    SetActive(modetwogameUI, false);
+    currentlevelnumber = matchlinks::CurrentLevelNumber();
+    if (manager) {
+        manager->adsWhilePlaying = true;
+        manager->adsShownAfterGameOver = false;
+    }
+    gamewon = false;
+    basetimepointsobt = 0;
+
+    matchlinks::LifelineStocks stocks = matchlinks::Lifelines();
+    fiftyFiftyCount = stocks.fiftyFiftyCount;
+    shuffleCount = stocks.shuffleCount;
+    audienceVoteCount = stocks.audienceVoteCount;
+    expertSuggestCount = stocks.expertSuggestCount;
+    expertUnlocked = matchlinks::ExpertsUnlocked();
+
+    // A picture not chosen yet leaves the scene's own in place.
+    if (manager && manager->opponentIcon)
+        if (auto* image = opponentImage.get())
+            image->sprite = manager->opponentIcon;
+    if (manager && manager->playerProfileIcon)
+        if (auto* image = ladderPlayerIcon.get())
+            image->sprite = manager->playerProfileIcon;
+    coinsAvailable = matchlinks::WalletCoins();
+    coinsEarnedInGamePlay = 0;
+    const Settings* settings =
+        allLists_ && allLists_->_settings ? allLists_->_settings.get() : nullptr;
+    coinsperquestion = settings ? settings->coinsPerWord : 0;
+    gamePlayedCount = matchlinks::GamePlayedCount();
+    ShowCoins();
+
+    SetActive(lifelinePanel, true);
+    SetActive(modezerogameUI, true);
+    if (auto* parent = planeParent.get())
+        if (auto* start = planeStartPoint.get())
+            tw::Layout::SetWorldPosition(parent, tw::Layout::WorldPosition(start));
+    totaltimeavailable = 20;
+    for (auto& ref : hearts)
+        if (tw::Animator* heart = ref.get())
+            heart->SetBool("Reset", true);
+    if (lifeavailable >= 0 && static_cast<size_t>(lifeavailable) < hearts.size())
+        if (tw::Animator* heart = hearts[lifeavailable].get()) {
+            heart->SetBool("Play", false);
+            heart->SetBool("Destroy", false);
+        }
+    maxquestions = 14;
+    UpdateProgressBar(0);
+    pointsRead_ = ReadPoints();
+    planeFrequency =
+        settings && settings->showPlaneFrequency >= 2 ? settings->showPlaneFrequency : 1;
+    StartCoroutine(RefreshLifelinesLater());
+    lifeavailable = 0;
+}
+
+bool gamemanagermain::ReadPoints() {
+    const Points* points = allLists_ && allLists_->_points ? allLists_->_points.get() : nullptr;
+    if (!points)
+        return false;
+    if (!ParseInt(points->heartPoints, heartPoints) ||
+        !ParseInt(points->timePointsIncrementer, timePointsIncrementer)) {
+        tw::Debug::LogError("The scoring constants are not decimal integers");
+        return false;
+    }
+    return true;
+}
+
+tw::Routine gamemanagermain::RefreshBanner() {
+    co_await tw::Wait(0.5);
+    if (GameManager* manager = GameManager::Instance.get()) {
+        manager->DestroyBanner();
+        manager->ShowBanner();
+    }
+}
+
+tw::Routine gamemanagermain::RefreshLifelinesLater() {
+    co_await tw::Wait(1.5);
+    UpdateLifeLineButtons();
+}
+
+void gamemanagermain::ShowCoins() {
+    if (auto* label = coinText.get())
+        label->text = matchlinks::CounterText(coinsAvailable);
+}
+
+void gamemanagermain::InitializeGameStartingCounter() {
+    SetActive(tapToContinue, false);
+    SetActive(countdownPanel, true);
+    StopCoroutine(countdownRoutine_);
+    countdownRoutine_ = StartCoroutine(GameStartingCounter());
+}
+
+tw::Routine gamemanagermain::GameStartingCounter() {
+    GameStartingTimeCount = 3;
+    for (;;) {
+        if (auto* label = countdownText.get())
+            label->text = "Game Starting in " + std::to_string(GameStartingTimeCount);
+        if (GameStartingTimeCount <= 0) {
+            SetActive(tapToContinue, true);
+            SetActive(countdownPanel, false);
+            if (MillionThemeHandler* ladder = ladder_.get())
+                ladder->OnScreenClicked_Extended();
+            co_return;
+        }
+        co_await tw::Wait(1.0);
+        --GameStartingTimeCount;
+    }
+}
+
+void gamemanagermain::UpdateProgressBar(int currentuestionnorec) {
+    totaltimeavailable = 20;
+    if (auto* bar = progressBar.get())
+        bar->fillAmount = currentuestionnorec / 14.0f;
+    const Settings* settings =
+        allLists_ && allLists_->_settings ? allLists_->_settings.get() : nullptr;
+    if (currentuestionnorec == indexToMovePlane && planeFrequency > 0 &&
+        gamePlayedCount % planeFrequency == 0 && settings && settings->showPlane == 1)
+        MovePLane();
+}
+
+void gamemanagermain::Update() {
+    if (tw::Input::GetKeyDown(tw::KeyCode::Space)) {
+        matchlinks::ClearGameplayRated();
+        matchlinks::SaveProfile();
+    }
+}

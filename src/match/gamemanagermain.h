@@ -1,0 +1,178 @@
+// The match controller of the game screen: initialises a match and retries a failed start,
+// runs the opening countdown and each question's 20-second timer (held while a panel covers
+// the match), offers the second chance after a wrong answer, shows the tutorial texts, plays
+// the match's sounds and leaves for home by the back button.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/engine/Animator.h"
+#include "platform/engine/World.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Graphic.h"
+
+class AllLists;
+class ImageHolder;
+class MillionThemeHandler;
+class gameplay;
+
+class gamemanagermain : public tw::Component {
+public:
+    static constexpr int kTimerSegments = 20;
+
+    // --- match state ------------------------------------------------------------------------
+    int gamemode = 1;
+    int currentlevelnumber = 0;
+    bool Win = false;  // the player has beaten the opponent in this match
+    bool gamewon = false;
+    bool Pause = false;  // holds the question timer
+    bool showRatinPanel = false;
+    int tryCount = 0;  // recovery attempts after a failed start
+    int buttonno = 0;  // the answer the pending second-chance offer is about
+    int rewardedAdId = 0;
+    int gamePlayedCount = 0;
+    bool adwatching = false;
+
+    // --- timers -----------------------------------------------------------------------------
+    int totaltimeavailable = 20;
+    int GameStartingTimeCount = 3;
+
+    // --- scoring ----------------------------------------------------------------------------
+    int lifeavailable = 0;
+    int maxquestions = 14;
+    float basetimepointsobt = 0;
+    int heartPoints = 0;
+    int timePointsIncrementer = 0;
+    int coinsperquestion = 0;
+    int coinsEarnedInGamePlay = 0;
+    int TotalCoin = 0;
+    int luckyRewardValue = 3;
+    int coinsAvailable = 0;
+    int indexToMovePlane = 0;
+    int planeFrequency = 1;
+    bool planeIsFlying = false;
+
+    // --- lifelines --------------------------------------------------------------------------
+    int fiftyFiftyCount = 0;
+    int shuffleCount = 0;
+    int audienceVoteCount = 0;
+    int expertSuggestCount = 0;
+    int expertUnlocked = 0;
+    int shuffleCounter = 0;  // change-question uses in this match
+
+    // --- set in the scene -------------------------------------------------------------------
+    tw::Ref<tw::GameObject> backbtn;
+    tw::Ref<tw::GameObject> FirstMistake;
+    tw::Ref<tw::GameObject> tryAgainPanel;
+    tw::Ref<tw::GameObject> tutorialPanel;
+    tw::Ref<tw::Text> tutorialText;
+    tw::Ref<tw::GameObject> countdownPanel;
+    tw::Ref<tw::Text> countdownText;
+    tw::Ref<tw::GameObject> tapToContinue;
+    std::vector<tw::Ref<tw::GameObject>> timerObjects;  // 20 segments, index 0 to 19
+    tw::Ref<tw::Text> timerText;
+    tw::Ref<tw::GameObject> coinPanel;
+    tw::Ref<tw::Text> coinText;
+    tw::Ref<tw::GameObject> lifelinePanel;
+    tw::Ref<tw::GameObject> modezerogameUI, modeonegameUI, modetwogameUI;
+    tw::Ref<tw::GameObject> modeZeroMainPanel;
+    tw::Ref<tw::Image> progressBar;
+    tw::Ref<tw::Image> opponentImage, playerImage, ladderPlayerIcon;
+    std::vector<tw::Ref<tw::Animator>> hearts;
+    tw::Ref<tw::GameObject> planeButton, planeParent, planeStartPoint;
+    int planeCoins = 0;
+    // The expert markers and audience labels of the lifelines, in the sets used while
+    // gamemode reads 1 and 2.
+    std::vector<tw::Ref<tw::GameObject>> SecondModeExpert, SecondModeAudience;
+    std::vector<tw::Ref<tw::GameObject>> StatementModeExpert, StatementModeAudience;
+    // Index 1: button, 2: hints and wheel, 3: rematch declined, 4: rematch accepted.
+    std::vector<tw::AudioClipPtr> clips;
+    tw::AudioClipPtr musicClip, coinClip, winClip, loseClip, ladderCompleteClip;
+    tw::Ref<tw::AudioSource> audioSource;
+
+    // --- opening ----------------------------------------------------------------------------
+    // The start-up of the screen; runs again when a rematch is accepted.
+    void StartUp();
+    void Initializevariables();
+    void InitializeGameStartingCounter();
+    void UpdateProgressBar(int currentuestionnorec);
+
+    // --- question timer ---------------------------------------------------------------------
+    void StartTimer();
+    void ResetTimer();
+    void StopTimer();
+    // Goes on from the seconds left; a second cut short by the stop counts as gone.
+    void ResumeTimer();
+    void ActivateAllTimerObjects();
+    void TimeUpEvent();
+    bool TimerRunning() const;
+
+    // --- answers and second chances ---------------------------------------------------------
+    void IncreaseCoins();
+    void TryAgainPanelActive(int buttonno);
+    void TryAgainWatch();
+    void OnTryAgainNoThanks();
+    void TryAgainRewardEarned();
+    void OnTryAgainButtonClicked();
+
+    // --- leaving ----------------------------------------------------------------------------
+    void ReturnMenuBackBtn();
+
+    // --- sound and small effects ------------------------------------------------------------
+    void IncreaseCoins(int coins);
+    void PlayCoinAudio();
+    void IncreaseCoinUI();
+    void FinalCoinIncrease();
+    void PlayAudio(const tw::AudioClipPtr& m_clip);
+    void AudiosForButtons(int index);
+    void VibratePhone(int ScriptIndex);
+    void OpenTutorialPanel(const std::string& Tips);
+    void SetTutorialText(const std::string& Tips);
+    void CloseTutorialPanel(tw::GameObject* Panel);
+    void HidePanel(tw::GameObject* panel);
+    void MovePLane();
+
+    // --- lifelines --------------------------------------------------------------------------
+    void HideAllIndicator();
+    void UpdateLifeLineButtons();
+
+    // --- end of the match -------------------------------------------------------------------
+    void ShowGamoverLoadingPanel();
+    void GameOverLoadingPanel();
+    void AllquestionsSolved();
+
+protected:
+    void Start() override;
+    void Update() override;
+
+private:
+    enum class TimerPhase { Counting, Holding };
+    // Finds the partners and initialises; false when a part of the match is missing.
+    bool TryStart();
+    // Every part a match needs is there: the question engine with a deck, the catalogue with
+    // its settings and scoring constants, the picture catalogue.
+    bool Started() const;
+    bool ReadPoints();
+    bool TutorialPanelShown() const;
+    void ShowCoins();
+    tw::Routine TimerCountdown(bool secondAlreadyGone);
+    tw::Routine GameStartingCounter();
+    tw::Routine Recover();
+    tw::Routine RedirectTimeUpEvent();
+    tw::Routine RefreshBanner();
+    tw::Routine RefreshLifelinesLater();
+    tw::Routine LeaveForHome();
+
+    tw::Ref<gameplay> gameplay_;
+    tw::Ref<MillionThemeHandler> ladder_;
+    tw::Ref<AllLists> allLists_;
+    tw::Ref<ImageHolder> imageHolder_;
+    tw::RoutineHandle timerRoutine_;
+    tw::RoutineHandle countdownRoutine_;
+    bool timerEverStarted_ = false;
+    bool pointsRead_ = false;
+    TimerPhase timerPhase_ = TimerPhase::Counting;
+};

@@ -1,0 +1,94 @@
+// The second chance after a wrong answer: the free one of the first match and the one a
+// rewarded ad buys; and leaving the match by the back button.
+#include "match/MatchLinks.h"
+#include "match/MillionThemeHandler.h"
+#include "match/gamemanagermain.h"
+#include "match/gameplay.h"
+#include "progression/NextLevel.h"
+#include "shell/GameManager.h"
+
+namespace {
+
+void SetActive(const tw::Ref<tw::GameObject>& obj, bool active) {
+    if (auto* o = obj.get())
+        o->SetActive(active);
+}
+
+void SendEvent(const std::string& name, const std::string& type = "") {
+    GameManager* manager = GameManager::Instance.get();
+    if (!manager)
+        return;
+    if (type.empty())
+        manager->SendEvent(name);
+    else
+        manager->SendEvent(name, type);
+}
+
+}  // namespace
+
+void gamemanagermain::IncreaseCoins() {
+    coinsEarnedInGamePlay += coinsperquestion;
+    PlayCoinAudio();
+}
+
+void gamemanagermain::TryAgainPanelActive(int buttonnoRec) {
+    SetActive(tryAgainPanel, true);
+    buttonno = buttonnoRec;
+    Pause = true;
+}
+
+void gamemanagermain::TryAgainWatch() {
+    SendEvent("ButtonClicked", "TryAgainWatchVideo");
+    matchlinks::PlayClickSound();
+    SetActive(tryAgainPanel, false);
+    if (GameManager* manager = GameManager::Instance.get()) {
+        manager->isTryAgainReward = true;
+        manager->ShowRewarded();
+    }
+}
+
+void gamemanagermain::TryAgainRewardEarned() {
+    Pause = false;
+    SendEvent("Another chance");
+    ResumeTimer();
+}
+
+void gamemanagermain::OnTryAgainNoThanks() {
+    SendEvent("ButtonClicked", "TryAgainWatchVideoNoThanks");
+    matchlinks::PlayClickSound();
+    SetActive(tryAgainPanel, false);
+    gameplay* questions = gameplay_.get();
+    if (questions)
+        questions->FinalAnswerWrong(buttonno);
+    if (MillionThemeHandler* ladder = ladder_.get())
+        ladder->SetQuestionResult(2);
+    if (questions)
+        questions->StartCoroutine(questions->WaitFunction(2, 2, gamemode));
+}
+
+void gamemanagermain::OnTryAgainButtonClicked() {
+    AudiosForButtons(1);
+    SendEvent("Another chance on first match");
+    SendEvent("ButtonClicked", "ChancePanelOKClicked");
+    SetActive(FirstMistake, false);
+    Pause = false;
+    ResumeTimer();
+}
+
+void gamemanagermain::ReturnMenuBackBtn() {
+    SendEvent("ButtonClicked", "ReturnMenuBackBtn");
+    AudiosForButtons(1);
+    // The match is abandoned: no time-up may follow while the screen changes.
+    StopTimer();
+    if (gameplay* questions = gameplay_.get())
+        SetActive(questions->ReturnPanel, true);
+    GameManager* manager = GameManager::Instance.get();
+    if (manager) {
+        manager->DestroyBanner();
+        manager->nextLevel = "MainPage";
+        manager->adsWhilePlaying = false;
+    }
+    NextLevel::NextLevelIndex = 0;
+    if (manager)
+        manager->LoadNewLevel();
+}

@@ -1,0 +1,140 @@
+// The question engine of a match on the game screen: it prepares the match (level names, the
+// ladder's values, the deck, the opponent's strength), shows one statement at a time with its
+// time bar, takes the press on an option and judges it, and hands the result to the ladder.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/ContentTypes.h"
+#include "content/QuestionRecords.h"
+#include "match/LadderValues.h"
+#include "match/QuestionDeck.h"
+#include "platform/engine/ParticleSystem.h"
+#include "platform/engine/Signal.h"
+#include "platform/engine/World.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Graphic.h"
+
+class AllLists;
+class ImageHolder;
+class MillionThemeHandler;
+class gamemanagermain;
+
+class gameplay : public tw::Component {
+public:
+    // Raised on every answer, with true when the tapped option is the right one.
+    static tw::Signal<bool> OnAnswerClicked;
+
+    // --- the deck ---------------------------------------------------------------------------
+    deck::StatementList StatementQuestionList;  // entry k is asked on ladder step k
+    std::shared_ptr<deck::StatementList> StatementAllResidueQuestion =
+        std::make_shared<deck::StatementList>();
+    // The replacement pool: once a deck is dealt, the same list as the residue.
+    std::shared_ptr<deck::StatementList> StatementTempAllResidueQuestion =
+        std::make_shared<deck::StatementList>();
+    std::array<std::string, 4> countrynameholder;  // option texts of the question on screen
+    int rightanswerbutton = 0;
+
+    // --- the rounds -------------------------------------------------------------------------
+    int gamemode = 2;
+    int currentquestionno = 0;  // questions shown in this match
+    int correctQuestions = 0;   // right answers over all matches, kept in the profile
+    bool playerAnswered = false;
+    int hintsPerQuestionUsed = 0;
+    int playerlevel = 0;  // the match's score slot
+    std::string levelName;
+    std::string levelNameText;
+    std::array<int, ladder::kRungs> dollarPoints{};
+    std::array<int, ladder::kRungs> coinPoints{};
+    int timeBarTweenId = 0;
+    float animationSpeed = 0.2f;
+
+    // --- the opponent -----------------------------------------------------------------------
+    int enemyrightquestions = 0;  // the opponent is right on every step below this
+
+    // --- set in the scene -------------------------------------------------------------------
+    tw::Ref<tw::GameObject> GameMode1UI, GameMode2UI, GameMode3UI;
+    tw::Ref<tw::Text> QuestionMode3;
+    std::array<tw::Ref<tw::Button>, 4> FlagButtonMode3;
+    std::array<tw::Ref<tw::Image>, 4> ButtonImageMode3;
+    std::array<tw::Ref<tw::Text>, 4> FlagAnswerTextMode3;
+    std::array<tw::Ref<tw::CanvasGroup>, 4> buttoncanvasGroupMode3;
+    // Marks beside an option, so that a result never rests on colour alone.
+    std::array<tw::Ref<tw::GameObject>, 4> answerTick, answerCross;
+    std::vector<tw::Ref<tw::GameObject>> flagbutton;  // pulsed when pressed
+    tw::Ref<tw::GameObject> millionaireLineSlider, LineSliderEndpoint;
+    tw::Ref<tw::Text> DollarText3, CoinText3, levelnametoptext;
+    tw::Ref<tw::ParticleSystem> particlea, particleb;
+    std::string MyradPro = "default";  // the font of right-to-left labels
+    tw::Color rightanswercolor, normaltextcolor, normalbuttoncolormode2, disabledcolor, WrongColor;
+    tw::Ref<tw::GameObject> ReturnPanel;
+    tw::Ref<tw::GameObject> ChestIndicatorContainer;
+    tw::Ref<tw::GameObject> Plus100CoinPanel;
+    tw::Ref<tw::GameObject> winRibbon, tieRibbon, lostRibbon;
+
+    // --- preparing a match ------------------------------------------------------------------
+    // The screen's start-up: finds its partners, prepares a match and shows the first
+    // tutorial text on the first match. Runs again when a rematch is accepted.
+    void StartUp();
+    void Initializevars();
+    void GenerateQuestion();
+
+    // --- the deck ---------------------------------------------------------------------------
+    void LoadQuestionsForStatementMode();
+    void LoadQuestionsForStatementMode_1(int Level);
+    // The change-question lifeline: a statement from the replacement pool replaces the one on
+    // screen; the next question is still the deck's entry of the next step.
+    void NewShuffle();
+
+    // --- the rounds -------------------------------------------------------------------------
+    void DeployQuestionForStatementMode();
+    void LoadQuestionAfterRound();
+    void AnswerClickedFirst(int buttonnorec);
+    void AnswerClicked(int buttonno);
+    void FinalAnswerWrong(int buttonno);
+    tw::Routine WaitFunction(float waittime, int winorfail, int gamemodereceived);
+    void DisplayQuestionRewardDetails(int index);
+    void PauseBgLine();
+    void EnableMode3UI();
+    void DisableAnswerButtons();
+    // A deck has been dealt, so a question can be shown.
+    bool HasDeck() const { return !StatementQuestionList.empty(); }
+    // The statement on screen (a deck entry or its replacement); none before the first.
+    const Statements* StatementOnScreen() const { return onScreen_; }
+
+    // --- result and rematch -----------------------------------------------------------------
+    // 1 when the player is ahead of the opponent, 3 on equal counts, 2 when behind.
+    int CheckResult() const;
+    void TurnOnRibbons(tw::GameObject* ribbon);
+    void TurnOffRibbons();
+    tw::Routine ShowChestIndicatorAnimation(float delay);
+    // After the climb: a match the player did not lose goes to the end sequence. No rematch
+    // is offered yet, so a lost one goes there too.
+    void OpenRematchPanel();
+    void Add100CoinStart();
+
+protected:
+    void Start() override;
+
+private:
+    gamemanagermain* Controller() const;
+    MillionThemeHandler* Ladder() const;
+    void ShowOnLabel(tw::Text* label, const std::string& text) const;
+    void ShowArrangement(const deck::Arrangement& arrangement);
+    void ClearMarks();
+    void ShowMark(int button, bool right);
+    void FillLadderValues();
+    void DrawOpponentStrength();
+
+    tw::Ref<gamemanagermain> gm_;
+    tw::Ref<MillionThemeHandler> ladder_;
+    tw::Ref<AllLists> allLists_;
+    tw::Ref<ImageHolder> imageHolder_;
+    ContentList<Statements> statements_;  // keeps the dealt records alive
+    const Statements* onScreen_ = nullptr;
+    deck::StatementList replacementsShown_;
+};

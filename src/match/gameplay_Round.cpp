@@ -1,0 +1,255 @@
+// One question of a match: showing it with its time bar, the press on an option and its
+// judgement.
+#include "ads/AdsController.h"
+#include "match/MatchLinks.h"
+#include "match/MillionThemeHandler.h"
+#include "match/gamemanagermain.h"
+#include "match/gameplay.h"
+#include "platform/engine/Tween.h"
+#include "platform/io/PlayerPrefs.h"
+#include "shell/GameManager.h"
+
+namespace {
+
+constexpr float kQuestionSeconds = 20;
+constexpr float kResultDelay = 2;
+const tw::Color kGreen{0, 1, 0, 1};
+const tw::Color kRed{1, 0, 0, 1};
+
+bool RewardedAdLoaded() {
+    AdsController* ads = AdsController::Instance.get();
+    return ads && ads->IsRewardedAdLoaded();
+}
+
+void SetActive(const tw::Ref<tw::GameObject>& obj, bool active) {
+    if (auto* o = obj.get())
+        o->SetActive(active);
+}
+
+}  // namespace
+
+void gameplay::ShowOnLabel(tw::Text* label, const std::string& text) const {
+    if (!label)
+        return;
+    GameManager* manager = GameManager::Instance.get();
+    if (manager && manager->isRtl) {
+        label->text = matchlinks::RightToLeft(text);
+        label->font = MyradPro;
+    } else {
+        label->text = text;
+    }
+}
+
+void gameplay::ClearMarks() {
+    for (int i = 0; i < 4; ++i) {
+        SetActive(answerTick[i], false);
+        SetActive(answerCross[i], false);
+    }
+}
+
+void gameplay::ShowMark(int button, bool right) {
+    if (button < 0 || button > 3)
+        return;
+    SetActive(right ? answerTick[button] : answerCross[button], true);
+}
+
+void gameplay::EnableMode3UI() {
+    SetActive(GameMode3UI, true);
+    SetActive(GameMode1UI, false);
+    SetActive(GameMode2UI, false);
+}
+
+void gameplay::DeployQuestionForStatementMode() {
+    gamemanagermain* gm = Controller();
+    if (gm) {
+        gm->ActivateAllTimerObjects();
+        gm->adwatching = false;
+    }
+    hintsPerQuestionUsed = 0;
+    playerAnswered = false;
+    ++currentquestionno;
+
+    tw::Tweens::Cancel(timeBarTweenId);
+    if (gm)
+        gm->totaltimeavailable = static_cast<int>(kQuestionSeconds);
+    tw::GameObject* marker = millionaireLineSlider.get();
+    tw::GameObject* end = LineSliderEndpoint.get();
+    if (marker && end) {
+        marker->transform.anchoredPosition = {};
+        timeBarTweenId =
+            tw::Tweens::Move(marker, tw::Layout::WorldPosition(end), kQuestionSeconds).id();
+    }
+    if (gm)
+        if (auto* panel = gm->modeZeroMainPanel.get()) {
+            panel->SetActive(false);
+            panel->SetActive(true);
+        }
+
+    if (StatementQuestionList.empty())
+        return;
+    MillionThemeHandler* rungs = Ladder();
+    size_t step = rungs ? static_cast<size_t>(std::max(rungs->currentPos, 0)) : 0;
+    // A step past the deck (a restart after the fourteenth answer) asks the first entry.
+    if (step >= StatementQuestionList.size())
+        step = 0;
+    const Statements* statement = StatementQuestionList[step];
+    onScreen_ = statement;
+    if (auto* question = QuestionMode3.get())
+        question->color = tw::Color::White();
+    ShowOnLabel(QuestionMode3.get(), statement->statement);
+
+    ClearMarks();
+    for (int i = 0; i < 4; ++i) {
+        if (auto* group = buttoncanvasGroupMode3[i].get())
+            tw::Tweens::Alpha(group->gameObject(), 1, 0.2f);
+        if (auto* button = FlagButtonMode3[i].get())
+            button->interactable = true;
+        if (auto* image = ButtonImageMode3[i].get())
+            image->color = normalbuttoncolormode2;
+    }
+    ShowArrangement(deck::ArrangeOptions(*statement));
+}
+
+void gameplay::LoadQuestionAfterRound() {
+    gamemode = 2;
+    if (gamemanagermain* gm = Controller())
+        gm->gamemode = 2;
+    matchlinks::SetGameMode(2);
+    DeployQuestionForStatementMode();
+    EnableMode3UI();
+}
+
+void gameplay::AnswerClickedFirst(int buttonnorec) {
+    if (gamemanagermain* gm = Controller()) {
+        gm->AudiosForButtons(1);
+        gm->basetimepointsobt += gm->totaltimeavailable / 20.0f;
+    }
+    tw::Tweens::Cancel(timeBarTweenId);
+    if (buttonnorec < 0 || static_cast<size_t>(buttonnorec) >= flagbutton.size())
+        return;
+    tw::GameObject* button = flagbutton[buttonnorec].get();
+    if (!button)
+        return;
+    tw::Ref<tw::GameObject> pressed = button;
+    float speed = animationSpeed;
+    tw::Tweens::Scale(button, {0.9f, 0.95f, 1}, speed).setOnComplete([pressed, speed] {
+        if (pressed)
+            tw::Tweens::Scale(pressed.get(), {1, 1, 1}, speed);
+    });
+}
+
+void gameplay::AnswerClicked(int buttonno) {
+    const bool rewardedReady = RewardedAdLoaded();
+    gamemanagermain* gm = Controller();
+    MillionThemeHandler* rungs = Ladder();
+    if (gm)
+        gm->StopTimer();
+    playerAnswered = true;
+
+    const bool right = buttonno == rightanswerbutton;
+    OnAnswerClicked.Invoke(right);
+
+    int result;
+    if (right) {
+        matchlinks::UpdateXp(1);
+        ++correctQuestions;
+        if (gm)
+            gm->adwatching = true;
+        if (auto* p = particlea.get())
+            p->Play();
+        if (auto* p = particleb.get())
+            p->Play();
+        if (auto* question = QuestionMode3.get())
+            question->color = rightanswercolor;
+        StartCoroutine(WaitFunction(kResultDelay, 1, gamemode));
+        if (auto* image = ButtonImageMode3[buttonno].get())
+            image->color = rightanswercolor;
+        if (auto* label = FlagAnswerTextMode3[buttonno].get())
+            label->color = tw::Color::White();
+        if (gm)
+            gm->IncreaseCoins();
+        for (int i = 0; i < 4; ++i) {
+            if (auto* button = FlagButtonMode3[i].get()) {
+                button->interactable = false;
+                if (auto* image = button->targetGraphic.get())
+                    image->color = i == buttonno ? kGreen : disabledcolor;
+            }
+        }
+        ShowMark(buttonno, true);
+        result = 1;
+    } else {
+        const bool forgiven = tw::PlayerPrefs::GetInt("IsTutorialShown") == 0 && rungs &&
+                              rungs->currentPos <= enemyrightquestions;
+        if (forgiven && gm)
+            SetActive(gm->FirstMistake, true);
+        else if (rewardedReady && gm)
+            gm->TryAgainPanelActive(buttonno);
+        if (forgiven || rewardedReady) {
+            if (gm)
+                gm->Pause = true;
+            if (auto* button = FlagButtonMode3[buttonno].get())
+                button->interactable = false;
+            if (auto* group = buttoncanvasGroupMode3[buttonno].get())
+                tw::Tweens::Alpha(group->gameObject(), 0.2f, 1);
+            ShowMark(buttonno, false);
+            result = 1;
+        } else {
+            FinalAnswerWrong(buttonno);
+            StartCoroutine(WaitFunction(kResultDelay, 2, gamemode));
+            result = 2;
+        }
+    }
+
+    if (gm) {
+        gm->HideAllIndicator();
+        if (rungs && rungs->currentPos >= enemyrightquestions)
+            SetActive(gm->backbtn, true);
+    }
+    matchlinks::StoreCorrectQuestions(correctQuestions);
+    if (rungs)
+        rungs->SetQuestionResult(result);
+}
+
+void gameplay::FinalAnswerWrong(int buttonno) {
+    for (int i = 0; i < 4; ++i) {
+        tw::Button* button = FlagButtonMode3[i].get();
+        if (!button)
+            continue;
+        button->interactable = false;
+        auto* image = button->targetGraphic.get();
+        if (image && i == rightanswerbutton)
+            image->color = kGreen;
+        if (image && i == buttonno)
+            image->color = WrongColor;
+    }
+    if (auto* question = QuestionMode3.get())
+        question->color = kRed;
+    ShowMark(rightanswerbutton, true);
+    if (buttonno != rightanswerbutton)
+        ShowMark(buttonno, false);
+}
+
+tw::Routine gameplay::WaitFunction(float waittime, int, int) {
+    co_await tw::Wait(waittime);
+    if (MillionThemeHandler* rungs = Ladder())
+        rungs->ShowRoundResult();
+}
+
+void gameplay::DisplayQuestionRewardDetails(int index) {
+    if (index < 0 || index >= ladder::kRungs)
+        return;
+    if (auto* label = DollarText3.get())
+        label->text = "$ " + std::to_string(dollarPoints[index]);
+    if (auto* label = CoinText3.get())
+        label->text = std::to_string(coinPoints[index]);
+}
+
+void gameplay::PauseBgLine() {
+    tw::Tweens::Pause(timeBarTweenId);
+}
+
+void gameplay::DisableAnswerButtons() {
+    for (auto& ref : FlagButtonMode3)
+        if (tw::Button* button = ref.get(); button && button->interactable)
+            button->interactable = false;
+}

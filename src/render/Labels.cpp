@@ -1,0 +1,230 @@
+#include "render/Labels.h"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "render/Fonts.h"
+#include "render/RichText.h"
+#include "render/SdlColor.h"
+#include "render/TextLayout.h"
+
+namespace tw::render {
+namespace {
+
+constexpr int64_t kKeepFrames = 120;
+
+int Pixels(int designSize, float pixelsPerUnit) {
+    return std::max(1, static_cast<int>(std::lround(designSize * pixelsPerUnit)));
+}
+
+float Measure(std::string_view text, const TextStyle& style, int pixels) {
+    float width = 0;
+    for (auto& run : Fonts::Shared().Runs(text, style.bold, style.italic, pixels)) {
+        int w = 0, h = 0;
+        if (TTF_Font* font = Fonts::Shared().Get(run.face, style.bold, style.italic, pixels))
+            if (TTF_SizeUTF8(font, run.text.c_str(), &w, &h) == 0)
+                width += static_cast<float>(w);
+    }
+    return width;
+}
+
+// Line metrics of the faces the lines use, in pixels.
+struct Metrics {
+    int ascent = 0, descent = 0;
+    float lineSkip = 0;
+    float BlockHeight(size_t lines) const {
+        return lines == 0 ? 0 : (lines - 1) * lineSkip + ascent + descent;
+    }
+};
+
+Metrics MetricsOf(const std::vector<TextLine>& lines, int pixels, float lineSpacing) {
+    Metrics m;
+    auto add = [&](TTF_Font* font) {
+        if (!font)
+            return;
+        m.ascent = std::max(m.ascent, TTF_FontAscent(font));
+        m.descent = std::max(m.descent, -TTF_FontDescent(font));
+        m.lineSkip = std::max(m.lineSkip, static_cast<float>(TTF_FontLineSkip(font)));
+    };
+    add(Fonts::Shared().Get(Fonts::Shared().Primary(), false, false, pixels));
+    for (const auto& line : lines)
+        for (const auto& piece : line.pieces)
+            for (auto& run :
+                 Fonts::Shared().Runs(piece.text, piece.style.bold, piece.style.italic, pixels))
+                add(Fonts::Shared().Get(run.face, piece.style.bold, piece.style.italic, pixels));
+    m.lineSkip *= lineSpacing > 0 ? lineSpacing : 1;
+    return m;
+}
+
+std::vector<TextLine> LayOut(const std::vector<TextSpan>& spans, float maxWidth, int pixels) {
+    return BreakLines(spans, maxWidth, [pixels](std::string_view text, const TextStyle& style) {
+        return Measure(text, style, pixels);
+    });
+}
+
+bool Fits(const std::vector<TextLine>& lines, const Metrics& m, float width, float height) {
+    for (const auto& line : lines)
+        if (line.width > width + 0.5f)
+            return false;
+    return m.BlockHeight(lines.size()) <= height + 0.5f;
+}
+
+bool IsLeft(TextAnchor a) {
+    return a == TextAnchor::UpperLeft || a == TextAnchor::MiddleLeft || a == TextAnchor::LowerLeft;
+}
+bool IsRight(TextAnchor a) {
+    return a == TextAnchor::UpperRight || a == TextAnchor::MiddleRight ||
+           a == TextAnchor::LowerRight;
+}
+bool IsUpper(TextAnchor a) {
+    return a == TextAnchor::UpperLeft || a == TextAnchor::UpperCenter ||
+           a == TextAnchor::UpperRight;
+}
+bool IsLower(TextAnchor a) {
+    return a == TextAnchor::LowerLeft || a == TextAnchor::LowerCenter ||
+           a == TextAnchor::LowerRight;
+}
+
+}  // namespace
+
+Labels::Labels(SDL_Renderer* target) : target_(target) {}
+
+Labels::~Labels() {
+    for (auto& [label, entry] : entries_)
+        if (entry.picture.texture)
+            SDL_DestroyTexture(entry.picture.texture);
+}
+
+Labels::Key Labels::KeyOf(const Text& label, Vec2 size, float pixelsPerUnit) {
+    return {label.text,     label.fontSize, label.minFontSize, label.bold,
+            label.richText, label.bestFit,  label.alignment,   label.lineSpacing,
+            label.color.r,  label.color.g,  label.color.b,     size.x,
+            size.y,         pixelsPerUnit};
+}
+
+const Labels::Picture* Labels::Get(const Text& label, Vec2 size, float pixelsPerUnit,
+                                   int64_t frame) {
+    if (label.text.empty() || size.x <= 0 || size.y <= 0 || pixelsPerUnit <= 0)
+        return nullptr;
+    Key key = KeyOf(label, size, pixelsPerUnit);
+    auto [it, added] = entries_.try_emplace(&label);
+    Entry& entry = it->second;
+    if (added || !(entry.key == key)) {
+        if (entry.picture.texture)
+            SDL_DestroyTexture(entry.picture.texture);
+        entry = Entry{};
+        entry.key = key;
+        Make(key, entry);
+    }
+    entry.used = frame;
+    return entry.empty ? nullptr : &entry.picture;
+}
+
+void Labels::Sweep(int64_t frame) {
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        if (frame - it->second.used > kKeepFrames) {
+            if (it->second.picture.texture)
+                SDL_DestroyTexture(it->second.picture.texture);
+            it = entries_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void Labels::Make(const Key& key, Entry& entry) {
+    Fonts& fonts = Fonts::Shared();
+    if (!fonts.Any())
+        return;
+    const auto spans = ParseRichText(key.text, key.richText, key.bold);
+    const float width = key.width * key.pixelsPerUnit, height = key.height * key.pixelsPerUnit;
+    int size = key.fontSize;
+    if (key.bestFit)
+        size =
+            LargestFittingSize(std::min(key.minFontSize, key.fontSize), key.fontSize, [&](int s) {
+                int px = Pixels(s, key.pixelsPerUnit);
+                auto lines = LayOut(spans, width, px);
+                return Fits(lines, MetricsOf(lines, px, key.lineSpacing), width, height);
+            });
+    const int px = Pixels(size, key.pixelsPerUnit);
+    auto lines = LayOut(spans, width, px);
+    Metrics m = MetricsOf(lines, px, key.lineSpacing);
+    // Lines below the rectangle are dropped; the first always shows.
+    size_t shown = lines.size();
+    while (shown > 1 && m.BlockHeight(shown) > height + 0.5f)
+        --shown;
+    lines.resize(shown);
+
+    // Each piece drawn, then placed on its line.
+    struct Drawn {
+        SDL_Surface* surface;
+        int y;
+    };
+    std::vector<std::vector<Drawn>> rows(lines.size());
+    std::vector<int> rowWidth(lines.size(), 0);
+    int textureWidth = 0;
+    Color base{key.r, key.g, key.b, 1};
+    for (size_t i = 0; i < lines.size(); ++i) {
+        for (const auto& piece : lines[i].pieces) {
+            SDL_Color color = ToSdlColor(piece.style.color.value_or(base));
+            for (auto& run : fonts.Runs(piece.text, piece.style.bold, piece.style.italic, px)) {
+                TTF_Font* font = fonts.Get(run.face, piece.style.bold, piece.style.italic, px);
+                SDL_Surface* s =
+                    font ? TTF_RenderUTF8_Blended(font, run.text.c_str(), color) : nullptr;
+                if (!s)
+                    continue;
+                rows[i].push_back({s, m.ascent - TTF_FontAscent(font)});
+                rowWidth[i] += s->w;
+            }
+        }
+        textureWidth = std::max(textureWidth, rowWidth[i]);
+    }
+    const int textureHeight = static_cast<int>(std::ceil(m.BlockHeight(lines.size())));
+    if (textureWidth > 0 && textureHeight > 0) {
+        SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, textureWidth, textureHeight, 32,
+                                                             SDL_PIXELFORMAT_ARGB8888);
+        if (canvas) {
+            SDL_FillRect(canvas, nullptr, 0);
+            for (size_t i = 0; i < rows.size(); ++i) {
+                int x = IsLeft(key.alignment)    ? 0
+                        : IsRight(key.alignment) ? textureWidth - rowWidth[i]
+                                                 : (textureWidth - rowWidth[i]) / 2;
+                int top = static_cast<int>(std::lround(i * m.lineSkip));
+                for (auto& d : rows[i]) {
+                    // Copied, not blended: blending onto the clear canvas would darken the
+                    // glyphs' soft edges.
+                    SDL_SetSurfaceBlendMode(d.surface, SDL_BLENDMODE_NONE);
+                    SDL_Rect at{x, top + d.y, d.surface->w, d.surface->h};
+                    SDL_BlitSurface(d.surface, nullptr, canvas, &at);
+                    x += d.surface->w;
+                }
+            }
+            entry.picture.texture = SDL_CreateTextureFromSurface(target_, canvas);
+            SDL_FreeSurface(canvas);
+        }
+    }
+    for (auto& row : rows)
+        for (auto& d : row)
+            SDL_FreeSurface(d.surface);
+    if (!entry.picture.texture)
+        return;
+    SDL_SetTextureBlendMode(entry.picture.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(entry.picture.texture, SDL_ScaleModeLinear);
+    Picture& p = entry.picture;
+    p.width = textureWidth;
+    p.height = textureHeight;
+    p.unitsPerPixel = 1 / key.pixelsPerUnit;
+    p.fontSize = size;
+    const float w = textureWidth * p.unitsPerPixel, h = textureHeight * p.unitsPerPixel;
+    p.left = IsLeft(key.alignment)    ? 0
+             : IsRight(key.alignment) ? key.width - w
+                                      : (key.width - w) / 2;
+    p.bottom = IsUpper(key.alignment)   ? key.height - h
+               : IsLower(key.alignment) ? 0
+                                        : (key.height - h) / 2;
+    entry.empty = false;
+}
+
+}  // namespace tw::render

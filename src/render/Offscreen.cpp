@@ -1,0 +1,90 @@
+#include "render/Offscreen.h"
+
+#include <filesystem>
+
+#include "platform/engine/World.h"
+#include "platform/io/Files.h"
+#include "render/SdlLibraries.h"
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-function"
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#pragma GCC diagnostic ignored "-Wsign-compare"
+#define STB_IMAGE_WRITE_STATIC
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <stb_image_write.h>
+#pragma GCC diagnostic pop
+
+namespace tw::render {
+
+Offscreen::Offscreen(int width, int height) : width_(width), height_(height) {
+    StartSdlLibraries();
+    if (width <= 0 || height <= 0)
+        return;
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface_)
+        return;
+    target_ = SDL_CreateSoftwareRenderer(surface_);
+    if (target_)
+        renderer_ = std::make_unique<Renderer>(target_);
+}
+
+Offscreen::~Offscreen() {
+    renderer_.reset();
+    if (target_)
+        SDL_DestroyRenderer(target_);
+    if (surface_)
+        SDL_FreeSurface(surface_);
+}
+
+void Offscreen::Draw() {
+    Draw(UiTree::Collect(), World::Current().designRect);
+}
+
+void Offscreen::Draw(const std::vector<UiNode>& nodes, Rect design) {
+    if (!renderer_)
+        return;
+    renderer_->Draw(nodes, viewport(design));
+    SDL_RenderFlush(target_);
+}
+
+SDL_Color Offscreen::At(int x, int y) const {
+    if (!surface_ || x < 0 || y < 0 || x >= width_ || y >= height_)
+        return {0, 0, 0, 0};
+    auto* row = static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch;
+    Uint32 pixel = reinterpret_cast<const Uint32*>(row)[x];
+    SDL_Color c;
+    SDL_GetRGBA(pixel, surface_->format, &c.r, &c.g, &c.b, &c.a);
+    return c;
+}
+
+std::string Offscreen::Png() const {
+    std::string bytes;
+    if (!surface_)
+        return bytes;
+    SDL_Surface* rgb = SDL_ConvertSurfaceFormat(surface_, SDL_PIXELFORMAT_RGB24, 0);
+    if (!rgb)
+        return bytes;
+    stbi_write_png_to_func(
+        [](void* out, void* data, int size) {
+            static_cast<std::string*>(out)->append(static_cast<const char*>(data), size);
+        },
+        &bytes, rgb->w, rgb->h, 3, rgb->pixels, rgb->pitch);
+    SDL_FreeSurface(rgb);
+    return bytes;
+}
+
+bool Offscreen::SavePng(const std::string& path, std::string* error) const {
+    std::string png = Png();
+    if (png.empty()) {
+        if (error)
+            *error = std::string("no picture to write: ") + SDL_GetError();
+        return false;
+    }
+    auto parent = std::filesystem::path(path).parent_path();
+    if (!parent.empty())
+        Files::MakeDirectories(parent.string());
+    return Files::WriteAtomic(path, png, error);
+}
+
+}  // namespace tw::render

@@ -1,0 +1,80 @@
+#include "render/Pictures.h"
+
+#include <SDL_image.h>
+
+#include "platform/engine/Debug.h"
+
+namespace tw::render {
+
+Pictures::Pictures(SDL_Renderer* target) : target_(target) {}
+
+Pictures::~Pictures() {
+    for (auto& [path, p] : byPath_)
+        if (p.texture)
+            SDL_DestroyTexture(p.texture);
+    for (auto& [sprite, held] : byBytes_)
+        if (held.picture.texture)
+            SDL_DestroyTexture(held.picture.texture);
+}
+
+Pictures::Picture Pictures::Decode(SDL_Surface* surface, const std::string& what) {
+    Picture p;
+    if (!surface) {
+        Debug::LogWarning("Picture " + what + " not decoded: " + IMG_GetError());
+        return p;
+    }
+    p.texture = SDL_CreateTextureFromSurface(target_, surface);
+    p.width = surface->w;
+    p.height = surface->h;
+    SDL_FreeSurface(surface);
+    if (!p.texture) {
+        Debug::LogWarning("Picture " + what + " not made a texture: " + SDL_GetError());
+        return {};
+    }
+    SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(p.texture, SDL_ScaleModeLinear);
+    return p;
+}
+
+const Pictures::Picture* Pictures::Get(const SpritePtr& sprite) {
+    if (!sprite)
+        return nullptr;
+    if (!sprite->png.empty()) {
+        auto it = byBytes_.find(sprite.get());
+        // The address may belong to a new sprite once the old one is gone.
+        if (it != byBytes_.end() && it->second.sprite.lock() != sprite) {
+            if (it->second.picture.texture)
+                SDL_DestroyTexture(it->second.picture.texture);
+            byBytes_.erase(it);
+            it = byBytes_.end();
+        }
+        if (it == byBytes_.end()) {
+            SDL_RWops* rw =
+                SDL_RWFromConstMem(sprite->png.data(), static_cast<int>(sprite->png.size()));
+            Held held{sprite, Decode(rw ? IMG_Load_RW(rw, 1) : nullptr, sprite->name)};
+            it = byBytes_.emplace(sprite.get(), held).first;
+        }
+        return it->second.picture.texture ? &it->second.picture : nullptr;
+    }
+    if (sprite->path.empty())
+        return nullptr;
+    auto it = byPath_.find(sprite->path);
+    if (it == byPath_.end())
+        it = byPath_.emplace(sprite->path, Decode(IMG_Load(sprite->path.c_str()), sprite->path))
+                 .first;
+    return it->second.texture ? &it->second : nullptr;
+}
+
+void Pictures::Sweep() {
+    for (auto it = byBytes_.begin(); it != byBytes_.end();) {
+        if (it->second.sprite.expired()) {
+            if (it->second.picture.texture)
+                SDL_DestroyTexture(it->second.picture.texture);
+            it = byBytes_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace tw::render

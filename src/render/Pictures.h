@@ -1,0 +1,44 @@
+// Sprite pictures as textures of one SDL renderer: decoded once from their PNG file or from the
+// PNG bytes they hold, shared by every sprite of the same file.
+#pragma once
+
+#include <SDL.h>
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/ui/Sprite.h"
+
+namespace tw::render {
+
+class Pictures {
+public:
+    explicit Pictures(SDL_Renderer* target);
+    ~Pictures();
+    Pictures(const Pictures&) = delete;
+    Pictures& operator=(const Pictures&) = delete;
+
+    struct Picture {
+        SDL_Texture* texture = nullptr;
+        int width = 0, height = 0;
+    };
+    // Nothing when the sprite has no picture or it cannot be decoded (logged once).
+    const Picture* Get(const SpritePtr& sprite);
+    // Forgets the in-memory pictures whose sprites are gone.
+    void Sweep();
+    size_t size() const { return byPath_.size() + byBytes_.size(); }
+
+private:
+    Picture Decode(SDL_Surface* surface, const std::string& what);
+
+    struct Held {
+        std::weak_ptr<Sprite> sprite;
+        Picture picture;
+    };
+    SDL_Renderer* target_;
+    std::map<std::string, Picture> byPath_;
+    std::map<const Sprite*, Held> byBytes_;
+};
+
+}  // namespace tw::render

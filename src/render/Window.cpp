@@ -1,0 +1,160 @@
+#include "render/Window.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "platform/automation/Script.h"
+#include "platform/engine/World.h"
+#include "platform/ui/UiTree.h"
+#include "render/SdlLibraries.h"
+
+namespace tw::render {
+namespace {
+
+// The longest frame the world is ticked by: a stall (a dragged window, a debugger) does not
+// turn into one giant step.
+constexpr double kMaxFrame = 1.0 / 3;
+
+double Seconds(uint64_t ticks) {
+    return static_cast<double>(ticks) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+}  // namespace
+
+std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string* error) {
+    auto fail = [&](const std::string& what) {
+        if (error)
+            *error = what + ": " + SDL_GetError();
+        return nullptr;
+    };
+    // Touches are read as fingers; SDL's mouse copies of them would press twice.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+        return fail("no video");
+    std::unique_ptr<Window> w(new Window());
+    w->options_ = options;
+    w->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                  SDL_WINDOWPOS_CENTERED, options.width, options.height,
+                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!w->window_)
+        return fail("no window");
+    SDL_SetWindowMinimumSize(w->window_, 135, 240);
+    w->target_ = SDL_CreateRenderer(w->window_, -1, 0);
+    if (!w->target_)
+        return fail("no renderer");
+    StartSdlLibraries();
+    w->renderer_ = std::make_unique<Renderer>(w->target_);
+    return w;
+}
+
+Window::~Window() {
+    renderer_.reset();
+    if (target_)
+        SDL_DestroyRenderer(target_);
+    if (window_)
+        SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+float Window::pixelsPerPoint() const {
+    int pw = 0, ph = 0, ww = 0, wh = 0;
+    SDL_GetRendererOutputSize(target_, &pw, &ph);
+    SDL_GetWindowSize(window_, &ww, &wh);
+    return ww > 0 ? static_cast<float>(pw) / static_cast<float>(ww) : 1.f;
+}
+
+void Window::Pump(World& world) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_QUIT ||
+            (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE)) {
+            closed_ = true;
+            world.quitRequested = true;
+            continue;
+        }
+        input_.Feed(e);
+    }
+}
+
+void Window::Frame(World& world) {
+    int pw = 0, ph = 0;
+    SDL_GetRendererOutputSize(target_, &pw, &ph);
+    view_ = Viewport::Fit(world.designRect, pw, ph);
+    input_.SetView(view_, pixelsPerPoint());
+    Pump(world);
+    if (closed_)
+        return;
+
+    const int rate = world.targetFrameRate > 0 ? world.targetFrameRate : options_.frameRate;
+    uint64_t now = SDL_GetPerformanceCounter();
+    double dt = last_ ? std::min(Seconds(now - last_), kMaxFrame) : 1.0 / rate;
+    last_ = now;
+    world.Tick(dt);
+
+    // The tick may have changed the design rectangle (a canvas scaler).
+    view_ = Viewport::Fit(world.designRect, pw, ph);
+    renderer_->Draw(UiTree::Collect(), view_);
+    SDL_RenderPresent(target_);
+    Pace(rate);
+}
+
+void Window::Pace(int frameRate) {
+    const uint64_t freq = SDL_GetPerformanceFrequency();
+    const uint64_t period = freq / static_cast<uint64_t>(std::max(1, frameRate));
+    uint64_t now = SDL_GetPerformanceCounter();
+    // Falling behind by more than a frame starts the schedule afresh instead of rushing.
+    if (next_ == 0 || now > next_ + period)
+        next_ = now;
+    next_ += period;
+    if (next_ > now) {
+        uint32_t ms = static_cast<uint32_t>((next_ - now) * 1000 / freq);
+        if (ms > 0)
+            SDL_Delay(ms);
+    }
+}
+
+void Window::Run(World& world) {
+    while (!closed_ && !world.quitRequested)
+        Frame(world);
+}
+
+void Window::RegisterScriptCommands() {
+    const Uint32 id = SDL_GetWindowID(window_);
+    ScriptRunner::RegisterCommand(
+        "click", [id](ScriptRunner& r, const std::vector<std::string>& a) {
+            char* end1 = nullptr;
+            char* end2 = nullptr;
+            long x = a.size() == 2 ? std::strtol(a[0].c_str(), &end1, 10) : 0;
+            long y = a.size() == 2 ? std::strtol(a[1].c_str(), &end2, 10) : 0;
+            if (a.size() != 2 || *end1 || *end2 || a[0].empty() || a[1].empty())
+                return ScriptResult::Error("usage: click X Y (window coordinates)");
+            for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+                SDL_Event e{};
+                e.type = type;
+                e.button.windowID = id;
+                e.button.which = 0;
+                e.button.button = SDL_BUTTON_LEFT;
+                e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+                e.button.clicks = 1;
+                e.button.x = static_cast<Sint32>(x);
+                e.button.y = static_cast<Sint32>(y);
+                SDL_PushEvent(&e);
+            }
+            r.Step();
+            return ScriptResult::Ok();
+        });
+    ScriptRunner::RegisterCommand("close-window",
+                                  [id](ScriptRunner& r, const std::vector<std::string>& a) {
+                                      if (!a.empty())
+                                          return ScriptResult::Error("usage: close-window");
+                                      SDL_Event e{};
+                                      e.type = SDL_WINDOWEVENT;
+                                      e.window.windowID = id;
+                                      e.window.event = SDL_WINDOWEVENT_CLOSE;
+                                      SDL_PushEvent(&e);
+                                      r.Step();
+                                      return ScriptResult::Ok();
+                                  });
+}
+
+}  // namespace tw::render

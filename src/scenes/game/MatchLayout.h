@@ -1,0 +1,62 @@
+// The pieces the game screen's match is built from, shared by its builders: the colours, the
+// match's three components and the designer's values, and a few control short-hands.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "match/MillionThemeHandler.h"
+#include "match/gamemanagermain.h"
+#include "match/gameplay.h"
+#include "platform/ui/Builder.h"
+#include "scenes/game/MatchEditorData.h"
+
+namespace matchlook {
+inline const tw::Color kNight = tw::Color::Hex(0x0A1846);
+inline const tw::Color kPanel = tw::Color::Hex(0x2F63CF);
+inline const tw::Color kPanelDark = tw::Color::Hex(0x1B3A8A);
+inline const tw::Color kGold = tw::Color::Hex(0xFFC531);
+inline const tw::Color kRose = tw::Color::Hex(0xFF4F8B);
+inline const tw::Color kInk = tw::Color::Hex(0x0B1538);
+inline const tw::Color kText = tw::Color::Hex(0xF2F5FF);
+inline const tw::Color kRightText = tw::Color::Hex(0x93F2B0);
+inline const tw::Color kWrong = tw::Color::Hex(0xF2455B);
+inline const tw::Color kDisabled = tw::Color::Hex(0x27335A);
+inline const tw::Color kDim{0.02f, 0.04f, 0.14f, 0.78f};
+}  // namespace matchlook
+
+struct MatchParts {
+    gameplay* questions = nullptr;
+    gamemanagermain* controller = nullptr;
+    MillionThemeHandler* ladder = nullptr;
+    MatchEditorData data;
+};
+
+void BuildQuestionScreen(tw::GameObject* canvas, MatchParts& parts);
+// Over the ladder too, so that its back button and counters stay in reach between questions.
+void BuildTopBar(tw::GameObject* canvas, MatchParts& parts);
+void BuildLadderPanel(tw::GameObject* canvas, MatchParts& parts);
+void BuildCelebration(tw::GameObject* canvas, MatchParts& parts);
+void BuildMatchPanels(tw::GameObject* canvas, MatchParts& parts);
+// The player's level, which right answers raise.
+void BuildPlayerLevelBar(tw::GameObject* canvas);
+
+namespace matchkit {
+
+// A picture from the art step on a rectangle; plain `color` when there is no such picture.
+tw::Image* Picture(const std::string& name, tw::GameObject* parent, tw::Vec2 pos, tw::Vec2 size,
+                   const std::string& art, tw::Color color = tw::Color::White());
+// A label that keeps to design sizes of 32 px and up.
+tw::Text* Label(const std::string& name, tw::GameObject* parent, tw::Vec2 pos, tw::Vec2 size,
+                const std::string& text, int fontSize, tw::Color color = matchlook::kText);
+// A button with an art background and a label; `onClick` runs while `owner` lives.
+tw::Button* TextButton(const std::string& name, tw::GameObject* parent, tw::Vec2 pos, tw::Vec2 size,
+                       const std::string& text, const std::string& art,
+                       std::function<void()> onClick);
+// A full-screen panel: a dimmed backdrop that catches every press, and a card in the middle.
+// Returns the card; the panel is the card's parent.
+tw::GameObject* Dialog(const std::string& name, tw::GameObject* parent, tw::Vec2 cardSize);
+// A pop on entering the animator state "Start" (fired by the trigger "Start").
+tw::Animator* PopOnStart(tw::GameObject* obj);
+
+}  // namespace matchkit

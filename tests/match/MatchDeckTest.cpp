@@ -1,0 +1,108 @@
+// The deck on the game screen: the level's class, the change-question replacement and its
+// pool, and a catalogue that cannot fill a deck.
+#include "match/MatchWorld.h"
+
+namespace {
+
+TEST(MatchDeck, TheMatchDealsTheClassOfItsLevel) {
+    const std::pair<int, int> cases[] = {{0, -1}, {7, 2}, {12, 4}};
+    for (auto [level, difficulty] : cases) {
+        SCOPED_TRACE(level);
+        MatchWorld w;
+        w.TutorialDone();
+        w.OpenMatch(level);
+        const gameplay& q = w.questions();
+        ASSERT_EQ(q.StatementQuestionList.size(), 14u);
+        for (const Statements* s : q.StatementQuestionList)
+            EXPECT_EQ(s->difficulty, difficulty);
+        EXPECT_EQ(q.StatementAllResidueQuestion->size(), 6u);
+        EXPECT_EQ(q.StatementTempAllResidueQuestion, q.StatementAllResidueQuestion);
+        EXPECT_EQ(q.countrynameholder[q.rightanswerbutton], q.StatementOnScreen()->correctAnswer);
+    }
+}
+
+TEST(MatchDeck, AChangedQuestionComesFromThePoolAndTheNextStepKeepsItsEntry) {
+    std::vector<Statements> catalogue = StatementsOfClass(-1, 15);
+    auto easier = StatementsOfClass(0, 3);
+    catalogue.insert(catalogue.end(), easier.begin(), easier.end());
+    MatchWorld w(catalogue);
+    w.TutorialDone();
+    w.OpenMatch(0);
+    w.UntilAnswerable();
+    gameplay& q = w.questions();
+    w.controller().shuffleCount = 3;
+    ASSERT_EQ(q.StatementAllResidueQuestion->size(), 1u);
+    const Statements* pooled = q.StatementAllResidueQuestion->front();
+
+    q.NewShuffle();
+    EXPECT_EQ(q.StatementOnScreen(), pooled);
+    EXPECT_EQ(q.QuestionMode3->text, pooled->statement);
+    EXPECT_EQ(q.countrynameholder[q.rightanswerbutton], pooled->correctAnswer);
+    EXPECT_TRUE(q.StatementAllResidueQuestion->empty());
+    EXPECT_EQ(w.controller().shuffleCount, 2);
+
+    // The class is used up: the next change comes from the nearest class.
+    q.NewShuffle();
+    ASSERT_NE(q.StatementOnScreen(), nullptr);
+    EXPECT_EQ(q.StatementOnScreen()->difficulty, 0);
+    EXPECT_EQ(q.StatementAllResidueQuestion->size(), 2u);
+    EXPECT_EQ(w.controller().shuffleCount, 1);
+    EXPECT_TRUE(OptionsTakeTaps(q));
+
+    w.AnswerRight();
+    w.Continue();
+    EXPECT_EQ(q.StatementOnScreen(), q.StatementQuestionList[1]);
+}
+
+TEST(MatchDeck, WithEveryStatementInUseAChangeLeavesTheQuestionAndItsCount) {
+    MatchWorld w(StatementsOfClass(-1, 14));
+    w.TutorialDone();
+    w.OpenMatch(0);
+    w.UntilAnswerable();
+    gameplay& q = w.questions();
+    w.controller().shuffleCount = 1;
+    const Statements* shown = q.StatementOnScreen();
+    const std::string text = q.QuestionMode3->text;
+    q.NewShuffle();
+    EXPECT_EQ(q.StatementOnScreen(), shown);
+    EXPECT_EQ(q.QuestionMode3->text, text);
+    EXPECT_EQ(w.controller().shuffleCount, 1);
+}
+
+TEST(MatchDeck, AClassShortOfFourteenPlaysAWholeLadder) {
+    std::vector<Statements> catalogue = StatementsOfClass(2, 9);
+    auto neighbours = StatementsOfClass(1, 10);
+    catalogue.insert(catalogue.end(), neighbours.begin(), neighbours.end());
+    MatchWorld w(catalogue);
+    w.TutorialDone();
+    w.OpenMatch(6);
+    w.UntilAnswerable();
+    for (int step = 0; step < 14; ++step) {
+        ASSERT_NE(w.questions().StatementOnScreen(), nullptr);
+        EXPECT_FALSE(w.questions().QuestionMode3->text.empty());
+        w.AnswerRight();
+        if (step < 13)
+            w.Continue();
+    }
+    ASSERT_TRUE(w.world.RunUntil([&] { return w.ladder().currentPos == 14; }, 3));
+}
+
+TEST(MatchDeck, AMatchWithoutStatementsNeverShowsAQuestionAndGoesHome) {
+    MatchWorld w(std::vector<Statements>{});
+    w.TutorialDone();
+    w.OpenMatch(3);
+    EXPECT_FALSE(w.questions().HasDeck());
+    EXPECT_FALSE(w.Active("Canvas/LadderPanel/CountdownPanel"));
+    bool answerable = false;
+    const bool home = w.world.RunUntil(
+        [&] {
+            if (w.world.ActiveScene().name == "GamePage")
+                answerable = answerable || OptionsTakeTaps(w.questions());
+            return w.world.ActiveScene().name == "MainPage";
+        },
+        10);
+    EXPECT_TRUE(home);
+    EXPECT_FALSE(answerable);
+}
+
+}  // namespace

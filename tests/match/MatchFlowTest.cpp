@@ -1,0 +1,114 @@
+// Whole matches played through the automation script, as a bot or a player would.
+#include "match/MatchWorld.h"
+#include "platform/services/Analytics.h"
+
+namespace {
+
+bool Sent(const std::string& name) {
+    for (const auto& e : tw::Analytics::Sent())
+        if (e.name == name)
+            return true;
+    return false;
+}
+
+TEST(MatchFlow, FourteenRightAnswersClimbToTheTopCelebrateAndLeaveForHome) {
+    MatchWorld w;
+    w.TutorialDone();
+    w.OpenMatch(3);
+    w.UntilAnswerable();
+    for (int step = 0; step < 14; ++step) {
+        SCOPED_TRACE(step);
+        EXPECT_EQ(w.questions().StatementOnScreen(), w.questions().StatementQuestionList[step]);
+        w.AnswerRight();
+        if (step < 13)
+            w.Continue();
+    }
+    ASSERT_TRUE(w.world.RunUntil([&] { return w.Active("Canvas/Celebration"); }, 3));
+    EXPECT_EQ(w.ladder().currentPos, 14);
+    EXPECT_TRUE(w.controller().Win);
+    EXPECT_TRUE(Sent("MillionWon"));
+    EXPECT_EQ(w.questions().correctQuestions, 14);
+    EXPECT_EQ(matchlinks::CorrectQuestions(), 14);
+    EXPECT_EQ(w.controller().coinsEarnedInGamePlay, 140);
+    // The celebration lasts 11 s, then the end sequence leads home.
+    w.world.RunFor(10.5);
+    EXPECT_TRUE(w.Active("Canvas/Celebration"));
+    EXPECT_FALSE(w.Active("Canvas/ReturnPanel"));
+    ASSERT_TRUE(w.world.RunUntil([&] { return w.Active("Canvas/ReturnPanel"); }, 1));
+    EXPECT_FALSE(w.Active("Canvas/Celebration"));
+    ASSERT_TRUE(w.world.RunUntil([&] { return w.world.ActiveScene().name == "MainPage"; }, 10));
+    EXPECT_EQ(matchlinks::GamePlayedCount(), 1);
+}
+
+TEST(MatchFlow, AWrongAnswerAtAChosenStepEndsTheClimbThere) {
+    MatchWorld w;
+    w.TutorialDone();
+    w.OpenMatch(5);
+    w.UntilAnswerable();
+    w.questions().enemyrightquestions = 6;
+    for (int step = 0; step < 3; ++step) {
+        w.AnswerRight();
+        w.Continue();
+    }
+    gameplay& q = w.questions();
+    const int right = q.rightanswerbutton;
+    w.AnswerWrong();
+    int tapped = -1;
+    for (int i = 0; i < 4; ++i)
+        if (i != right && q.answerCross[i]->activeSelf())
+            tapped = i;
+    ASSERT_GE(tapped, 0);
+    EXPECT_EQ(q.FlagButtonMode3[right]->targetGraphic->color, (tw::Color{0, 1, 0, 1}));
+    EXPECT_EQ(q.FlagButtonMode3[tapped]->targetGraphic->color, q.WrongColor);
+    EXPECT_EQ(q.QuestionMode3->color, (tw::Color{1, 0, 0, 1}));
+    EXPECT_TRUE(q.answerTick[right]->activeSelf());
+    for (int i = 0; i < 4; ++i)
+        EXPECT_FALSE(q.FlagButtonMode3[i]->interactable);
+    // The result follows 2 s later: the ladder comes up and the climb stops at step 3.
+    w.world.RunFor(1.9);
+    EXPECT_FALSE(w.Active("Canvas/LadderPanel"));
+    ASSERT_TRUE(w.world.RunUntil([&] { return w.Active("Canvas/LadderPanel"); }, 0.2));
+    EXPECT_EQ(w.ladder().currentPos, 3);
+    EXPECT_TRUE(w.Active("Canvas/LadderPanel/Header/LostRibbon"));
+    EXPECT_FALSE(w.controller().Win);
+    EXPECT_FALSE(w.Active("Canvas/LadderPanel/ContinuePanel"));
+    ASSERT_TRUE(w.world.RunUntil([&] { return w.world.ActiveScene().name == "MainPage"; }, 10));
+}
+
+TEST(MatchFlow, TimeRunningOutDisablesTheOptionsAndShowsTheResultTwoSecondsLater) {
+    MatchWorld w;
+    w.TutorialDone();
+    w.OpenMatch(1);
+    w.UntilAnswerable();
+    gameplay& q = w.questions();
+    w.world.RunFor(19.5);
+    EXPECT_EQ(w.controller().totaltimeavailable, 1);
+    EXPECT_TRUE(OptionsTakeTaps(q));
+    ASSERT_TRUE(w.world.RunUntil([&] { return w.controller().totaltimeavailable == 0; }, 1));
+    w.world.Tick();
+    for (int i = 0; i < 4; ++i)
+        EXPECT_FALSE(q.FlagButtonMode3[i]->interactable) << i;
+    EXPECT_EQ(w.ladder().PlayerRoundResult, 2);
+    EXPECT_EQ(w.controller().timerText->text, "0");
+    w.world.RunFor(1.9);
+    EXPECT_FALSE(w.Active("Canvas/LadderPanel"));
+    ASSERT_TRUE(w.world.RunUntil([&] { return w.Active("Canvas/LadderPanel"); }, 0.2));
+    EXPECT_EQ(w.ladder().currentPos, 0);
+    ASSERT_TRUE(w.world.RunUntil([&] { return w.world.ActiveScene().name == "MainPage"; }, 10));
+}
+
+TEST(MatchFlow, TheBackButtonAbandonsTheMatchForHome) {
+    MatchWorld w;
+    w.TutorialDone();
+    w.OpenMatch(2);
+    w.UntilAnswerable();
+    w.Run("tap Canvas/TopBar/BackButton");
+    EXPECT_TRUE(w.Active("Canvas/ReturnPanel"));
+    EXPECT_EQ(w.manager->nextLevel, "MainPage");
+    EXPECT_FALSE(w.manager->adsWhilePlaying);
+    EXPECT_FALSE(w.controller().TimerRunning());
+    ASSERT_TRUE(w.world.RunUntil([&] { return w.world.ActiveScene().name == "MainPage"; }, 5));
+    EXPECT_EQ(matchlinks::GamePlayedCount(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,116 @@
+// The opening countdown and the question timer with its holds.
+#include "match/MatchWorld.h"
+
+namespace {
+
+TEST(MatchTimer, TheCountdownShowsThreeTwoOneAndZeroAsTheQuestionOpens) {
+    MatchWorld w;
+    w.TutorialDone();
+    const double opened = w.world.time();
+    w.OpenMatch();
+    std::vector<std::pair<std::string, double>> shown;
+    auto record = [&] {
+        const std::string& text = w.controller().countdownText->text;
+        if (shown.empty() || shown.back().first != text)
+            shown.push_back({text, w.world.time() - opened});
+    };
+    record();
+    ASSERT_TRUE(w.world.RunUntil(
+        [&] {
+            record();
+            return w.controller().TimerRunning();
+        },
+        5));
+    ASSERT_EQ(shown.size(), 4u);
+    const char* texts[] = {"Game Starting in 3", "Game Starting in 2", "Game Starting in 1",
+                           "Game Starting in 0"};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(shown[i].first, texts[i]);
+        EXPECT_NEAR(shown[i].second, i, 0.05) << texts[i];
+    }
+    EXPECT_FALSE(w.Active("Canvas/LadderPanel"));
+    EXPECT_FALSE(w.Active("Canvas/LadderPanel/CountdownPanel"));
+    EXPECT_TRUE(OptionsTakeTaps(w.questions()));
+}
+
+TEST(MatchTimer, TheTimerHoldsUnderTheTutorialPanelAndPauseAndGoesOnFromTheSecondsLeft) {
+    for (bool byPanel : {true, false}) {
+        SCOPED_TRACE(byPanel ? "tutorial panel" : "pause");
+        MatchWorld w;
+        w.TutorialDone();
+        w.OpenMatch();
+        w.UntilAnswerable();
+        gamemanagermain& gm = w.controller();
+        w.world.RunFor(4.5);
+        EXPECT_EQ(gm.totaltimeavailable, 16);
+        if (byPanel)
+            gm.OpenTutorialPanel("Hold on");
+        else
+            gm.Pause = true;
+        // The second under way when the hold began still counts; then nothing moves.
+        w.world.RunFor(6);
+        EXPECT_EQ(gm.totaltimeavailable, 15);
+        EXPECT_EQ(gm.timerText->text, "15");
+        if (byPanel)
+            w.Run("tap Canvas/TutorialPanel/Card/OkButton");
+        else
+            gm.Pause = false;
+        w.world.RunFor(0.9);
+        EXPECT_EQ(gm.totaltimeavailable, 15);
+        w.world.RunFor(0.2);
+        EXPECT_EQ(gm.totaltimeavailable, 14);
+        EXPECT_EQ(gm.timerText->text, "14");
+        EXPECT_FALSE(gm.timerObjects[14]->activeSelf());
+        EXPECT_TRUE(gm.timerObjects[13]->activeSelf());
+    }
+}
+
+TEST(MatchTimer, ABoughtSecondChanceGoesOnFromTheSecondsLeft) {
+    MatchWorld w;
+    w.TutorialDone();
+    w.ads->rewardedLoaded = true;
+    w.OpenMatch();
+    w.UntilAnswerable();
+    gamemanagermain& gm = w.controller();
+    w.world.RunFor(5.5);
+    ASSERT_EQ(gm.totaltimeavailable, 15);
+    w.AnswerWrong();
+    EXPECT_TRUE(w.Active("Canvas/TryAgainPanel"));
+    EXPECT_TRUE(gm.Pause);
+    w.world.RunFor(8);
+    EXPECT_EQ(gm.totaltimeavailable, 15);
+    w.Run("tap Canvas/TryAgainPanel/Card/WatchButton");
+    EXPECT_TRUE(w.manager->isTryAgainReward);
+    EXPECT_EQ(w.ads->requests().back(), "rewarded");
+    // The ads controller reports the reward when the ad closes.
+    gm.TryAgainRewardEarned();
+    // The second that the answer cut short counts as gone.
+    EXPECT_EQ(gm.totaltimeavailable, 14);
+    EXPECT_FALSE(gm.Pause);
+    w.world.RunFor(1.05);
+    EXPECT_EQ(gm.totaltimeavailable, 13);
+    EXPECT_TRUE(OptionsTakeTaps(w.questions()));
+}
+
+TEST(MatchTimer, ADeclinedSecondChanceIsAFinalWrongAnswer) {
+    MatchWorld w;
+    w.TutorialDone();
+    w.ads->rewardedLoaded = true;
+    w.OpenMatch();
+    w.UntilAnswerable();
+    gameplay& q = w.questions();
+    w.AnswerWrong();
+    const int tapped = w.controller().buttonno;
+    EXPECT_FALSE(q.FlagButtonMode3[tapped]->interactable);
+    EXPECT_TRUE(OptionsTakeTaps(q) == false);  // the offer covers the options
+    w.Run("tap Canvas/TryAgainPanel/Card/NoThanksButton");
+    EXPECT_FALSE(w.Active("Canvas/TryAgainPanel"));
+    EXPECT_EQ(q.FlagButtonMode3[tapped]->targetGraphic->color, q.WrongColor);
+    EXPECT_EQ(w.ladder().PlayerRoundResult, 2);
+    w.world.RunFor(1.9);
+    EXPECT_FALSE(w.Active("Canvas/LadderPanel"));
+    ASSERT_TRUE(w.world.RunUntil([&] { return w.Active("Canvas/LadderPanel"); }, 0.2));
+    EXPECT_EQ(w.ladder().currentPos, 0);
+}
+
+}  // namespace

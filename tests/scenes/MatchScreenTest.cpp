@@ -1,0 +1,109 @@
+// The game screen as its builder lays it out, and the home screen's way into a match.
+#include <set>
+
+#include "match/MatchWorld.h"
+#include "match/TipsManager.h"
+#include "scenes/game/MatchEditorData.h"
+
+namespace {
+
+TEST(MatchScreen, TheMatchObjectCarriesTheThreeComponentsAndTheScreenItsParts) {
+    MatchWorld w;
+    w.TutorialDone();
+    w.OpenMatch();
+    tw::GameObject* match = tw::Find("gamemanager");
+    ASSERT_NE(match, nullptr);
+    EXPECT_EQ(match->tag, "GameManager");
+    EXPECT_NE(match->GetComponent<gameplay>(), nullptr);
+    EXPECT_NE(match->GetComponent<gamemanagermain>(), nullptr);
+    EXPECT_NE(match->GetComponent<MillionThemeHandler>(), nullptr);
+    EXPECT_EQ(w.ads->gameManagerMainObj.get(), match->GetComponent<gamemanagermain>());
+
+    MillionThemeHandler& ladder = w.ladder();
+    float below = -1e9f;
+    for (int k = 0; k < 14; ++k) {
+        QuestionButton* rung = ladder.currentLevelButtons[k].get();
+        ASSERT_NE(rung, nullptr) << k;
+        ASSERT_TRUE(rung->ParentImage && rung->DollarAmount && rung->CoinImage && rung->CoinAmount);
+        const float y = tw::Layout::WorldPosition(rung->gameObject()).y;
+        EXPECT_GT(y, below) << "rung " << k << " sits above the one before";
+        below = y;
+    }
+    EXPECT_EQ(ladder.currentLevelButtons[0]->DollarAmount->text, "$ 500");
+    EXPECT_EQ(ladder.currentLevelButtons[13]->DollarAmount->text, "$ 1,000,000");
+    EXPECT_EQ(ladder.currentLevelButtons[13]->CoinAmount->text, "1000");
+    EXPECT_GT(tw::Layout::WorldPosition(ladder.finalLevelBtn.get()).y, below);
+    EXPECT_TRUE(ladder.currentPosImg && ladder.currentOpponentPosImg);
+    EXPECT_FALSE(ladder.PlayerCorMisObj->activeSelf());
+    EXPECT_FALSE(ladder.OpponentCorMisObj->activeSelf());
+
+    gamemanagermain& gm = w.controller();
+    EXPECT_EQ(gm.timerObjects.size(), 20u);
+    gameplay& q = w.questions();
+    const char* letters[] = {"A", "B", "C", "D"};
+    for (int i = 0; i < 4; ++i) {
+        tw::GameObject* option = q.FlagButtonMode3[i]->gameObject();
+        EXPECT_EQ(option->FindChild("Letter/Text")->GetComponent<tw::Text>()->text, letters[i]);
+        EXPECT_FALSE(q.answerTick[i]->activeSelf());
+        EXPECT_FALSE(q.answerCross[i]->activeSelf());
+        EXPECT_EQ(q.ButtonImageMode3[i].get(), q.FlagButtonMode3[i]->targetGraphic.get());
+    }
+    for (const char* hidden :
+         {"Canvas/TutorialPanel", "Canvas/FirstMistakePanel", "Canvas/TryAgainPanel",
+          "Canvas/ReturnPanel", "Canvas/Celebration", "Canvas/LadderPanel/ContinuePanel"})
+        EXPECT_FALSE(w.Active(hidden)) << hidden;
+    for (const char* shown : {"Canvas/LadderPanel", "Canvas/LadderPanel/CountdownPanel",
+                              "Canvas/TopBar/CoinPanel", "Canvas/TopBar/BackButton"})
+        EXPECT_TRUE(w.Active(shown)) << shown;
+    EXPECT_EQ(q.levelnametoptext->text, "Test Level");
+}
+
+TEST(MatchScreen, TheDesignersTipsShowOneAtATime) {
+    const MatchEditorData data = LoadMatchEditorData();
+    ASSERT_FALSE(data.tips.empty());
+    const std::set<std::string> tips(data.tips.begin(), data.tips.end());
+    MatchWorld w;
+    w.TutorialDone();
+    w.OpenMatch();
+    tw::GameObject* tip = w.Object("Canvas/LadderPanel/CountdownPanel/Tip");
+    ASSERT_NE(tip, nullptr);
+    EXPECT_TRUE(tips.count(tip->GetComponent<tw::Text>()->text));
+    w.Run("tap Canvas/TopBar/BackButton");
+    tw::GameObject* leaving = w.Object("Canvas/ReturnPanel/Tip");
+    EXPECT_TRUE(tips.count(leaving->GetComponent<tw::Text>()->text));
+    // The loading dots of the way home come one after another.
+    std::vector<bool> dots;
+    for (int i = 0; i < 3; ++i)
+        dots.push_back(w.Active("Canvas/ReturnPanel/Dots/Dot" + std::to_string(i)));
+    EXPECT_EQ(dots, (std::vector<bool>{true, false, false}));
+    w.world.RunFor(0.45);
+    EXPECT_TRUE(w.Active("Canvas/ReturnPanel/Dots/Dot2"));
+}
+
+TEST(MatchEntry, TheFirstRunOpensTheTutorialMatchByItself) {
+    MatchWorld w;
+    w.play->first_load = true;
+    w.world.LoadScene("MainPage");
+    ASSERT_TRUE(w.world.RunUntil([&] { return w.world.ActiveScene().name == "GamePage"; }, 5));
+    EXPECT_FALSE(w.play->first_load);
+    EXPECT_EQ(NextLevel::CurrentLevelIndex, 1000);
+    EXPECT_EQ(w.play->currentLevelNumber, 0);
+    EXPECT_EQ(w.manager->current_level_name, "Washington, D.C");
+    EXPECT_EQ(tw::PlayerPrefs::GetInt("IsTutorialShown", -1), 0);
+    w.world.Tick();
+    EXPECT_TRUE(w.Active("Canvas/TutorialPanel"));
+    EXPECT_EQ(w.questions().StatementQuestionList.front()->difficulty, -1);
+}
+
+TEST(MatchEntry, ThePlayControlStartsTheLevelTheProfileReached) {
+    MatchWorld w;
+    w.world.LoadScene("MainPage");
+    w.world.RunFor(1);
+    EXPECT_EQ(w.world.ActiveScene().name, "MainPage");
+    w.Run("tap Canvas/PlayButton");
+    ASSERT_TRUE(w.world.RunUntil([&] { return w.world.ActiveScene().name == "GamePage"; }, 5));
+    EXPECT_EQ(NextLevel::CurrentLevelIndex, 1000);
+    EXPECT_EQ(w.play->currentLevelNumber, 0);
+}
+
+}  // namespace

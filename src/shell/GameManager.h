@@ -18,7 +18,9 @@ public:
     std::string nextLevel = "GamePage";
     // Display copies for the game screen: the level being played and the opponent.
     std::string current_level_name;
+    std::string opponentName;
     tw::SpritePtr opponentIcon;
+    bool isGameSearching = false;  // the opponent search is spinning
 
     // The ads controller (set in the scene) and what the next ad is for.
     tw::Ref<AdsController> gac;

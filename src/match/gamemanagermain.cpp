@@ -133,6 +133,7 @@ void gamemanagermain::Initializevariables() {
     audienceVoteCount = stocks.audienceVoteCount;
     expertSuggestCount = stocks.expertSuggestCount;
     expertUnlocked = matchlinks::ExpertsUnlocked();
+    InitializeLifelineButtons();
 
     // A picture not chosen yet leaves the scene's own in place.
     if (manager && manager->opponentIcon)

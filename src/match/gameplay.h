@@ -75,6 +75,9 @@ public:
     tw::Ref<tw::GameObject> ChestIndicatorContainer;
     tw::Ref<tw::GameObject> Plus100CoinPanel;
     tw::Ref<tw::GameObject> winRibbon, tieRibbon, lostRibbon;
+    // The audience vote's bars (0 to 1) and their labels, in button order.
+    std::array<tw::Ref<tw::Slider>, 4> voteBars;
+    std::array<tw::Ref<tw::Text>, 4> voteText;
 
     // --- preparing a match ------------------------------------------------------------------
     // The screen's start-up: finds its partners, prepares a match and shows the first
@@ -106,6 +109,16 @@ public:
     // The statement on screen (a deck entry or its replacement); none before the first.
     const Statements* StatementOnScreen() const { return onScreen_; }
 
+    // --- lifelines --------------------------------------------------------------------------
+    // Removes up to two enabled wrong answers, visiting the buttons cyclically from a random
+    // one; the controller's stock falls by one when any was removed.
+    void FiftyFifty();
+    // Shows the imaginary audience's shares on the bars and the controller's indicators.
+    void AudienceVote();
+    // 0: answers with the right option as a tap would; 1: removes one enabled wrong answer,
+    // at most three times a question.
+    void SolveWithHints(int hintid);
+
     // --- result and rematch -----------------------------------------------------------------
     // 1 when the player is ahead of the opponent, 3 on equal counts, 2 when behind.
     int CheckResult() const;
@@ -128,6 +141,7 @@ private:
     void ClearMarks();
     void ShowMark(int button, bool right);
     void FillLadderValues();
+    tw::Routine AnimateVoteBar(int bar, int share);
     void DrawOpponentStrength();
 
     tw::Ref<gamemanagermain> gm_;

@@ -133,6 +133,28 @@ void AddGems(int amount) {
         p->playerGem += amount;
 }
 
+void AddCash(int amount) {
+    if (ProfileInfo* p = Profile())
+        p->playerCash += amount;
+    SaveProfile();
+}
+
+void SetCash(int amount) {
+    if (ProfileInfo* p = Profile())
+        p->playerCash = amount;
+    SaveProfile();
+}
+
+bool GameplayRated() {
+    ProfileInfo* p = Profile();
+    return p && p->gameplayRated;
+}
+
+void SetGameplayRated() {
+    if (ProfileInfo* p = Profile())
+        p->gameplayRated = true;
+}
+
 std::string CounterText(int amount) {
     return PGameManager::ReturnConvertedAmount(amount);
 }

@@ -110,6 +110,8 @@ void gamemanagermain::Initializevariables() {
         manager->SendEvent("ViewOpen", "Gamepage");
     Win = false;
     TotalCoin = 0;
+    prizePaid_ = false;
+    resultsOpened_ = false;
     SetActive(coinPanel, true);
     rewardedAdId = 0;
     shuffleCounter = 0;

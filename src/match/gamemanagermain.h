@@ -100,6 +100,12 @@ public:
     tw::Ref<tw::Text> expertNameText, expertSentenceText, expertAnswerText;
     tw::Ref<tw::Image> expertImage;
     tw::Ref<tw::GameObject> lifelineAdsPanel, hintsPanel, dimmingBackground;
+    // The end of the match: the results panel and its parts, the lucky-wheel offer, the
+    // rating prompt, the shortage panels and the opponent search of a new match.
+    tw::Ref<tw::GameObject> GameOverPanel, GameOverRewardBoxHolder, ResultText;
+    tw::Ref<tw::GameObject> luckyWheelPanel, ratingPanel, insufficientGemPanel;
+    tw::Ref<tw::Text> luckyWheelText, insufficientGemText;
+    tw::Ref<tw::GameObject> opponentSearchPanel;
     // Index 1: button, 2: hints and wheel, 3: rematch declined, 4: rematch accepted.
     std::vector<tw::AudioClipPtr> clips;
     tw::AudioClipPtr musicClip, coinClip, winClip, loseClip, ladderCompleteClip;
@@ -176,6 +182,30 @@ public:
     // --- end of the match -------------------------------------------------------------------
     void ShowGamoverLoadingPanel();
     void GameOverLoadingPanel();
+    void CheckRewardWheel();
+    // Pays the match's coin prize; once a match, however the lucky wheel ends.
+    void AddCoin();
+    void WatchRewardAdLuckyWheel();
+    void RewardedLuckyWheel();
+    void LuckyWheelNoClick();
+    // Opens the results panel; once a match.
+    void GameOverPanelV1();
+    void FinalGemIncrease();
+    // 0 home, 1 play again, 2 next level, 3 the choices.
+    void OnGameOverPanelButtonsClick(int buttonId);
+    void OnInsufficientGem(int requiredgem);
+    void OnOKClicked();
+    void OnOKClickedInsufficientCoin();
+    void Returnmenu();
+    // The rating prompt.
+    void ShowRatingPanel();
+    void OpenPlayStore();
+    void OnRateUsClicked();
+    void OnRateUsLater();
+    void OnRateUsNoThanks();
+    void RatingPanelCrossClicked();
+    void ShowAdOnGameOver();
+    tw::Routine coinAnim(int valueToAdd);
     void AllquestionsSolved();
 
 protected:
@@ -199,6 +229,11 @@ private:
     tw::Routine RefreshBanner();
     tw::Routine RefreshLifelinesLater();
     tw::Routine LeaveForHome();
+    tw::Routine RewardDecisionLater();
+    tw::Routine LuckyWheelAdLater();
+    tw::Routine RatingReward();
+    tw::Routine HideLater(tw::Ref<tw::GameObject> panel, double seconds);
+    void OpenResults(const std::string& rateUs);
 
     tw::Ref<gameplay> gameplay_;
     tw::Ref<MillionThemeHandler> ladder_;
@@ -209,4 +244,6 @@ private:
     bool timerEverStarted_ = false;
     bool pointsRead_ = false;
     TimerPhase timerPhase_ = TimerPhase::Counting;
+    bool prizePaid_ = false;
+    bool resultsOpened_ = false;
 };

@@ -65,5 +65,6 @@ void BuildMatch(tw::GameObject* canvas) {
     BuildTopBar(canvas, parts);
     BuildCelebration(canvas, parts);
     BuildMatchPanels(canvas, parts);
+    BuildResultPanels(canvas, parts);
     BuildPlayerLevelBar(canvas);
 }

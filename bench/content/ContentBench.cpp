@@ -59,11 +59,10 @@ void BM_InterpretContent(benchmark::State& state) {
 BENCHMARK(BM_InterpretContent);
 
 const int registered[] = {
-    bench::Register({"content document interpretation / simdjson plain parse", "x", "at most 2",
-                     [](const bench::Results& r) {
-                         return r.Ratio("BM_InterpretContent", "BM_SimdjsonParse");
-                     },
-                     [](double v) { return v <= 2; }}),
+    bench::Register(
+        {"content document interpretation / simdjson plain parse", "x", "at most 2",
+         [](const bench::Results& r) { return r.Ratio("BM_InterpretContent", "BM_SimdjsonParse"); },
+         [](double v) { return v <= 2; }}),
     bench::Register({"built-in content document size",
                      "KiB",
                      "",

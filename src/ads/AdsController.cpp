@@ -1,7 +1,6 @@
 #include "ads/AdsController.h"
 
 #include "content/LevelLoader.h"
-#include "match/gamemanagermain.h"
 
 tw::Ref<AdsController> AdsController::Instance;
 
@@ -46,7 +45,5 @@ void AdsController::DestroyBannerAd() {
 }
 
 void AdsController::SetObjectsForAds() {
-    gameManagerMainObj = nullptr;
-    if (auto* obj = tw::Find("gamemanager"))
-        gameManagerMainObj = obj->GetComponent<gamemanagermain>();
+    gameManagerMainObj = tw::Find("gamemanager");
 }

@@ -9,13 +9,12 @@
 
 #include "platform/engine/World.h"
 
-class gamemanagermain;
-
 class AdsController : public tw::Component {
 public:
     static tw::Ref<AdsController> Instance;
 
-    tw::Ref<gamemanagermain> gameManagerMainObj;
+    // The object of the game screen's match controller; empty (or gone) elsewhere.
+    tw::Ref<tw::GameObject> gameManagerMainObj;
     bool interstitialLoaded = false;
     bool rewardedLoaded = false;
     bool isShowingAd = false;

@@ -19,9 +19,12 @@ public:
     // The first picture of `list` with this name; none when there is no such picture.
     static tw::SpritePtr FindByName(const std::vector<tw::SpritePtr>& list, std::string_view name);
 
-    // Fills the lists from the asset folder: flags/<code>.png, and art/languageIcons/,
-    // art/profileIcons/ and art/learnPackIcons/ when they exist. Each picture is named by its
-    // file name without ".png"; each list is in file-name order.
+    // Fills the lists from the asset folder. Flags are flags/<code>.png, named by the code.
+    // The other lists come from the art manifest (art/manifest.json: the pictures of the
+    // groups "language", "avatar" and "learnpack", in its order and with its names) or,
+    // without one, from art/languageIcons/, art/profileIcons/ and art/learnPackIcons/ in
+    // file-name order, each picture named by its file name without ".png". A missing folder
+    // leaves its list empty.
     void LoadPictures(const std::string& assetFolder);
 
 protected:

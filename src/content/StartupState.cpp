@@ -3,6 +3,7 @@
 #include <map>
 
 #include "content/AllLists.h"
+#include "content/ImageHolder.h"
 #include "platform/automation/Dump.h"
 #include "platform/json/Value.h"
 
@@ -51,6 +52,14 @@ std::string ContentJson() {
     } else {
         v.Set("statementsPerClass", nullptr);
     }
+    if (tw::GameObject* holder = tw::Find("ImageHolder"))
+        if (const auto* pictures = holder->GetComponent<ImageHolder>()) {
+            tw::json::Value& counts = v["pictures"];
+            counts.Set("flags", pictures->wordImagesList.size());
+            counts.Set("languageIcons", pictures->languageIconsLists.size());
+            counts.Set("avatars", pictures->profileIconsList.size());
+            counts.Set("learnPackIcons", pictures->learnPackIconsList.size());
+        }
     return v.Dump();
 }
 

@@ -1,5 +1,5 @@
 // What the state dump shows of start-up: how far it has come, where the content came from,
-// and the catalogue's counts.
+// and the counts of the content and picture catalogues.
 #pragma once
 
 #include <string>

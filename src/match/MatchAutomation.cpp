@@ -59,7 +59,7 @@ tw::ScriptResult Answer(tw::ScriptRunner& runner, const std::vector<std::string>
         return tw::ScriptResult::Error("no " + args[0] + " option took taps within " +
                                        (args.size() == 2 ? args[1] : std::string("60")) + " s");
     tw::EventSystem::Tap(match->FlagButtonMode3[option]->gameObject());
-    runner.world().Tick();
+    runner.Step();
     return tw::ScriptResult::Ok();
 }
 

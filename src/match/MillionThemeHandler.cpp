@@ -105,8 +105,12 @@ void MillionThemeHandler::OnScreenClicked_Extended() {
     DisableMilliionaireTheme();
     if (gm)
         gm->StartTimer();
-    if (questions)
+    if (questions) {
+        // The bar began when the question was dealt, under the ladder or the countdown; it
+        // starts again with the timer so that the two agree.
+        questions->StartTimeBar();
         questions->DisplayQuestionRewardDetails(currentPos);
+    }
 }
 
 void MillionThemeHandler::DisableMilliionaireTheme() {

@@ -124,6 +124,8 @@ public:
     tw::Routine WaitFunction(float waittime, int winorfail, int gamemodereceived);
     void DisplayQuestionRewardDetails(int index);
     void PauseBgLine();
+    // The time bar from full to empty over the question's 20 seconds.
+    void StartTimeBar();
     void EnableMode3UI();
     void DisableAnswerButtons();
     // A deck has been dealt, so a question can be shown.

@@ -59,6 +59,17 @@ void gameplay::EnableMode3UI() {
     SetActive(GameMode2UI, false);
 }
 
+void gameplay::StartTimeBar() {
+    tw::Tweens::Cancel(timeBarTweenId);
+    tw::GameObject* marker = millionaireLineSlider.get();
+    tw::GameObject* end = LineSliderEndpoint.get();
+    if (!marker || !end)
+        return;
+    marker->transform.anchoredPosition = {};
+    timeBarTweenId =
+        tw::Tweens::Move(marker, tw::Layout::WorldPosition(end), kQuestionSeconds).id();
+}
+
 void gameplay::DeployQuestionForStatementMode() {
     gamemanagermain* gm = Controller();
     if (gm) {
@@ -69,16 +80,9 @@ void gameplay::DeployQuestionForStatementMode() {
     playerAnswered = false;
     ++currentquestionno;
 
-    tw::Tweens::Cancel(timeBarTweenId);
     if (gm)
         gm->totaltimeavailable = static_cast<int>(kQuestionSeconds);
-    tw::GameObject* marker = millionaireLineSlider.get();
-    tw::GameObject* end = LineSliderEndpoint.get();
-    if (marker && end) {
-        marker->transform.anchoredPosition = {};
-        timeBarTweenId =
-            tw::Tweens::Move(marker, tw::Layout::WorldPosition(end), kQuestionSeconds).id();
-    }
+    StartTimeBar();
     if (gm)
         if (auto* panel = gm->modeZeroMainPanel.get()) {
             panel->SetActive(false);

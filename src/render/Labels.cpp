@@ -30,13 +30,17 @@ float Measure(std::string_view text, const TextStyle& style, int pixels) {
     return width;
 }
 
-// Line metrics of the faces the lines use, in pixels.
+// Line metrics in pixels: lines are spaced by the primary face, and the picture is tall
+// enough for the highest and lowest glyphs of every face the lines use.
 struct Metrics {
     int ascent = 0, descent = 0;
     float lineSkip = 0;
+    // The height of the glyphs of that many lines.
     float BlockHeight(size_t lines) const {
         return lines == 0 ? 0 : (lines - 1) * lineSkip + ascent + descent;
     }
+    // The height the lines take in the rectangle: a whole line each.
+    float LinesHeight(size_t lines) const { return lines * lineSkip; }
 };
 
 Metrics MetricsOf(const std::vector<TextLine>& lines, int pixels, float lineSpacing) {
@@ -46,14 +50,16 @@ Metrics MetricsOf(const std::vector<TextLine>& lines, int pixels, float lineSpac
             return;
         m.ascent = std::max(m.ascent, TTF_FontAscent(font));
         m.descent = std::max(m.descent, -TTF_FontDescent(font));
-        m.lineSkip = std::max(m.lineSkip, static_cast<float>(TTF_FontLineSkip(font)));
     };
-    add(Fonts::Shared().Get(Fonts::Shared().Primary(), false, false, pixels));
+    Fonts& fonts = Fonts::Shared();
+    if (TTF_Font* primary = fonts.Get(fonts.Primary(), false, false, pixels)) {
+        add(primary);
+        m.lineSkip = static_cast<float>(TTF_FontLineSkip(primary));
+    }
     for (const auto& line : lines)
         for (const auto& piece : line.pieces)
-            for (auto& run :
-                 Fonts::Shared().Runs(piece.text, piece.style.bold, piece.style.italic, pixels))
-                add(Fonts::Shared().Get(run.face, piece.style.bold, piece.style.italic, pixels));
+            for (auto& run : fonts.Runs(piece.text, piece.style.bold, piece.style.italic, pixels))
+                add(fonts.Get(run.face, piece.style.bold, piece.style.italic, pixels));
     m.lineSkip *= lineSpacing > 0 ? lineSpacing : 1;
     return m;
 }
@@ -68,7 +74,44 @@ bool Fits(const std::vector<TextLine>& lines, const Metrics& m, float width, flo
     for (const auto& line : lines)
         if (line.width > width + 0.5f)
             return false;
-    return m.BlockHeight(lines.size()) <= height + 0.5f;
+    return m.LinesHeight(lines.size()) <= height + 0.5f;
+}
+
+// Lays `src` over `dst` at (x, y), both 32-bit ARGB with straight alpha. SDL's own blending
+// would leave the result premultiplied (dark glyph edges); copying would let one line's
+// empty margin wipe out the descenders of the line above.
+void CompositeOver(SDL_Surface* src, SDL_Surface* dst, int x, int y) {
+    SDL_Surface* s = src->format->format == SDL_PIXELFORMAT_ARGB8888
+                         ? src
+                         : SDL_ConvertSurfaceFormat(src, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!s)
+        return;
+    for (int row = std::max(0, -y); row < s->h && y + row < dst->h; ++row) {
+        auto* in =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + row * s->pitch);
+        auto* out =
+            reinterpret_cast<Uint32*>(static_cast<Uint8*>(dst->pixels) + (y + row) * dst->pitch);
+        for (int col = std::max(0, -x); col < s->w && x + col < dst->w; ++col) {
+            Uint32 a = in[col] >> 24;
+            if (a == 0)
+                continue;
+            Uint32& d = out[x + col];
+            Uint32 da = d >> 24;
+            if (a == 255 || da == 0) {
+                d = in[col];
+                continue;
+            }
+            // Alphas in 0..255; the colour weights are a * 255 and da * (255 - a).
+            Uint32 ws = a * 255, wd = da * (255 - a), oa = ws + wd;
+            auto channel = [&](int shift) {
+                Uint32 cs = (in[col] >> shift) & 0xff, cd = (d >> shift) & 0xff;
+                return ((cs * ws + cd * wd + oa / 2) / oa) << shift;
+            };
+            d = ((oa + 127) / 255) << 24 | channel(16) | channel(8) | channel(0);
+        }
+    }
+    if (s != src)
+        SDL_FreeSurface(s);
 }
 
 bool IsLeft(TextAnchor a) {
@@ -153,7 +196,7 @@ void Labels::Make(const Key& key, Entry& entry) {
     Metrics m = MetricsOf(lines, px, key.lineSpacing);
     // Lines below the rectangle are dropped; the first always shows.
     size_t shown = lines.size();
-    while (shown > 1 && m.BlockHeight(shown) > height + 0.5f)
+    while (shown > 1 && m.LinesHeight(shown) > height + 0.5f)
         --shown;
     lines.resize(shown);
 
@@ -193,11 +236,7 @@ void Labels::Make(const Key& key, Entry& entry) {
                                                  : (textureWidth - rowWidth[i]) / 2;
                 int top = static_cast<int>(std::lround(i * m.lineSkip));
                 for (auto& d : rows[i]) {
-                    // Copied, not blended: blending onto the clear canvas would darken the
-                    // glyphs' soft edges.
-                    SDL_SetSurfaceBlendMode(d.surface, SDL_BLENDMODE_NONE);
-                    SDL_Rect at{x, top + d.y, d.surface->w, d.surface->h};
-                    SDL_BlitSurface(d.surface, nullptr, canvas, &at);
+                    CompositeOver(d.surface, canvas, x, top + d.y);
                     x += d.surface->w;
                 }
             }

@@ -37,6 +37,12 @@ Rect KeepAspect(Rect r, float pictureAspect, Vec2 pivot) {
     return r;
 }
 
+// A mesh corner, with the rounding noise of rotations (259.99998 for 260) taken out so
+// that the triangles of one quad meet without a seam.
+SDL_FPoint MeshPoint(Vec2 p) {
+    return {std::round(p.x * 256) / 256, std::round(p.y * 256) / 256};
+}
+
 // A label's texture is drawn at the object's scale when that is far from 1, so that small or
 // enlarged labels stay sharp; near 1 (presses, pulses) the texture is only scaled.
 float LabelScale(Vec2 scale) {
@@ -170,8 +176,7 @@ void Renderer::AddQuad(const Mapping& map, Rect r, const TexturePart& part, SDL_
     float u0 = part.src.x / part.width, u1 = (part.src.x + part.src.w) / part.width;
     float v0 = part.src.y / part.height, v1 = (part.src.y + part.src.h) / part.height;
     auto vertex = [&](Vec2 local, float u, float v) {
-        Vec2 p = map(local);
-        return SDL_Vertex{{p.x, p.y}, color, {u, v}};
+        return SDL_Vertex{MeshPoint(map(local)), color, {u, v}};
     };
     SDL_Vertex bl = vertex({r.x, r.y}, u0, v1), br = vertex({r.x + r.w, r.y}, u1, v1);
     SDL_Vertex tr = vertex({r.x + r.w, r.y + r.h}, u1, v0), tl = vertex({r.x, r.y + r.h}, u0, v0);
@@ -277,7 +282,7 @@ void Renderer::AddRadial(const Mapping& map, Rect r, const TexturePart& part, fl
         Vec2 p = map(local);
         float u = (part.src.x + (local.x - r.x) / r.w * part.src.w) / part.width;
         float v = (part.src.y + (1 - (local.y - r.y) / r.h) * part.src.h) / part.height;
-        return SDL_Vertex{{p.x, p.y}, color, {u, v}};
+        return SDL_Vertex{MeshPoint(p), color, {u, v}};
     };
     const SDL_Vertex centre = vertex(c);
     for (size_t i = 0; i + 1 < rim.size(); ++i)

@@ -40,13 +40,20 @@ SdlAudio::~SdlAudio() {
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (SDL_WasInit(0) == 0)
+        SDL_Quit();
 }
 
 Mix_Chunk* SdlAudio::Chunk(const std::string& path) {
     auto it = chunks_.find(path);
     if (it != chunks_.end())
         return it->second;
-    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+    // The file is closed here, not by the mixer: it would not close one it cannot decode.
+    Mix_Chunk* chunk = nullptr;
+    if (SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb")) {
+        chunk = Mix_LoadWAV_RW(file, 0);
+        SDL_RWclose(file);
+    }
     if (!chunk)
         Debug::LogWarning("Sound " + path + " not decoded: " + Mix_GetError());
     chunks_[path] = chunk;

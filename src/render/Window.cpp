@@ -54,6 +54,9 @@ Window::~Window() {
     if (window_)
         SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    // The last one out shuts SDL down for good (its desktop-bus connection included).
+    if (SDL_WasInit(0) == 0)
+        SDL_Quit();
 }
 
 float Window::pixelsPerPoint() const {

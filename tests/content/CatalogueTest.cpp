@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "content/ContentDocument.h"
 #include "content/ContentWorld.h"
+#include "platform/engine/Debug.h"
 #include "platform/json/Record.h"
 #include "shell/GameManager.h"
 
@@ -151,7 +154,7 @@ TEST(Catalogue, OneCatalogueAndOnePictureHolderLiveForTheRun) {
     EXPECT_EQ(managers, 1);
 }
 
-TEST(Pictures, FlagsAreNamedByCodeAndMissingArtLeavesListsEmpty) {
+TEST(Pictures, FlagsByCodeAndTheArtOfTheManifestInItsOrder) {
     TestWorld w;
     auto* holder = tw::NewObject("ImageHolder")->AddComponent<ImageHolder>();
     holder->LoadPictures(FixtureAssets());
@@ -161,10 +164,43 @@ TEST(Pictures, FlagsAreNamedByCodeAndMissingArtLeavesListsEmpty) {
     EXPECT_EQ(holder->wordImagesList[1]->width, 3);
     EXPECT_EQ(ImageHolder::FindByName(holder->wordImagesList, "fr"), holder->wordImagesList[1]);
     EXPECT_EQ(ImageHolder::FindByName(holder->wordImagesList, "jp"), nullptr);
+
+    auto names = [](const std::vector<tw::SpritePtr>& list) {
+        std::vector<std::string> out;
+        for (auto& p : list)
+            out.push_back(p->name);
+        return out;
+    };
+    EXPECT_EQ(names(holder->languageIconsLists), (std::vector<std::string>{"en-US", "fr-FR"}));
+    EXPECT_EQ(names(holder->profileIconsList), (std::vector<std::string>{"m2", "m10"}));
+    EXPECT_EQ(holder->profileIconsList[0]->width, 5);
+    EXPECT_EQ(names(holder->learnPackIconsList), std::vector<std::string>{"middle east"});
+}
+
+TEST(Pictures, WithoutAManifestTheArtFoldersAreReadAndMissingOnesLeaveListsEmpty) {
+    TestWorld w;
+    namespace fs = std::filesystem;
+    fs::path assets = w.Path("assets");
+    fs::create_directories(assets / "art" / "profileIcons");
+    fs::copy(FixtureAssets() + "/flags", assets / "flags");
+    fs::copy_file(FixtureAssets() + "/flags/de.png", assets / "art/profileIcons/m2.png");
+    fs::copy_file(FixtureAssets() + "/flags/fr.png", assets / "art/profileIcons/m10.png");
+    auto* holder = tw::NewObject("ImageHolder")->AddComponent<ImageHolder>();
+    holder->LoadPictures(assets.string());
+    EXPECT_EQ(holder->wordImagesList.size(), 2u);
+    ASSERT_EQ(holder->profileIconsList.size(), 2u);
+    EXPECT_EQ(holder->profileIconsList[0]->name, "m10") << "file-name order";
     EXPECT_TRUE(holder->languageIconsLists.empty());
-    EXPECT_TRUE(holder->profileIconsList.empty());
     EXPECT_TRUE(holder->learnPackIconsList.empty());
+
+    ASSERT_TRUE(tw::Files::MakeDirectories((assets / "art").string()));
+    ASSERT_TRUE(
+        tw::Files::WriteAtomic((assets / "art/manifest.json").string(), "{\"pictures\": 3}"));
+    holder->LoadPictures(assets.string());
+    EXPECT_EQ(holder->profileIconsList.size(), 2u) << "an unreadable manifest is passed over";
+    EXPECT_TRUE(tw::Debug::Contains("The art manifest"));
 
     holder->LoadPictures(w.Path("no-assets"));
     EXPECT_TRUE(holder->wordImagesList.empty());
+    EXPECT_TRUE(holder->profileIconsList.empty());
 }

@@ -178,7 +178,8 @@ TEST(Startup, TheDumpShowsTheCatalogueCountsAndTheStartUpProgress) {
     const tw::json::Value& content = (*dump)["state"]["content"];
     EXPECT_EQ(content.Dump(),
               R"({"loaded":true,"countries":3,"languages":2,"packages":3,"levels":2,)"
-              R"("statementsPerClass":{"-1":1,"0":1,"2":1,"4":1}})");
+              R"("statementsPerClass":{"-1":1,"0":1,"2":1,"4":1},)"
+              R"("pictures":{"flags":2,"languageIcons":2,"avatars":2,"learnPackIcons":1}})");
     const tw::json::Value& startup = (*dump)["state"]["startup"];
     EXPECT_EQ(startup["step"].asString(), "done");
     EXPECT_EQ(startup["progress"].asDouble(), 1.0);

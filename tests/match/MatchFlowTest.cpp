@@ -27,6 +27,8 @@ TEST(MatchFlow, FourteenRightAnswersClimbToTheTopCelebrateAndLeaveForHome) {
     EXPECT_EQ(w.ladder().currentPos, 14);
     EXPECT_TRUE(w.controller().Win);
     EXPECT_TRUE(Sent("MillionWon"));
+    // Passing the opponent and the top each vibrate the phone.
+    EXPECT_EQ(tw::Vibration::Count(), 2);
     EXPECT_EQ(w.questions().correctQuestions, 14);
     EXPECT_EQ(matchlinks::CorrectQuestions(), 14);
     EXPECT_EQ(w.controller().coinsEarnedInGamePlay, 140);

@@ -45,12 +45,9 @@ TEST(MatchLadder, InterstitialsAreAskedForAfterTheThirdSixthNinthAndTwelfthRight
     w.OpenMatch(6);
     w.UntilAnswerable();
     std::vector<int> askedAt;
-    size_t seen = 0;
+    int seen = 0;
     auto watch = [&] {
-        size_t now = 0;
-        for (const std::string& r : w.ads->requests())
-            now += r == "interstitial";
-        for (; seen < now; ++seen)
+        for (const int now = w.AdsAskedFor("interstitial"); seen < now; ++seen)
             askedAt.push_back(w.ladder().currentPos);
     };
     for (int step = 0; step < 14; ++step) {

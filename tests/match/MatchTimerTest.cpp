@@ -68,7 +68,7 @@ TEST(MatchTimer, TheTimerHoldsUnderTheTutorialPanelAndPauseAndGoesOnFromTheSecon
 TEST(MatchTimer, ABoughtSecondChanceGoesOnFromTheSecondsLeft) {
     MatchWorld w;
     w.TutorialDone();
-    w.ads->rewardedLoaded = true;
+    w.RewardedAdReady();
     w.OpenMatch();
     w.UntilAnswerable();
     gamemanagermain& gm = w.controller();
@@ -81,7 +81,7 @@ TEST(MatchTimer, ABoughtSecondChanceGoesOnFromTheSecondsLeft) {
     EXPECT_EQ(gm.totaltimeavailable, 15);
     w.Run("tap Canvas/TryAgainPanel/Card/WatchButton");
     EXPECT_TRUE(w.manager->isTryAgainReward);
-    EXPECT_EQ(w.ads->requests().back(), "rewarded");
+    EXPECT_EQ(w.AdsAskedFor("rewarded"), 1);
     // The ads controller reports the reward when the ad closes.
     gm.TryAgainRewardEarned();
     // The second that the answer cut short counts as gone.
@@ -95,7 +95,7 @@ TEST(MatchTimer, ABoughtSecondChanceGoesOnFromTheSecondsLeft) {
 TEST(MatchTimer, ADeclinedSecondChanceIsAFinalWrongAnswer) {
     MatchWorld w;
     w.TutorialDone();
-    w.ads->rewardedLoaded = true;
+    w.RewardedAdReady();
     w.OpenMatch();
     w.UntilAnswerable();
     gameplay& q = w.questions();
@@ -111,6 +111,30 @@ TEST(MatchTimer, ADeclinedSecondChanceIsAFinalWrongAnswer) {
     EXPECT_FALSE(w.Active("Canvas/LadderPanel"));
     ASSERT_TRUE(w.world.RunUntil([&] { return w.Active("Canvas/LadderPanel"); }, 0.2));
     EXPECT_EQ(w.ladder().currentPos, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MatchTimer, TheTimeBarRunsItsTwentySecondsFromWhenTheQuestionOpens) {
+    MatchWorld w;
+    w.TutorialDone();
+    w.OpenMatch();
+    w.UntilAnswerable();
+    gameplay& q = w.questions();
+    tw::GameObject* marker = q.millionaireLineSlider.get();
+    const float start = tw::Layout::WorldPosition(marker).x;
+    const float end = tw::Layout::WorldPosition(q.LineSliderEndpoint.get()).x;
+    EXPECT_NEAR(marker->transform.anchoredPosition.x, 0, 1);
+    w.world.RunFor(10);
+    EXPECT_NEAR(tw::Layout::WorldPosition(marker).x, (start + end) / 2, 5);
+    // Five seconds on the ladder between questions do not count against the next bar.
+    w.AnswerRight();
+    w.world.RunFor(7);
+    w.Run("tap Canvas/LadderPanel/ContinuePanel");
+    EXPECT_NEAR(marker->transform.anchoredPosition.x, 0, 1);
+    EXPECT_EQ(w.controller().totaltimeavailable, 20);
 }
 
 }  // namespace

@@ -40,8 +40,7 @@ TEST(MatchTutorial, AWrongAnswerBeforePassingTheOpponentIsForgivenAndTheTimerGoe
     w.AnswerWrong();
     EXPECT_TRUE(w.Active("Canvas/FirstMistakePanel"));
     EXPECT_TRUE(gm.Pause);
-    EXPECT_TRUE(w.ads->requests().empty() ||
-                w.ads->requests().back() != "rewarded");  // no advert for this chance
+    EXPECT_EQ(w.AdsAskedFor("rewarded"), 0);
     const int tapped = TappedCrossed(q);
     ASSERT_GE(tapped, 0);
     EXPECT_FALSE(q.FlagButtonMode3[tapped]->interactable);

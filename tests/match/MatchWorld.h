@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -163,6 +164,13 @@ public:
     // Runs until the first question takes taps (the opening countdown is 3 s).
     void UntilAnswerable() {
         ASSERT_TRUE(world.RunUntil([&] { return OptionsTakeTaps(questions()); }, 10));
+    }
+
+    // The ad network has a rewarded ad ready.
+    void RewardedAdReady() { ads->rewardedLoaded = true; }
+    // How many times the match asked to show an ad of the format ("interstitial", "rewarded").
+    int AdsAskedFor(const std::string& format) const {
+        return static_cast<int>(std::count(ads->requests().begin(), ads->requests().end(), format));
     }
 
     std::shared_ptr<const std::vector<Statements>> Catalogue() const {

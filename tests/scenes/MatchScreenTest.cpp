@@ -17,7 +17,7 @@ TEST(MatchScreen, TheMatchObjectCarriesTheThreeComponentsAndTheScreenItsParts) {
     EXPECT_NE(match->GetComponent<gameplay>(), nullptr);
     EXPECT_NE(match->GetComponent<gamemanagermain>(), nullptr);
     EXPECT_NE(match->GetComponent<MillionThemeHandler>(), nullptr);
-    EXPECT_EQ(w.ads->gameManagerMainObj.get(), match->GetComponent<gamemanagermain>());
+    EXPECT_EQ(w.ads->gameManagerMainObj.get(), match);
 
     MillionThemeHandler& ladder = w.ladder();
     float below = -1e9f;
@@ -56,6 +56,12 @@ TEST(MatchScreen, TheMatchObjectCarriesTheThreeComponentsAndTheScreenItsParts) {
                               "Canvas/TopBar/CoinPanel", "Canvas/TopBar/BackButton"})
         EXPECT_TRUE(w.Active(shown)) << shown;
     EXPECT_EQ(q.levelnametoptext->text, "Test Level");
+    // Every clip the designer's values name is in the asset folder.
+    for (size_t i = 1; i < gm.clips.size(); ++i)
+        EXPECT_NE(gm.clips[i], nullptr) << "clip " << i;
+    for (const auto& clip :
+         {gm.musicClip, gm.coinClip, gm.winClip, gm.loseClip, gm.ladderCompleteClip})
+        EXPECT_NE(clip, nullptr);
 }
 
 TEST(MatchScreen, TheDesignersTipsShowOneAtATime) {

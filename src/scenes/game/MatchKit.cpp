@@ -9,6 +9,8 @@ tw::Image* Picture(const std::string& name, tw::GameObject* parent, tw::Vec2 pos
                    const std::string& picture, tw::Color color) {
     tw::Image* image = tw::ui::MakeImage(name, parent, pos, size, color);
     art::Apply(image, picture);
+    if (image->sprite)
+        image->color = tw::Color::White();
     return image;
 }
 

@@ -45,7 +45,8 @@ void BuildPlayerLevelBar(tw::GameObject* canvas);
 
 namespace matchkit {
 
-// A picture from the art step on a rectangle; plain `color` when there is no such picture.
+// A picture from the art step on a rectangle, in its own colours; plain `color` when there is
+// no such picture.
 tw::Image* Picture(const std::string& name, tw::GameObject* parent, tw::Vec2 pos, tw::Vec2 size,
                    const std::string& art, tw::Color color = tw::Color::White());
 // A label that keeps to design sizes of 32 px and up.

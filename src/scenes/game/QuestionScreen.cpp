@@ -167,7 +167,7 @@ void BuildQuestionScreen(tw::GameObject* canvas, MatchParts& parts) {
     BuildPrize(panel, parts);
 
     tw::Image* box =
-        Picture("QuestionBox", panel, {0, 190}, {1000, 360}, "panel", matchlook::kPanelDark);
+        Picture("QuestionBox", panel, {0, 190}, {1000, 360}, "panel_dark", matchlook::kPanelDark);
     tw::Text* question = Label("Question", box->gameObject(), {0, 0}, {920, 320}, "", 54);
     question->bold = true;
     q->QuestionMode3 = question;

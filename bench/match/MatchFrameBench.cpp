@@ -1,0 +1,131 @@
+// One frame of a running match (a question on screen, its timer and time bar running) on the
+// game screen as the build makes it, next to an empty engine frame measured in the same run.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "Figures.h"
+#include "ads/AdsController.h"
+#include "content/AllLists.h"
+#include "content/ImageHolder.h"
+#include "match/MatchAutomation.h"
+#include "match/gamemanagermain.h"
+#include "match/gameplay.h"
+#include "platform/engine/World.h"
+#include "platform/io/Paths.h"
+#include "platform/io/PlayerPrefs.h"
+#include "platform/ui/EventSystem.h"
+#include "player/PGameManager.h"
+#include "player/ProfileManager.h"
+#include "scenes/SceneList.h"
+#include "shell/GameManager.h"
+
+namespace {
+
+std::vector<Statements> Catalogue() {
+    std::vector<Statements> all;
+    for (int difficulty = -1; difficulty <= 4; ++difficulty)
+        for (int i = 0; i < 20; ++i) {
+            Statements s;
+            s.difficulty = difficulty;
+            s.statement = "Which country has the capital number " + std::to_string(i) + "?";
+            s.A = "Country " + std::to_string(i);
+            s.B = "Country " + std::to_string(i + 1);
+            s.C = "Country " + std::to_string(i + 2);
+            s.D = "Country " + std::to_string(i + 3);
+            s.correctAnswer = s.A;
+            all.push_back(s);
+        }
+    return all;
+}
+
+// The objects of the whole run, made as start-up makes them, and the game screen opened on a
+// question past the opening countdown, in a scratch data folder removed afterwards.
+struct RunningMatch {
+    std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                ("tarnwick-match-bench-" + std::to_string(::getpid()));
+    tw::World world;
+    gameplay* questions = nullptr;
+    gamemanagermain* controller = nullptr;
+
+    RunningMatch() {
+        std::filesystem::create_directories(dir);
+        tw::Paths::SetDataFolder(dir.string());
+        tw::PlayerPrefs::Load();
+        tw::PlayerPrefs::SetInt("IsTutorialShown", 1);
+        tw::PlayerPrefs::SetInt("IsTutorialShown1", 1);
+        tw::EventSystem::Install(world);
+        RegisterScenes(world);
+        auto* all = tw::NewObject("AllList")->AddComponent<AllLists>();
+        all->_statementsMode = std::make_shared<const std::vector<Statements>>(Catalogue());
+        Settings settings;
+        settings.coinsPerWord = 10;
+        all->_settings = std::make_shared<const Settings>(settings);
+        Points points;
+        points.heartPoints = "50";
+        points.timePointsIncrementer = "5";
+        all->_points = std::make_shared<const Points>(points);
+        tw::NewObject("ImageHolder")->AddComponent<ImageHolder>();
+        auto* manager = tw::NewObject("GameManager")->AddComponent<GameManager>();
+        manager->gac = tw::NewObject("AdsController")->AddComponent<AdsController>();
+        tw::GameObject* profile = tw::NewObject("ProfileManager");
+        profile->AddComponent<ProfileInfo>();
+        profile->AddComponent<ProfileManager>()->ProfileLoaded();
+        tw::NewObject("PGameManager")->AddComponent<PGameManager>();
+        world.LoadScene("GamePage");
+        world.Tick();
+        questions = tw::FindObjectOfType<gameplay>();
+        controller = tw::FindObjectOfType<gamemanagermain>();
+        world.RunUntil([&] { return OptionsTakeTaps(*questions); }, 10);
+    }
+    ~RunningMatch() {
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+    // The same question again with its full 20 seconds, before the time runs out.
+    void KeepQuestionOpen() {
+        if (controller->totaltimeavailable > 2)
+            return;
+        questions->DeployQuestionForStatementMode();
+        controller->StartTimer();
+    }
+};
+
+void BM_MatchQuestionFrame(benchmark::State& state) {
+    RunningMatch match;
+    if (!OptionsTakeTaps(*match.questions)) {
+        state.SkipWithError("the question never took taps");
+        return;
+    }
+    for (auto _ : state) {
+        match.world.Tick();
+        if (match.controller->totaltimeavailable <= 2) {
+            state.PauseTiming();
+            match.KeepQuestionOpen();
+            state.ResumeTiming();
+        }
+    }
+    benchmark::DoNotOptimize(match.controller->totaltimeavailable);
+}
+BENCHMARK(BM_MatchQuestionFrame);
+
+const int registered[] = {
+    bench::Register({"match frame (question on screen, timer and time bar running) / empty frame",
+                     "x",
+                     "",
+                     [](const bench::Results& r) {
+                         return r.Ratio("BM_MatchQuestionFrame", "BM_EngineEmptyFrame");
+                     },
+                     {}}),
+    bench::Register({"match frame",
+                     "us",
+                     "",
+                     [](const bench::Results& r) {
+                         auto t = r.Time("BM_MatchQuestionFrame");
+                         return t ? std::optional<double>(*t / 1e3) : std::nullopt;
+                     },
+                     {}}),
+};
+
+}  // namespace

@@ -1,45 +1,127 @@
-// The ads controller: the one component that holds each ad format's state, shows the formats
-// on request and knows the match controller of the game screen. No ad network is connected in
-// this build, so no full-screen or rewarded ad ever loads unless a test says it has; every
-// show request is kept, in order, for tests and the state dump.
+// The persistent ads controller: owns one ad of each format, loads them once the SDK has
+// started, shows them on request, reloads each after use, and routes every close and reward
+// to what the ad was for. SDK reports are handed to the main thread before anything acts.
 #pragma once
 
+#include <memory>
 #include <string>
-#include <vector>
 
+#include "platform/engine/Signal.h"
 #include "platform/engine/World.h"
+#include "platform/services/ads/BannerAd.h"
+#include "platform/services/ads/FullScreenAd.h"
+#include "platform/time/DateTime.h"
 
 class AdsController : public tw::Component {
 public:
     static tw::Ref<AdsController> Instance;
+    // Raised with the banner's height in pixels each time a banner finishes loading.
+    static tw::Signal<float> OnBannerAdLoaded;
 
+    std::unique_ptr<tw::BannerAd> bannerView;
+    std::unique_ptr<tw::FullScreenAd> interstitialAd;
+    std::unique_ptr<tw::FullScreenAd> rewardedAd;
+    std::unique_ptr<tw::FullScreenAd> rewardedInterstitialAd;  // set once one has loaded
+    std::unique_ptr<tw::FullScreenAd> appOpenAd;               // set once one has loaded
+    tw::DateTime loadTime;  // universal time at which appOpenAd loaded
+    std::string appId;
+    bool isAdInitialized = false;
+    bool isFirstLoaded = false;
+    bool isShowingAd = false;  // a full-screen ad is being shown; blocks the app-open ad
+    bool rewardEarned = false;
+    bool IsTryAgainRewardEarned = false;
     // The object of the game screen's match controller; empty (or gone) elsewhere.
     tw::Ref<tw::GameObject> gameManagerMainObj;
-    bool interstitialLoaded = false;
-    bool rewardedLoaded = false;
-    bool isShowingAd = false;
-    bool bannerShown = false;
 
-    bool IsInterstitialLoaded() const { return interstitialLoaded; }
-    bool IsRewardedAdLoaded() const { return rewardedLoaded; }
-
-    // A loaded interstitial is shown; without one, Index 1 goes on to the next scene through
-    // the level loader and Index 0 does nothing.
-    void ShowInterstitialAd(int Index);
-    void ShowRewardedInterstitialAd();
-    void ShowRewardedAd();
+    void FirstLoad();
+    void RequestBannerAd();
     void ShowBannerAd();
     void HideBannerAd();
     void DestroyBannerAd();
-    // Finds the match controller on the scene object "gamemanager".
+    void RequestAndLoadInterstitialAd();
+    // Index 1: without a loaded interstitial, go on to the next scene; 0: do nothing.
+    void ShowInterstitialAd(int Index);
+    void RequestInterstitalAdShow();
+    void DestroyInterstitialAd();
+    void RequestAndLoadRewardedAd();
+    void ShowRewardedAd();
+    void RequestAndLoadRewardedInterstitialAd();
+    void ShowRewardedInterstitialAd();
+    void RequestAndLoadAppOpenAd();
+    // An app-open ad is loaded and was loaded less than 4 hours ago.
+    bool IsAdAvailable() const;
+    void ShowAppOpenAdd();
     void SetObjectsForAds();
 
-    // "interstitial", "rewarded interstitial", "rewarded" and "banner", as they were asked for.
-    const std::vector<std::string>& requests() const { return requests_; }
+    // Whether each full-screen format is loaded and ready to show.
+    bool IsInterstitialLoaded() const;
+    bool IsRewardedAdLoaded() const;
+    bool IsRewardedInterstitialLoaded() const;
+
+    // The controller's state for the dump: what is loaded, what is showing, the flags.
+    std::string StateJson() const;
 
 protected:
     void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+    void OnApplicationPause(bool paused) override;
 
 private:
-    std::vector<std::string> requests_;
+    // SDK reports, run on the main thread. Those bound to one ad object carry its serial.
+    void OnInitialized();
+    void OnBannerLoaded(uint64_t banner, float height);
+    void OnBannerFailed(tw::AdError error);
+    void OnInterstitialFailedToLoad(tw::AdError error);
+    void OnInterstitialClosed();
+    void OnInterstitialFailedToShow(tw::AdError error);
+    void OnRewardedFailedToLoad(tw::AdError error);
+    void OnRewardEarned(tw::AdReward reward);
+    void OnRewardedClosed();
+    void OnRewardedFailedToShow(tw::AdError error);
+    void OnRewardedInterstitialLoaded(uint64_t ad);
+    void OnRewardedInterstitialFailedToLoad(tw::AdError error);
+    void OnRewardedInterstitialPresented();
+    void OnRewardedInterstitialRewarded(tw::AdReward reward);
+    void OnRewardedInterstitialDismissed(uint64_t ad);
+    void OnRewardedInterstitialFailedToShow(uint64_t ad, tw::AdError error);
+    void OnAppOpenLoaded(uint64_t ad);
+    void OnAppOpenFailedToLoad(tw::AdError error);
+    void OnAppOpenPresented();
+    void OnAppOpenImpression();
+    void OnAppOpenPaid(tw::AdValue value);
+    void OnAppOpenDismissed(uint64_t ad);
+    void OnAppOpenFailedToShow(uint64_t ad, tw::AdError error);
+
+    // The delayed steps of the routes.
+    tw::Routine InterstitialClosedRoute();
+    tw::Routine RewardEarnedRoute();
+    tw::Routine RewardedClosedRoute();
+    tw::Routine RewardedFailedRoute();
+    tw::Routine RewardedInterstitialViewed();
+    // What follows a rewarded ad's close: a new ad, the match's case, then no purpose left.
+    void AfterRewardedAd();
+    void CloseForMatch(tw::GameObject* match);
+    void ClearLeftoverPurposeFlags();
+    // The purpose flags of GameManager that are set, as bits (see AdsController.cpp).
+    static unsigned PurposesSet();
+    // The registered match controller's object, if it still carries the controller.
+    tw::GameObject* Match() const;
+
+    // A reaction to an SDK report: the SDK calls the returned function on its own thread; it
+    // only posts `reaction` to the main thread, where it runs if this controller still exists.
+    template <class... Args>
+    std::function<void(Args...)> OnMain(void (AdsController::*reaction)(Args...));
+    template <class... Args>
+    std::function<void(Args...)> OnMain(void (AdsController::*reaction)(uint64_t, Args...),
+                                        uint64_t ad);
+
+    std::unique_ptr<tw::FullScreenAd> loadingRewardedInterstitial_;
+    std::unique_ptr<tw::FullScreenAd> loadingAppOpen_;
+    uint64_t serial_ = 0;  // the last serial given to an ad object
+    uint64_t bannerSerial_ = 0, rewardedInterstitialSerial_ = 0, appOpenSerial_ = 0;
+    uint64_t loadingRewardedInterstitialSerial_ = 0, loadingAppOpenSerial_ = 0;
+    unsigned shownPurposes_ = 0;  // what the rewarded ad on screen was shown for
+    int launches_ = 0;            // this launch's NumberOfAppLaunches
 };

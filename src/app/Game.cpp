@@ -16,6 +16,7 @@
 #include "platform/io/Files.h"
 #include "platform/io/Paths.h"
 #include "platform/io/PlayerPrefs.h"
+#include "platform/services/ads/AdNetwork.h"
 #include "platform/ui/EventSystem.h"
 #include "render/Screenshot.h"
 #include "render/SdlAudio.h"
@@ -35,6 +36,7 @@ void Prepare(const Options& options, tw::World& world) {
             : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     tw::Random::InitState(seed);
     tw::EventSystem::Install(world);
+    tw::AdNetwork::RegisterScriptCommands();
     // With commands on standard input, standard output carries only their answers.
     std::ostream* scenes = options.script == "-" ? &std::cerr : &std::cout;
     world.onSceneLoaded = [scenes](const std::string& name) {

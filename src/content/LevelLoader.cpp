@@ -30,6 +30,8 @@ std::optional<float> AppVersion() {
 void LevelLoader::Start() {
     if (auto* obj = tw::Find("AllList"))
         all = obj->GetComponent<AllLists>();
+    if (tw::SceneManager::GetActiveScene().name == SceneName::GameScene && GameManager::Instance)
+        GameManager::Instance->ShowBanner();
     if (tw::SceneManager::GetActiveScene().name != SceneName::HomeScene)
         return;
     if (!all || !all->_settings)

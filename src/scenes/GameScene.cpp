@@ -1,3 +1,4 @@
+#include "scenes/AdsObjects.h"
 #include "scenes/LevelLoaderObject.h"
 #include "scenes/SceneKit.h"
 #include "scenes/SceneList.h"
@@ -8,4 +9,5 @@ void BuildGameScene() {
     MakeImage("Background", canvas, palette::kNight);
     BuildMatch(canvas);
     BuildLevelLoader(false);
+    AddGameScreenAds();
 }

@@ -1,4 +1,5 @@
 #include "content/DirectGameLoader.h"
+#include "scenes/AdsObjects.h"
 #include "scenes/LevelLoaderObject.h"
 #include "scenes/SceneKit.h"
 #include "scenes/SceneList.h"
@@ -11,4 +12,5 @@ void BuildHomeScene() {
     BuildMatchEntry(canvas);
     BuildLevelLoader(true);
     tw::NewObject("DirectGameLoader")->AddComponent<DirectGameLoader>();
+    AddHomeScreenAds(canvas);
 }

@@ -1,4 +1,3 @@
-#include "ads/AdsController.h"
 #include "content/AllLists.h"
 #include "content/ImageHolder.h"
 #include "content/JsonReader.h"
@@ -8,6 +7,7 @@
 #include "platform/io/Paths.h"
 #include "player/PGameManager.h"
 #include "player/ProfileManager.h"
+#include "scenes/AdsObjects.h"
 #include "scenes/SceneKit.h"
 #include "scenes/SceneList.h"
 #include "scenes/SoundManagerObject.h"
@@ -17,7 +17,7 @@ namespace {
 
 // The objects that live for the whole run.
 void BuildPersistentObjects() {
-    tw::NewObject("AllList")->AddComponent<AllLists>();
+    auto* all = tw::NewObject("AllList")->AddComponent<AllLists>();
     tw::NewObject("ImageHolder")
         ->AddComponent<ImageHolder>()
         ->LoadPictures(tw::Paths::AssetFolder());
@@ -26,7 +26,8 @@ void BuildPersistentObjects() {
         tw::TextAsset::FromFile(tw::Paths::AssetFolder() + "/content/gameData.json");
     tw::GameObject* manager = tw::NewObject("GameManager");
     auto* gameManager = manager->AddComponent<GameManager>();
-    gameManager->gac = tw::NewObject("AdsController")->AddComponent<AdsController>();
+    gameManager->al = all;
+    AddAdsController(gameManager);
     tw::NewObject("LanguageManager")->AddComponent<LanguageManager>();
     tw::GameObject* profile = tw::NewObject("ProfileManager");
     profile->AddComponent<ProfileInfo>();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/engine/World.h"
+#include "platform/ui/Builder.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 
@@ -15,7 +16,7 @@ inline const tw::Color kText = tw::Color::Hex(0xF2F5FF);
 }  // namespace palette
 
 // A root canvas that scales the 1080 x 1920 design space to the screen.
-tw::GameObject* MakeCanvas(const std::string& name, int sortingOrder = 0);
+using tw::ui::MakeCanvas;
 // A plain coloured rectangle; stretched over its parent when `size` is zero.
 tw::Image* MakeImage(const std::string& name, tw::GameObject* parent, tw::Color color,
                      tw::Vec2 size = {}, tw::Vec3 position = {});

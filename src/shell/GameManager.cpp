@@ -1,23 +1,13 @@
 #include "shell/GameManager.h"
 
+#include "ads/AdRouteTargets.h"
 #include "ads/AdsController.h"
 #include "content/AllLists.h"
-#include "content/LevelLoader.h"
+#include "platform/engine/Debug.h"
 #include "platform/engine/Random.h"
 #include "platform/services/Analytics.h"
 
 tw::Ref<GameManager> GameManager::Instance;
-
-namespace {
-
-tw::Routine ShowBannerOnceReady(tw::Ref<GameManager> manager) {
-    while (manager && !manager->gac)
-        co_await tw::Wait(1.0);
-    if (manager)
-        manager->gac->ShowBannerAd();
-}
-
-}  // namespace
 
 void GameManager::Awake() {
     tw::KeepSingleInstance(this, Instance);
@@ -25,49 +15,6 @@ void GameManager::Awake() {
 
 void GameManager::Start() {
     total_player_today = tw::Random::Range(18000, 20000);
-}
-
-void GameManager::ShowBanner() {
-    if (gac)
-        gac->ShowBannerAd();
-    else
-        StartCoroutine(ShowBannerOnceReady(this));
-}
-
-void GameManager::HideBannerAd() {
-    if (gac)
-        gac->HideBannerAd();
-}
-
-void GameManager::DestroyBanner() {
-    if (gac)
-        gac->DestroyBannerAd();
-}
-
-void GameManager::ShowInterstitial() {
-    if (!gac)
-        return;
-    if (!al)
-        if (auto* obj = tw::Find("AllList"))
-            al = obj->GetComponent<AllLists>();
-    bool rewardedInstead = al && al->_settings && al->_settings->showRewardedInterstitial;
-    if (!adsWhilePlaying && !adsShownAfterGameOver)
-        return;
-    if (rewardedInstead)
-        gac->ShowRewardedInterstitialAd();
-    else
-        gac->ShowInterstitialAd(adsWhilePlaying ? 0 : 1);
-}
-
-void GameManager::ShowRewarded() {
-    if (gac)
-        gac->ShowRewardedAd();
-}
-
-void GameManager::LoadNewLevel() {
-    if (auto* obj = tw::Find("levelLoader"))
-        if (auto* loader = obj->GetComponent<LevelLoader>())
-            loader->LoadNextLevel();
 }
 
 void GameManager::SendEvent(const std::string& eventName) {
@@ -93,4 +40,89 @@ void GameManager::SendEvent(const std::string& eventName, const std::string& eve
             {{"LevelName", eventType1}, {"QuestionNumber", eventType2}, {"Price", eventType3}});
     else
         tw::Analytics::Track(eventName);
+}
+
+// --- ads ----------------------------------------------------------------------------------
+
+namespace {
+
+AdsController* Controller(const tw::Ref<AdsController>& gac, const char* what) {
+    auto* c = gac.get();
+    if (!c)
+        tw::Debug::Log(std::string("No ads controller for ") + what);
+    return c;
+}
+
+}  // namespace
+
+void GameManager::ShowBanner() {
+    if (auto* c = gac.get()) {
+        c->ShowBannerAd();
+        return;
+    }
+    StartCoroutine(ShowBannerOnceKnown());
+}
+
+tw::Routine GameManager::ShowBannerOnceKnown() {
+    while (!gac)
+        co_await tw::Wait(1.0);
+    gac->ShowBannerAd();
+}
+
+void GameManager::HideBannerAd() {
+    if (auto* c = Controller(gac, "HideBannerAd"))
+        c->HideBannerAd();
+}
+
+void GameManager::DestroyBanner() {
+    if (auto* c = Controller(gac, "DestroyBanner"))
+        c->DestroyBannerAd();
+}
+
+void GameManager::LoadInterStitialAd() {
+    if (auto* c = Controller(gac, "LoadInterStitialAd"))
+        c->RequestAndLoadInterstitialAd();
+}
+
+void GameManager::ShowInterstitial() {
+    auto* c = Controller(gac, "ShowInterstitial");
+    if (!c || (!adsWhilePlaying && !adsShownAfterGameOver))
+        return;
+    if (al && al->_settings && al->_settings->showRewardedInterstitial) {
+        if (c->IsRewardedInterstitialLoaded()) {
+            c->ShowRewardedInterstitialAd();
+            return;
+        }
+        // None has arrived: ask for one, and show what the interstitial choice shows, so that
+        // the screen waiting for this ad still hears of its end.
+        c->RequestAndLoadRewardedInterstitialAd();
+    }
+    c->ShowInterstitialAd(adsWhilePlaying ? 0 : 1);
+}
+
+void GameManager::ShowInterstitialAdIfLoaded() {
+    if (auto* c = Controller(gac, "ShowInterstitialAdIfLoaded"))
+        c->RequestInterstitalAdShow();
+}
+
+void GameManager::ShowRewarded() {
+    if (auto* c = Controller(gac, "ShowRewarded"))
+        c->ShowRewardedAd();
+}
+
+void GameManager::ShowRewardedInsteadOfInterstitial() {
+    if (auto* c = Controller(gac, "ShowRewardedInsteadOfInterstitial"))
+        c->ShowRewardedAd();
+}
+
+void GameManager::LoadNewLevel() {
+    LoadNextLevelOnLevelLoader();
+}
+
+void GameManager::ReturnMenu(bool showAds) {
+    DestroyBanner();
+    if (showAds)
+        ShowInterstitial();
+    else
+        LoadNewLevel();
 }

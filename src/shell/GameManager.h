@@ -1,5 +1,6 @@
-// The persistent game-wide manager: one instance for the whole run, the analytics sender, and
-// (as later screens need them) the ad facade, display copies of the players and the next scene.
+// The persistent game-wide manager: one instance for the whole run, the analytics sender, the
+// ad facade that screens call with the flags saying what the next ad is for, and (as later
+// screens need them) display copies of the players and the next scene.
 #pragma once
 
 #include <string>
@@ -21,26 +22,6 @@ public:
     std::string opponentName;
     tw::SpritePtr opponentIcon;
     bool isGameSearching = false;  // the opponent search is spinning
-
-    // The ads controller (set in the scene) and what the next ad is for.
-    tw::Ref<AdsController> gac;
-    tw::Ref<AllLists> al;
-    bool adsWhilePlaying = false;        // the next full-screen ad is an in-match ad
-    bool adsShownAfterGameOver = false;  // the next full-screen ad is the end-of-match ad
-    bool isTryAgainReward = false;       // the rewarded ad buys a second chance
-    bool isLuckyWheelAd = false;         // the rewarded ad multiplies the match's coins
-    bool isGameOverAd = false;
-
-    // Banner: requested anew (once the controller is known, retried every second until then),
-    // hidden or destroyed.
-    void ShowBanner();
-    void HideBannerAd();
-    void DestroyBanner();
-    // The full-screen ad that fits the purpose flags and the content's settings.
-    void ShowInterstitial();
-    void ShowRewarded();
-    // Opens the scene named in nextLevel through the level loader.
-    void LoadNewLevel();
 
     // Display copies of the player: name, flag and avatar as the screens show them.
     std::string playerName;
@@ -64,7 +45,41 @@ public:
     void SendEvent(const std::string& eventName, const std::string& eventType1,
                    const std::string& eventType2, const std::string& eventType3);
 
+    // --- ads ----------------------------------------------------------------------------
+    tw::Ref<AdsController> gac;  // set in the scene
+    tw::Ref<AllLists> al;        // for settings.showRewardedInterstitial; set in the scene
+
+    // What the next full-screen ad is: an in-match ad, or the end-of-match ad.
+    bool adsWhilePlaying = false;
+    bool adsShownAfterGameOver = false;
+    // What the next rewarded ad pays; set by the placement, cleared by the ad's routes.
+    bool _LevelUnlockVideoAd = false;
+    tw::Ref<tw::Component> _ButtonToUnLock;  // the level button to buy
+    bool getCoinsByWatchingAds = false;
+    bool isLuckyWheelAd = false;
+    bool isTryAgainReward = false;
+    bool isFinishNowReward = false;
+    bool isSkipReward = false;  // 30 minutes off the current mystery box
+    bool isGameOverAd = false;  // set by the end of the match with its end-of-match ad
+
+    // Shows the banner; retried every second while the controller is not known yet.
+    void ShowBanner();
+    void HideBannerAd();
+    void DestroyBanner();
+    void LoadInterStitialAd();
+    // Chooses and shows the full-screen ad for adsWhilePlaying / adsShownAfterGameOver.
+    void ShowInterstitial();
+    void ShowInterstitialAdIfLoaded();
+    void ShowRewarded();
+    void ShowRewardedInsteadOfInterstitial();
+    // The level loader's LoadNextLevel.
+    void LoadNewLevel();
+    void ReturnMenu(bool showAds);
+
 protected:
     void Awake() override;
     void Start() override;
+
+private:
+    tw::Routine ShowBannerOnceKnown();
 };

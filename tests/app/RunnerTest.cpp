@@ -57,4 +57,17 @@ TEST(Runner, AFailedExpectationInAScriptFileExitsNonZero) {
     std::filesystem::remove_all(dir);
 }
 
+TEST(Runner, TheAdsSdkStartsWithTheGameAndItsAdsLoad) {
+    auto data =
+        std::filesystem::temp_directory_path() / ("tarnwick-ads-" + std::to_string(::getpid()));
+    std::string out = RunGame("--seed 2 --data-dir " + data.string() + " --script -",
+                              "ad wait-loaded interstitial 10\nad wait-loaded appOpen 10\n"
+                              "ad expect none\ndump -\nquit\n");
+    EXPECT_EQ(out.rfind("ok\nok\nok\n{", 0), 0u) << out;
+    for (const char* part : {"\"ads\":{\"initialized\":true,\"firstLoaded\":true",
+                             "\"rewarded\":true", "\"NumberOfAppLaunches\":0"})
+        EXPECT_NE(out.find(part), std::string::npos) << part;
+    std::filesystem::remove_all(data);
+}
+
 }  // namespace

@@ -42,13 +42,15 @@ TEST(MatchLadder, AgainstFiveRightAnswersAWrongAnswerAtFourFiveAndSixLosesTiesAn
 TEST(MatchLadder, InterstitialsAreAskedForAfterTheThirdSixthNinthAndTwelfthRightAnswers) {
     MatchWorld w;
     w.TutorialDone();
+    w.FillAds();
     w.OpenMatch(6);
     w.UntilAnswerable();
     std::vector<int> askedAt;
-    int seen = 0;
     auto watch = [&] {
-        for (const int now = w.AdsAskedFor("interstitial"); seen < now; ++seen)
-            askedAt.push_back(w.ladder().currentPos);
+        if (tw::AdNetwork::Showing() != tw::AdFormat::Interstitial)
+            return;
+        askedAt.push_back(w.ladder().currentPos);
+        tw::AdNetwork::CloseShowing();
     };
     for (int step = 0; step < 14; ++step) {
         w.AnswerRight();

@@ -68,7 +68,7 @@ TEST(MatchTimer, TheTimerHoldsUnderTheTutorialPanelAndPauseAndGoesOnFromTheSecon
 TEST(MatchTimer, ABoughtSecondChanceGoesOnFromTheSecondsLeft) {
     MatchWorld w;
     w.TutorialDone();
-    w.RewardedAdReady();
+    w.FillAds();
     w.OpenMatch();
     w.UntilAnswerable();
     gamemanagermain& gm = w.controller();
@@ -81,9 +81,11 @@ TEST(MatchTimer, ABoughtSecondChanceGoesOnFromTheSecondsLeft) {
     EXPECT_EQ(gm.totaltimeavailable, 15);
     w.Run("tap Canvas/TryAgainPanel/Card/WatchButton");
     EXPECT_TRUE(w.manager->isTryAgainReward);
-    EXPECT_EQ(w.AdsAskedFor("rewarded"), 1);
-    // The ads controller reports the reward when the ad closes.
-    gm.TryAgainRewardEarned();
+    EXPECT_EQ(tw::AdNetwork::Showing(), tw::AdFormat::Rewarded);
+    // Watched to its end: the ads controller pays the second chance when the ad closes.
+    w.Run("ad finish");
+    EXPECT_TRUE(gm.Pause);
+    ASSERT_TRUE(w.world.RunUntil([&] { return !gm.Pause; }, 1.5));
     // The second that the answer cut short counts as gone.
     EXPECT_EQ(gm.totaltimeavailable, 14);
     EXPECT_FALSE(gm.Pause);
@@ -95,7 +97,7 @@ TEST(MatchTimer, ABoughtSecondChanceGoesOnFromTheSecondsLeft) {
 TEST(MatchTimer, ADeclinedSecondChanceIsAFinalWrongAnswer) {
     MatchWorld w;
     w.TutorialDone();
-    w.RewardedAdReady();
+    w.FillAds();
     w.OpenMatch();
     w.UntilAnswerable();
     gameplay& q = w.questions();

@@ -40,7 +40,7 @@ TEST(MatchTutorial, AWrongAnswerBeforePassingTheOpponentIsForgivenAndTheTimerGoe
     w.AnswerWrong();
     EXPECT_TRUE(w.Active("Canvas/FirstMistakePanel"));
     EXPECT_TRUE(gm.Pause);
-    EXPECT_EQ(w.AdsAskedFor("rewarded"), 0);
+    EXPECT_FALSE(tw::AdNetwork::Showing());  // no advert for this chance
     const int tapped = TappedCrossed(q);
     ASSERT_GE(tapped, 0);
     EXPECT_FALSE(q.FlagButtonMode3[tapped]->interactable);

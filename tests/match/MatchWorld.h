@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,8 +18,10 @@
 #include "match/gamemanagermain.h"
 #include "match/gameplay.h"
 #include "platform/automation/Script.h"
+#include "platform/io/AppSettings.h"
 #include "platform/io/PlayerPrefs.h"
 #include "platform/services/Vibration.h"
+#include "platform/services/ads/AdNetwork.h"
 #include "player/PGameManager.h"
 #include "player/PlayerLevelManager.h"
 #include "player/ProfileManager.h"
@@ -64,6 +65,7 @@ public:
         : TestWorld(seed), runner(world) {
         RegisterScenes(world);
         RegisterMatchAutomation();
+        tw::AdNetwork::RegisterScriptCommands();
         NextLevel::NextLevelIndex = 0;
         NextLevel::CurrentLevelIndex = 1000;
         NextLevel::MaxLevelIndex = 1014;
@@ -84,9 +86,14 @@ public:
         points.timePointsIncrementer = "5";
         all->_points = std::make_shared<const Points>(points);
         tw::NewObject("ImageHolder")->AddComponent<ImageHolder>();
+        // Ads answer at once but none fills unless a test asks for them (FillAds).
+        tw::AppSettings::Set("ads.initLatency", "0");
+        tw::AppSettings::Set("ads.loadLatency", "0");
+        tw::AppSettings::Set("ads.fillRate", "0");
         manager = tw::NewObject("GameManager")->AddComponent<GameManager>();
         ads = tw::NewObject("AdsController")->AddComponent<AdsController>();
         manager->gac = ads;
+        manager->al = all;
         manager->current_level_name = "Test Level";
         tw::GameObject* profileObject = tw::NewObject("ProfileManager");
         profile = profileObject->AddComponent<ProfileInfo>();
@@ -95,6 +102,9 @@ public:
         play = tw::NewObject("PGameManager")->AddComponent<PGameManager>();
         play->profile_info = profile;
     }
+
+    // Every ad asked for from now on loads at once.
+    void FillAds() { tw::AppSettings::Set("ads.fillRate", "1"); }
 
     // The tutorial texts of the first match are behind the player.
     void TutorialDone() {
@@ -164,13 +174,6 @@ public:
     // Runs until the first question takes taps (the opening countdown is 3 s).
     void UntilAnswerable() {
         ASSERT_TRUE(world.RunUntil([&] { return OptionsTakeTaps(questions()); }, 10));
-    }
-
-    // The ad network has a rewarded ad ready.
-    void RewardedAdReady() { ads->rewardedLoaded = true; }
-    // How many times the match asked to show an ad of the format ("interstitial", "rewarded").
-    int AdsAskedFor(const std::string& format) const {
-        return static_cast<int>(std::count(ads->requests().begin(), ads->requests().end(), format));
     }
 
     std::shared_ptr<const std::vector<Statements>> Catalogue() const {

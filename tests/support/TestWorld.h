@@ -1,5 +1,5 @@
 // A headless world for component tests: a fresh temporary data folder, cleared preferences,
-// settings and analytics, a seeded generator and the event system installed.
+// settings, analytics and ad network, a seeded generator and the event system installed.
 #pragma once
 
 #include <unistd.h>
@@ -15,6 +15,7 @@
 #include "platform/io/PlayerPrefs.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/Network.h"
+#include "platform/services/ads/AdNetwork.h"
 #include "platform/ui/EventSystem.h"
 
 class TestWorld {
@@ -32,6 +33,7 @@ public:
         tw::PlayerPrefs::Load();
         tw::Analytics::Reset();
         tw::Network::ForceReachable(std::nullopt);
+        tw::AdNetwork::Reset();
         tw::Random::ClearFeed();
         tw::Random::InitState(seed);
         tw::Debug::Clear();

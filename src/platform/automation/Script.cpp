@@ -130,6 +130,15 @@ ScriptResult Expect(ScriptRunner& r, const std::vector<std::string>& a) {
     return ScriptResult::Error("unknown expectation " + what);
 }
 
+ScriptResult Background(ScriptRunner& r, const std::vector<std::string>& a) {
+    if (!a.empty())
+        return ScriptResult::Error("usage: background");
+    r.world().SetApplicationPaused(true);
+    r.world().SetApplicationPaused(false);
+    r.world().Tick();
+    return ScriptResult::Ok();
+}
+
 ScriptResult DumpCommand(ScriptRunner& r, const std::vector<std::string>& a) {
     if (a.size() != 1)
         return ScriptResult::Error("usage: dump FILE|-");
@@ -144,8 +153,14 @@ ScriptResult DumpCommand(ScriptRunner& r, const std::vector<std::string>& a) {
 
 std::map<std::string, ScriptRunner::Command>& Commands() {
     static std::map<std::string, ScriptRunner::Command> commands = {
-        {"wait", Wait}, {"wait-scene", WaitScene}, {"wait-active", WaitActive}, {"tap", Tap},
-        {"type", Type}, {"expect", Expect},        {"dump", DumpCommand},
+        {"wait", Wait},
+        {"wait-scene", WaitScene},
+        {"wait-active", WaitActive},
+        {"tap", Tap},
+        {"type", Type},
+        {"expect", Expect},
+        {"dump", DumpCommand},
+        {"background", Background},
     };
     return commands;
 }

@@ -4,9 +4,19 @@
 //
 //   wait SECONDS | wait-scene NAME [MAX] | wait-active PATH [MAX] | tap PATH | type PATH TEXT
 //   expect PATH text "TEXT" | expect PATH active true|false | expect PATH interactable true|false
-//   dump FILE|- | quit
+//   background | dump FILE|- | quit
 //
-// PATH is the chain of object names from a scene root, joined by "/".
+// PATH is the chain of object names from a scene root, joined by "/". "background" sends the
+// app to the background and brings it back.
+//
+// The ads SDK adds (platform/services/ads), for the full-screen ad on screen:
+//   ad close                    press its close control (a rewarded ad closed early pays nothing)
+//   ad finish                   watch it to its end (a rewarded ad pays), then close it
+//   ad fail                     the next full-screen show fails to present
+//   ad fill RATE                later loads fill at RATE (0 to 1)
+//   ad wait-loaded FORMAT [MAX] wait until an ad of FORMAT has loaded
+//   ad expect FORMAT|none       check which full-screen ad is on screen
+// FORMAT is banner, interstitial, rewarded, rewardedInterstitial or appOpen.
 #pragma once
 
 #include <functional>

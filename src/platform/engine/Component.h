@@ -41,6 +41,8 @@ protected:
     virtual void Update() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
+    // The app went to the background (true) or came back from it (false).
+    virtual void OnApplicationPause(bool paused) { (void)paused; }
 
 private:
     friend class GameObject;

@@ -19,6 +19,31 @@ struct RectTransform {
     Vec3 localScale{1, 1, 1};
     float rotation = 0;  // degrees about the forward (z) axis
 
+    // The lower-left corner of the rectangle from the lower-left anchor, and the upper-right
+    // corner from the upper-right anchor. Setting one corner keeps the other where it is.
+    Vec2 offsetMin() const {
+        return {anchoredPosition.x - sizeDelta.x * pivot.x,
+                anchoredPosition.y - sizeDelta.y * pivot.y};
+    }
+    Vec2 offsetMax() const {
+        return {anchoredPosition.x + sizeDelta.x * (1 - pivot.x),
+                anchoredPosition.y + sizeDelta.y * (1 - pivot.y)};
+    }
+    void SetOffsetMin(Vec2 v) {
+        Vec2 now = offsetMin();
+        Vec2 d{v.x - now.x, v.y - now.y};
+        sizeDelta = {sizeDelta.x - d.x, sizeDelta.y - d.y};
+        anchoredPosition.x += d.x * (1 - pivot.x);
+        anchoredPosition.y += d.y * (1 - pivot.y);
+    }
+    void SetOffsetMax(Vec2 v) {
+        Vec2 now = offsetMax();
+        Vec2 d{v.x - now.x, v.y - now.y};
+        sizeDelta = {sizeDelta.x + d.x, sizeDelta.y + d.y};
+        anchoredPosition.x += d.x * pivot.x;
+        anchoredPosition.y += d.y * pivot.y;
+    }
+
     // Anchors stretched to the whole parent with no margin.
     void Stretch() {
         anchorMin = {0, 0};

@@ -80,10 +80,15 @@ void World::Tick(double dt) {
     RunUpdates();
     ResumeRoutines(false);
     tweens_->Step(deltaTime_, unscaledDeltaTime_);
+    if (beforePosted.Count())
+        beforePosted.Invoke();
     RunPosted();
-    inEndOfFrame_ = true;
-    ResumeRoutines(true);
-    inEndOfFrame_ = false;
+    if (endOfFrameWaits_) {
+        endOfFrameWaits_ = false;
+        inEndOfFrame_ = true;
+        ResumeRoutines(true);
+        inEndOfFrame_ = false;
+    }
     ApplyDestroys();
 }
 
@@ -136,6 +141,21 @@ void World::RunUpdates() {
     for (size_t i = 0; i < n; ++i)
         if (list[i]->updatable_)
             list[i]->Update();
+}
+
+void World::SetApplicationPaused(bool paused) {
+    if (paused == applicationPaused_)
+        return;
+    applicationPaused_ = paused;
+    // Handlers may create or destroy objects: they hear of the change next time, or not at all.
+    std::vector<Ref<Component>> live;
+    for (auto& o : objects_)
+        for (auto& c : o->components_)
+            if (c->live_ && !c->destroyRequested_)
+                live.emplace_back(c.get());
+    for (auto& c : live)
+        if (auto* comp = c.get(); comp && comp->live_ && !comp->destroyRequested_)
+            comp->OnApplicationPause(paused);
 }
 
 void World::Post(std::function<void()> work) {

@@ -15,6 +15,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Routine.h"
+#include "platform/engine/Signal.h"
 
 namespace tw {
 
@@ -68,6 +69,9 @@ public:
     // The design-space rectangle that root objects fill (set by the canvas scaler).
     Rect designRect{0, 0, 1080, 1920};
     bool quitRequested = false;
+    // The app goes to the background or returns from it: every live component hears of it.
+    void SetApplicationPaused(bool paused);
+    bool applicationPaused() const { return applicationPaused_; }
 
     // --- objects --------------------------------------------------------------------
     GameObject* CreateObject(const std::string& name, GameObject* parent = nullptr);
@@ -115,6 +119,9 @@ public:
 
     // --- main-thread queue: safe to call from any thread ------------------------------
     void Post(std::function<void()> work);
+    // Raised on the main thread in every frame just before the queue runs: a service whose
+    // own thread works through the frame waits here for what that thread posts this frame.
+    Signal<> beforePosted;
 
 private:
     friend class GameObject;
@@ -158,6 +165,7 @@ private:
 
     double time_ = 0, unscaledTime_ = 0, deltaTime_ = 0, unscaledDeltaTime_ = 0;
     int64_t frameCount_ = 0;
+    bool applicationPaused_ = false;
 
     std::vector<std::pair<std::string, SceneBuilder>> buildList_;
     SceneInfo active_;
@@ -165,6 +173,7 @@ private:
     int currentSceneId_ = 0;
     int asyncFrames_ = 0;
     bool inEndOfFrame_ = false;
+    mutable bool endOfFrameWaits_ = false;  // some routine waits for the end of a frame
     int pendingScene_ = -1;
     std::shared_ptr<AsyncOperation> asyncLoad_;
     int asyncIndex_ = -1;

@@ -209,6 +209,12 @@ void PlayerPrefs::DeleteKey(const std::string& key) {
 void PlayerPrefs::DeleteAll() {
     EnsureLoaded();
     S().values.clear();
+    Cleared().Invoke();
+}
+
+Signal<>& PlayerPrefs::Cleared() {
+    static Signal<> cleared;
+    return cleared;
 }
 
 const std::map<std::string, PlayerPrefs::Value>& PlayerPrefs::All() {

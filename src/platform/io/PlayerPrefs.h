@@ -6,6 +6,8 @@
 #include <string>
 #include <variant>
 
+#include "platform/engine/Signal.h"
+
 namespace tw {
 
 class PlayerPrefs {
@@ -21,6 +23,8 @@ public:
     static bool HasKey(const std::string& key);
     static void DeleteKey(const std::string& key);
     static void DeleteAll();
+    // Raised after DeleteAll, for keys that outlive a wipe (they are written again at once).
+    static Signal<>& Cleared();
     // Writes the store to its file atomically; a failure is logged and retried next time.
     static bool Save();
 

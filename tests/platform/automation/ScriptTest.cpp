@@ -77,6 +77,21 @@ TEST_F(Script, FailuresNameTheLineAndTheActualState) {
     }
 }
 
+struct PauseListener : Component {
+    std::vector<bool> heard;
+    void OnApplicationPause(bool paused) override { heard.push_back(paused); }
+};
+
+TEST_F(Script, BackgroundSendsTheAppAwayAndBack) {
+    t.world.Tick();  // the scene is up: the listener is not swept away with the load
+    auto* listener = NewObject("Listener")->AddComponent<PauseListener>();
+    ScriptRunner runner(t.world);
+    EXPECT_TRUE(runner.Execute("background").ok);
+    EXPECT_EQ(listener->heard, (std::vector<bool>{true, false}));
+    EXPECT_FALSE(t.world.applicationPaused());
+    EXPECT_FALSE(runner.Execute("background 5").ok);
+}
+
 TEST_F(Script, InteractiveModeAnswersEveryLine) {
     ScriptRunner runner(t.world);
     Dump::RegisterState("counter", [this] { return std::to_string(count); });

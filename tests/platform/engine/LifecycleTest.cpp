@@ -21,6 +21,9 @@ struct Recorder : Component {
     void Update() override { g_log.push_back(tag + ".Update"); }
     void OnDisable() override { g_log.push_back(tag + ".OnDisable"); }
     void OnDestroy() override { g_log.push_back(tag + ".OnDestroy"); }
+    void OnApplicationPause(bool paused) override {
+        g_log.push_back(tag + (paused ? ".Paused" : ".Resumed"));
+    }
 };
 
 class Lifecycle : public ::testing::Test {
@@ -194,6 +197,31 @@ TEST_F(Lifecycle, MainThreadQueueRunsPostedWorkInTheNextFrame) {
     std::thread t([&] { world.Post([&] { ++ran; }); });
     t.join();
     EXPECT_EQ(ran, 0);
+    world.Tick();
+    EXPECT_EQ(ran, 1);
+}
+
+TEST_F(Lifecycle, BackgroundAndReturnReachLiveComponentsOnly) {
+    NewObject("a")->AddComponent<Recorder>("a");
+    auto* hidden = NewObject("b");
+    hidden->AddComponent<Recorder>("b");
+    hidden->SetActive(false);
+    NewObject("c")->AddComponent<Recorder>("c")->SetEnabled(false);
+    world.Tick();
+    g_log.clear();
+    world.SetApplicationPaused(true);
+    world.SetApplicationPaused(true);
+    EXPECT_TRUE(world.applicationPaused());
+    world.SetApplicationPaused(false);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"a.Paused", "a.Resumed"}));
+}
+
+TEST_F(Lifecycle, WorkPostedWhileTheFrameWaitsBeforeItsQueueRunsInThatFrame) {
+    int ran = 0;
+    world.beforePosted.Connect([&] {
+        std::thread t([&] { world.Post([&] { ++ran; }); });
+        t.join();
+    });
     world.Tick();
     EXPECT_EQ(ran, 1);
 }

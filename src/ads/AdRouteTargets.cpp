@@ -1,0 +1,112 @@
+#include "ads/AdRouteTargets.h"
+
+#include <string>
+
+#include "content/LevelLoader.h"
+#include "match/gamemanagermain.h"
+#include "match/gameplay.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/World.h"
+
+namespace {
+
+// The components of the game. The match controller, the question engine and the level loader
+// are called where they have the operation; the extra life, the lucky wheel, the results
+// panel, the lifeline pause, the +100 coins of a rewarded interstitial, the mystery boxes and the
+// level buttons are not part of the game yet, so those calls find nothing to act on and say so in
+// the debug log.
+class GameTargets : public AdRouteTargets {
+public:
+    bool HasMatchController(tw::GameObject* o) override { return Match(o); }
+    int RewardedAdId(tw::GameObject* o) override {
+        auto* m = Match(o);
+        return m ? m->rewardedAdId : 0;
+    }
+    void ClearAdWatching(tw::GameObject* o) override {
+        if (auto* m = Match(o))
+            m->adwatching = false;
+    }
+    void IncreasePlayerHealth(tw::GameObject* o) override { Missing("IncreasePlayerHealth", o); }
+    void RewardedLuckyWheel(tw::GameObject* o) override { Missing("RewardedLuckyWheel", o); }
+    void ClearWheelRewardAction(tw::GameObject* o) override { Missing("wheelRewardAction", o); }
+    void LuckyWheelNoClick(tw::GameObject* o) override { Missing("LuckyWheelNoClick", o); }
+    void TryAgainRewardEarned(tw::GameObject* o) override {
+        if (auto* m = Match(o))
+            m->TryAgainRewardEarned();
+    }
+    void OnTryAgainNoThanks(tw::GameObject* o) override {
+        if (auto* m = Match(o))
+            m->OnTryAgainNoThanks();
+    }
+    void GameOverPanelV1(tw::GameObject* o) override { Missing("GameOverPanelV1", o); }
+    void AddLifeline(tw::GameObject* o, Lifeline lifeline) override {
+        auto* m = Match(o);
+        if (!m)
+            return;
+        switch (lifeline) {
+            case Lifeline::FiftyFifty:
+                ++m->fiftyFiftyCount;
+                break;
+            case Lifeline::ChangeQuestion:
+                ++m->shuffleCount;
+                break;
+            case Lifeline::AudienceVote:
+                ++m->audienceVoteCount;
+                break;
+            case Lifeline::ExpertAdvice:
+                ++m->expertSuggestCount;
+                break;
+        }
+    }
+    void UpdateLifeLineButtons(tw::GameObject* o) override {
+        if (auto* m = Match(o))
+            m->UpdateLifeLineButtons();
+    }
+    void ResumeGameAfterPause(tw::GameObject* o) override { Missing("ResumeGameAfterPause", o); }
+    void Add100Coin(tw::GameObject* o) override { Missing("Add100Coin", o); }
+    tw::Signal<bool>* AnswerClicked() override { return &gameplay::OnAnswerClicked; }
+    void AfterAds(tw::GameObject* o) override { Missing("AfterAds", o); }
+    void GiveSkipReward(tw::GameObject* o) override { Missing("GiveSkipReward", o); }
+    void Buy(tw::Component*) override { Missing("LevelButton.Buy", nullptr); }
+    void LoadNextLevel(tw::GameObject* o) override {
+        if (auto* loader = o->GetComponent<LevelLoader>())
+            loader->LoadNextLevel();
+        else
+            Missing("LoadNextLevel", o);
+    }
+
+private:
+    static gamemanagermain* Match(tw::GameObject* o) {
+        return o ? o->GetComponent<gamemanagermain>() : nullptr;
+    }
+    static void Missing(const char* what, tw::GameObject* o) {
+        tw::Debug::Log(std::string("Ad route: no component takes ") + what +
+                       (o ? " on " + o->name : std::string()));
+    }
+};
+
+std::unique_ptr<AdRouteTargets>& Installed() {
+    static std::unique_ptr<AdRouteTargets> targets = std::make_unique<GameTargets>();
+    return targets;
+}
+
+}  // namespace
+
+AdRouteTargets& AdRouteTargets::Current() {
+    return *Installed();
+}
+
+std::unique_ptr<AdRouteTargets> AdRouteTargets::Install(std::unique_ptr<AdRouteTargets> targets) {
+    auto old = std::move(Installed());
+    Installed() = targets ? std::move(targets) : std::make_unique<GameTargets>();
+    return old;
+}
+
+void LoadNextLevelOnLevelLoader() {
+    auto* loader = tw::Find("levelLoader");
+    if (!loader) {
+        tw::Debug::Log("No levelLoader to go on to the next scene");
+        return;
+    }
+    AdRouteTargets::Current().LoadNextLevel(loader);
+}

@@ -4,6 +4,7 @@
 #include "match/ChestTier.h"
 #include "match/MatchWorld.h"
 #include "platform/io/PlayerPrefs.h"
+#include "platform/services/ads/AdNetwork.h"
 
 namespace {
 
@@ -11,19 +12,29 @@ namespace {
 // `right` right answers and then a wrong one (none when the ladder is complete).
 struct Outcome {
     MatchWorld w;
-    explicit Outcome(int opponent, int playedBefore = 0) {
+    explicit Outcome(int opponent, int playedBefore = 0, bool ads = false) {
         w.TutorialDone();
+        if (ads)
+            w.FillAds();
         w.profile->gamePlayedCount = playedBefore;
         w.profile->playerCash = 500;
         w.OpenMatch(1);
         w.UntilAnswerable();
         w.questions().enemyrightquestions = opponent;
     }
+    // The in-match ads that come a second after every third result are closed at once.
     void Climb(int right) {
         for (int step = 0; step < right; ++step) {
             w.AnswerRight();
+            w.world.RunUntil(
+                [&] {
+                    if (tw::AdNetwork::Showing() == tw::AdFormat::Interstitial)
+                        tw::AdNetwork::CloseShowing();
+                    return false;
+                },
+                3.3);
             if (step < 13)
-                w.Continue();
+                w.Run("tap Canvas/LadderPanel/ContinuePanel");
         }
         if (right < 14)
             w.AnswerWrong();
@@ -61,36 +72,48 @@ struct Outcome {
 }  // namespace
 
 TEST(MatchOutcome, AWinWithTheWheelWatchedPaysThePrizeTripledOnce) {
-    Outcome m(2);
+    Outcome m(2, 0, true);
     m.Climb(8);
-    m.w.ads->rewardedLoaded = true;  // after the answer, so no second chance is offered
+    m.w.Run("tap Canvas/TryAgainPanel/Card/NoThanksButton");
     ASSERT_EQ(m.NextPanel(), "Canvas/LuckyWheelPanel");
     const int prize = m.w.questions().coinPoints[7];
     EXPECT_EQ(m.w.controller().luckyWheelText->text, "+" + std::to_string(prize));
     m.w.Run("tap Canvas/LuckyWheelPanel/Card/WatchButton");
     m.w.world.RunFor(1.6);
-    EXPECT_EQ(m.w.ads->requests().back(), "rewarded");
-    // The ad grants its reward and then closes: the routes call both.
-    m.w.controller().RewardedLuckyWheel();
-    m.w.controller().LuckyWheelNoClick();
+    ASSERT_EQ(tw::AdNetwork::Showing(), tw::AdFormat::Rewarded);
+    m.w.Run("ad finish");
+    ASSERT_TRUE(m.w.world.RunUntil([&] { return m.w.Active("Canvas/ResultsPanel"); }, 5));
+    m.w.world.RunFor(3);
     EXPECT_EQ(m.w.profile->playerCash, 500 + 3 * prize);
-    EXPECT_TRUE(m.w.Active("Canvas/ResultsPanel"));
     EXPECT_EQ(m.Headline(), "YOU WIN");
     EXPECT_EQ(m.w.profile->mysteryBoxList.back().ChestType, 1);
+    // Whatever else reaches the wheel afterwards pays nothing more.
+    m.w.controller().LuckyWheelNoClick();
+    m.w.controller().RewardedLuckyWheel();
+    EXPECT_EQ(m.w.profile->playerCash, 500 + 3 * prize);
 }
 
-TEST(MatchOutcome, AWinWithTheWheelDeclinedPaysThePlainPrize) {
-    Outcome m(2);
-    m.Climb(8);
-    m.w.ads->rewardedLoaded = true;  // after the answer, so no second chance is offered
-    ASSERT_EQ(m.NextPanel(), "Canvas/LuckyWheelPanel");
-    m.w.Run("tap Canvas/LuckyWheelPanel/Card/NoButton");
-    const int prize = m.w.questions().coinPoints[7];
-    EXPECT_GT(prize, 0);
-    EXPECT_EQ(m.w.profile->playerCash, 500 + prize);
-    m.w.controller().RewardedLuckyWheel();  // a late reward pays nothing more
-    EXPECT_EQ(m.w.profile->playerCash, 500 + prize);
-    EXPECT_EQ(m.w.profile->earnedCoins, prize);
+TEST(MatchOutcome, AWinWithTheWheelDeclinedOrTheAdClosedEarlyPaysThePlainPrize) {
+    for (bool watchAndClose : {false, true}) {
+        SCOPED_TRACE(watchAndClose);
+        Outcome m(2, 0, true);
+        m.Climb(8);
+        m.w.Run("tap Canvas/TryAgainPanel/Card/NoThanksButton");
+        ASSERT_EQ(m.NextPanel(), "Canvas/LuckyWheelPanel");
+        const int prize = m.w.questions().coinPoints[7];
+        EXPECT_GT(prize, 0);
+        if (watchAndClose) {
+            m.w.Run("tap Canvas/LuckyWheelPanel/Card/WatchButton");
+            m.w.world.RunFor(1.6);
+            m.w.Run("ad close");
+        } else {
+            m.w.Run("tap Canvas/LuckyWheelPanel/Card/NoButton");
+        }
+        ASSERT_TRUE(m.w.world.RunUntil([&] { return m.w.Active("Canvas/ResultsPanel"); }, 5));
+        m.w.world.RunFor(3);
+        EXPECT_EQ(m.w.profile->playerCash, 500 + prize);
+        EXPECT_EQ(m.w.profile->earnedCoins, prize);
+    }
 }
 
 TEST(MatchOutcome, ATiePaysNoPrizeAndShowsBothGlows) {

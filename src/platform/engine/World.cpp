@@ -21,8 +21,10 @@ void World::BeginWait(Routine::promise_type& p) const {
     if (w.kind == WaitKind::RealTime)
         w.until += unscaledTime_;
     // A wait for the end of the frame begun during the end of a frame is for the next one.
-    if (w.kind == WaitKind::EndOfFrame && inEndOfFrame_)
-        w.frame += 1;
+    if (w.kind == WaitKind::EndOfFrame) {
+        if (inEndOfFrame_) w.frame += 1;
+        endOfFrameWaits_ = true;
+    }
     if (w.kind != WaitKind::Until && p.predicate)
         p.predicate = nullptr;
 }

@@ -196,14 +196,19 @@ void BuildShortages(tw::GameObject* canvas, MatchParts& parts) {
                Bind(parts, [](gamemanagermain& c, gameplay&) { c.OnOKClicked(); }));
     gm->insufficientGemPanel = Hidden(card);
     matchkit::PopOnStart(card);
-    card = matchkit::Dialog("AdPanel", canvas, {900, 300});
+}
+
+// The notice that an advert follows, under the panels that the end sequence opens over it.
+void BuildAdNotice(tw::GameObject* canvas, MatchParts& parts) {
+    tw::GameObject* card = matchkit::Dialog("AdPanel", canvas, {900, 300});
     Label("Title", card, {0, 0}, {800, 120}, "An advert follows", 48);
-    q->adPanel = Hidden(card);
+    parts.questions->adPanel = Hidden(card);
 }
 
 }  // namespace
 
 void BuildResultPanels(tw::GameObject* canvas, MatchParts& parts) {
+    BuildAdNotice(canvas, parts);
     BuildRematch(canvas, parts);
     BuildHighScore(canvas, parts);
     BuildLuckyWheel(canvas, parts);

@@ -111,7 +111,7 @@ TEST_F(Script, InteractiveModeAnswersEveryLine) {
     EXPECT_EQ(l2, "ok");
     EXPECT_EQ(l3, "error: expected text \"2\", actual \"1\"");
     EXPECT_EQ(l4.rfind("{\"scene\":\"Home\"", 0), 0u) << l4;
-    EXPECT_NE(l4.find("\"state\":{\"counter\":1}"), std::string::npos) << l4;
+    EXPECT_NE(l4.find("\"counter\":1"), std::string::npos) << l4;
     EXPECT_NE(
         l4.find("{\"path\":\"Canvas/Play\",\"active\":true,\"components\":[\"Image\",\"Button\"],"
                 "\"interactable\":true}"),

@@ -163,3 +163,27 @@ TEST(Lifelines, TheAudienceVoteHoldsTheTimerUntilOk) {
     gm.Test();
     EXPECT_EQ(matchlinks::Lifelines().expertSuggestCount, 5);
 }
+
+TEST(Lifelines, TheScreensButtonsShowTheStocksAndOpenTheirPanels) {
+    MatchWorld w;
+    w.TutorialDone();
+    w.profile->audienceVoteCount = 2;
+    w.profile->expertSuggestCount = 0;
+    w.OpenMatch(1);
+    w.UntilAnswerable();
+    w.world.RunFor(2);  // the badges are refreshed 1.5 s after the start
+    const std::string strip = "Canvas/MatchScreen/LifelinePanel/";
+    EXPECT_TRUE(w.Active(strip + "AudienceVote/Badge"));
+    EXPECT_FALSE(w.Active(strip + "Expert/Badge"));
+    EXPECT_FALSE(w.controller().expertBtn->interactable);
+    w.Run("tap " + strip + "AudienceVote");
+    EXPECT_TRUE(w.Active("Canvas/AudienceVotePanel"));
+    int total = 0;
+    for (auto& label : w.questions().voteText)
+        total += std::stoi(label->text);
+    EXPECT_EQ(total, 100);
+    w.Run("tap Canvas/AudienceVotePanel/Card/OkButton");
+    EXPECT_FALSE(w.Active("Canvas/AudienceVotePanel"));
+    w.world.RunFor(3);  // the stock is stored when the bars have filled
+    EXPECT_EQ(w.profile->audienceVoteCount, 1);
+}

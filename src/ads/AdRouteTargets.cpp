@@ -11,10 +11,9 @@
 namespace {
 
 // The components of the game. The match controller, the question engine and the level loader
-// are called where they have the operation; the extra life, the lucky wheel, the results
-// panel, the lifeline pause, the +100 coins of a rewarded interstitial, the mystery boxes and the
-// level buttons are not part of the game yet, so those calls find nothing to act on and say so in
-// the debug log.
+// are called where they have the operation; the extra life, the mystery boxes and the level
+// buttons are not part of the game yet, so those calls find nothing to act on and say so in the
+// debug log.
 class GameTargets : public AdRouteTargets {
 public:
     bool HasMatchController(tw::GameObject* o) override { return Match(o); }
@@ -27,9 +26,15 @@ public:
             m->adwatching = false;
     }
     void IncreasePlayerHealth(tw::GameObject* o) override { Missing("IncreasePlayerHealth", o); }
-    void RewardedLuckyWheel(tw::GameObject* o) override { Missing("RewardedLuckyWheel", o); }
+    void RewardedLuckyWheel(tw::GameObject* o) override {
+        if (auto* m = Match(o))
+            m->RewardedLuckyWheel();
+    }
     void ClearWheelRewardAction(tw::GameObject* o) override { Missing("wheelRewardAction", o); }
-    void LuckyWheelNoClick(tw::GameObject* o) override { Missing("LuckyWheelNoClick", o); }
+    void LuckyWheelNoClick(tw::GameObject* o) override {
+        if (auto* m = Match(o))
+            m->LuckyWheelNoClick();
+    }
     void TryAgainRewardEarned(tw::GameObject* o) override {
         if (auto* m = Match(o))
             m->TryAgainRewardEarned();
@@ -38,7 +43,10 @@ public:
         if (auto* m = Match(o))
             m->OnTryAgainNoThanks();
     }
-    void GameOverPanelV1(tw::GameObject* o) override { Missing("GameOverPanelV1", o); }
+    void GameOverPanelV1(tw::GameObject* o) override {
+        if (auto* m = Match(o))
+            m->GameOverPanelV1();
+    }
     void AddLifeline(tw::GameObject* o, Lifeline lifeline) override {
         auto* m = Match(o);
         if (!m)
@@ -62,8 +70,15 @@ public:
         if (auto* m = Match(o))
             m->UpdateLifeLineButtons();
     }
-    void ResumeGameAfterPause(tw::GameObject* o) override { Missing("ResumeGameAfterPause", o); }
-    void Add100Coin(tw::GameObject* o) override { Missing("Add100Coin", o); }
+    void ResumeGameAfterPause(tw::GameObject* o) override {
+        if (auto* m = Match(o))
+            m->ResumeGameAfterPause();
+    }
+    void Add100Coin(tw::GameObject* o) override {
+        if (auto* m = Match(o))
+            if (auto* questions = m->GetComponent<gameplay>())
+                questions->Add100Coin();
+    }
     tw::Signal<bool>* AnswerClicked() override { return &gameplay::OnAnswerClicked; }
     void AfterAds(tw::GameObject* o) override { Missing("AfterAds", o); }
     void GiveSkipReward(tw::GameObject* o) override { Missing("GiveSkipReward", o); }

@@ -82,6 +82,58 @@ int WalletCoins() {
     return p ? p->playerCash : 0;
 }
 
+int WalletGems() {
+    ProfileInfo* p = Profile();
+    return p ? p->playerGem : 0;
+}
+
+bool TakeCoins(int amount) {
+    PGameManager* play = Play();
+    if (!play || WalletCoins() < amount)
+        return false;
+    play->DeductCoins(amount);
+    play->SaveGame();
+    return true;
+}
+
+void TakeGems(int amount) {
+    if (PGameManager* play = Play())
+        play->AddRemoveGems(amount, false, false);
+}
+
+void AddCoinsNoAnim(int amount) {
+    if (PGameManager* play = Play())
+        play->CoinAddNoAnim(amount);
+}
+
+void AddGems(int amount) {
+    ProfileInfo* p = Profile();
+    if (p && amount > 0)
+        p->playerGem += amount;
+}
+
+void AddCash(int amount) {
+    if (ProfileInfo* p = Profile())
+        p->playerCash += amount;
+    SaveProfile();
+}
+
+void SetCash(int amount) {
+    if (ProfileInfo* p = Profile())
+        p->playerCash = amount;
+    SaveProfile();
+}
+
+bool GameplayRated() {
+    ProfileInfo* p = Profile();
+    return p && p->gameplayRated;
+}
+
+void SetGameplayRated() {
+    if (ProfileInfo* p = Profile())
+        p->gameplayRated = true;
+}
+
 std::string CounterText(int amount) {
     return PGameManager::ReturnConvertedAmount(amount);
 }

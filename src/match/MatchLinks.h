@@ -27,6 +27,21 @@ int LevelsUnlocked();
 int GamePlayedCount();
 void StoreGamePlayedCount(int count);
 int WalletCoins();
+int WalletGems();
+// Takes coins from the wallet and saves, when it holds at least that many; false otherwise,
+// with nothing taken.
+bool TakeCoins(int amount);
+// Takes gems without saving; the caller saves.
+void TakeGems(int amount);
+// Coins paid straight into the wallet and the earned total, saved.
+void AddCoinsNoAnim(int amount);
+void AddGems(int amount);
+// Coins added straight to the profile's cash, saved.
+void AddCash(int amount);
+// The wallet set to exactly this many coins, saved.
+void SetCash(int amount);
+bool GameplayRated();
+void SetGameplayRated();
 // A coin or gem counter's text ("250", "1.50K").
 std::string CounterText(int amount);
 

@@ -110,6 +110,8 @@ void gamemanagermain::Initializevariables() {
         manager->SendEvent("ViewOpen", "Gamepage");
     Win = false;
     TotalCoin = 0;
+    prizePaid_ = false;
+    resultsOpened_ = false;
     SetActive(coinPanel, true);
     rewardedAdId = 0;
     shuffleCounter = 0;
@@ -133,6 +135,7 @@ void gamemanagermain::Initializevariables() {
     audienceVoteCount = stocks.audienceVoteCount;
     expertSuggestCount = stocks.expertSuggestCount;
     expertUnlocked = matchlinks::ExpertsUnlocked();
+    InitializeLifelineButtons();
 
     // A picture not chosen yet leaves the scene's own in place.
     if (manager && manager->opponentIcon)

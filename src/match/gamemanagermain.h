@@ -4,6 +4,7 @@
 // the match's sounds and leaves for home by the back button.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -88,6 +89,23 @@ public:
     // gamemode reads 1 and 2.
     std::vector<tw::Ref<tw::GameObject>> SecondModeExpert, SecondModeAudience;
     std::vector<tw::Ref<tw::GameObject>> StatementModeExpert, StatementModeAudience;
+    std::vector<tw::Ref<tw::Image>> SecondModeAudienceBG, StatementModeAudienceBG;
+    tw::Color MaxChanceColor, NormalColor;
+    tw::Ref<tw::Button> fiftyFiftyBtn, shuffleBtn, audienceVoteBtn, expertBtn;
+    tw::Ref<tw::Text> fiftyAvailText, shuffleAvailtext, AudienceAvailText, expertAvailText;
+    std::vector<std::string> ExpertName;
+    std::vector<tw::SpritePtr> ExpertImages;
+    tw::SpritePtr NotThisImage;
+    tw::Ref<tw::GameObject> audienceVotePanel, expertAnswerPanel, chooseExpertPanel;
+    tw::Ref<tw::Text> expertNameText, expertSentenceText, expertAnswerText;
+    tw::Ref<tw::Image> expertImage;
+    tw::Ref<tw::GameObject> lifelineAdsPanel, hintsPanel, dimmingBackground;
+    // The end of the match: the results panel and its parts, the lucky-wheel offer, the
+    // rating prompt, the shortage panels and the opponent search of a new match.
+    tw::Ref<tw::GameObject> GameOverPanel, GameOverRewardBoxHolder, ResultText;
+    tw::Ref<tw::GameObject> luckyWheelPanel, ratingPanel, insufficientGemPanel;
+    tw::Ref<tw::Text> luckyWheelText, insufficientGemText;
+    tw::Ref<tw::GameObject> opponentSearchPanel;
     // Index 1: button, 2: hints and wheel, 3: rematch declined, 4: rematch accepted.
     std::vector<tw::AudioClipPtr> clips;
     tw::AudioClipPtr musicClip, coinClip, winClip, loseClip, ladderCompleteClip;
@@ -138,10 +156,56 @@ public:
     // --- lifelines --------------------------------------------------------------------------
     void HideAllIndicator();
     void UpdateLifeLineButtons();
+    void InitializeLifelineButtons();
+    void FiftyFifty();
+    void ShuffleQuestion();
+    void AudienceVote();
+    void ShowExperts();
+    void VoteConfirmClicked();
+    void ExpertNoConfirmClicked(tw::GameObject* panelToDisable);
+    void ExpertChoosed(int expertChoosed);
+    void ExpertVoteIndicator(const std::string& Option, bool Sure, const tw::SpritePtr& ExpertIcon);
+    // The shares in button order, as labels in percent, the one clear favourite highlighted.
+    void AudienceVoteIndicator(const std::array<int, 4>& OptionList);
+    // The offer of one more use for a rewarded ad: 5 fifty-fifty, 6 change question,
+    // 7 audience vote, 8 expert.
+    void ShowDialogBoxForLifelineIncreaseAds(int adsId);
+    void ShowAdsForLifeline();
+    void LifeLineShowAdsNoClicked();
+    void PauseGameManually();
+    void ResumeGameAfterPause();
+    void OpenHintsPanel();
+    // 0: solve for 100 coins; 1: remove one wrong answer for 40 coins.
+    void HintsOptions(int hintid);
+    void Test();
 
     // --- end of the match -------------------------------------------------------------------
     void ShowGamoverLoadingPanel();
     void GameOverLoadingPanel();
+    void CheckRewardWheel();
+    // Pays the match's coin prize; once a match, however the lucky wheel ends.
+    void AddCoin();
+    void WatchRewardAdLuckyWheel();
+    void RewardedLuckyWheel();
+    void LuckyWheelNoClick();
+    // Opens the results panel; once a match.
+    void GameOverPanelV1();
+    void FinalGemIncrease();
+    // 0 home, 1 play again, 2 next level, 3 the choices.
+    void OnGameOverPanelButtonsClick(int buttonId);
+    void OnInsufficientGem(int requiredgem);
+    void OnOKClicked();
+    void OnOKClickedInsufficientCoin();
+    void Returnmenu();
+    // The rating prompt.
+    void ShowRatingPanel();
+    void OpenPlayStore();
+    void OnRateUsClicked();
+    void OnRateUsLater();
+    void OnRateUsNoThanks();
+    void RatingPanelCrossClicked();
+    void ShowAdOnGameOver();
+    tw::Routine coinAnim(int valueToAdd);
     void AllquestionsSolved();
 
 protected:
@@ -165,6 +229,11 @@ private:
     tw::Routine RefreshBanner();
     tw::Routine RefreshLifelinesLater();
     tw::Routine LeaveForHome();
+    tw::Routine RewardDecisionLater();
+    tw::Routine LuckyWheelAdLater();
+    tw::Routine RatingReward();
+    tw::Routine HideLater(tw::Ref<tw::GameObject> panel, double seconds);
+    void OpenResults(const std::string& rateUs);
 
     tw::Ref<gameplay> gameplay_;
     tw::Ref<MillionThemeHandler> ladder_;
@@ -175,4 +244,6 @@ private:
     bool timerEverStarted_ = false;
     bool pointsRead_ = false;
     TimerPhase timerPhase_ = TimerPhase::Counting;
+    bool prizePaid_ = false;
+    bool resultsOpened_ = false;
 };

@@ -1,14 +1,61 @@
-// The match's side of the lifelines: their indicators and the stocks kept in the profile.
+// The match's side of the lifelines: the four buttons with their stocks kept in the profile,
+// the audience and expert panels with their indicators, the ad for one more use, the paid
+// hints.
+#include "ads/AdsController.h"
+#include "match/AudienceShares.h"
 #include "match/MatchLinks.h"
 #include "match/gamemanagermain.h"
+#include "match/gameplay.h"
+#include "platform/engine/Random.h"
+#include "shell/GameManager.h"
 
 namespace {
+
+constexpr int kSolveCost = 100;
+constexpr int kRemoveOneCost = 40;
+constexpr int kHintsPerQuestion = 3;
+constexpr int kChangesPerMatch = 3;
+constexpr const char* kLetters[] = {"A", "B", "C", "D"};
 
 void HideParents(const std::vector<tw::Ref<tw::GameObject>>& markers) {
     for (auto& ref : markers)
         if (tw::GameObject* marker = ref.get())
             if (tw::GameObject* parent = marker->parent())
                 parent->SetActive(false);
+}
+
+void Show(const tw::Ref<tw::GameObject>& obj, bool active) {
+    if (tw::GameObject* o = obj.get())
+        o->SetActive(active);
+}
+
+void SetText(const tw::Ref<tw::Text>& label, const std::string& text) {
+    if (tw::Text* t = label.get())
+        t->text = text;
+}
+
+void Enable(const tw::Ref<tw::Button>& button, bool enabled) {
+    if (tw::Button* b = button.get())
+        b->interactable = enabled;
+}
+
+void Event(const std::string& type) {
+    if (GameManager* manager = GameManager::Instance.get())
+        manager->SendEvent("ButtonClicked", type);
+}
+
+// The count label and its badge (the label's parent), shown only for a count other than 0.
+void ShowCount(const tw::Ref<tw::Text>& label, int count) {
+    tw::Text* t = label.get();
+    if (!t)
+        return;
+    t->text = std::to_string(count);
+    if (tw::GameObject* badge = t->gameObject()->parent())
+        badge->SetActive(count != 0);
+}
+
+AdsController* Ads() {
+    return AdsController::Instance.get();
 }
 
 }  // namespace
@@ -20,8 +67,212 @@ void gamemanagermain::HideAllIndicator() {
     HideParents(StatementModeAudience);
 }
 
+void gamemanagermain::InitializeLifelineButtons() {
+    Enable(fiftyFiftyBtn, fiftyFiftyCount > 0);
+    Enable(shuffleBtn, shuffleCount > 0);
+    Enable(audienceVoteBtn, audienceVoteCount > 0);
+    Enable(expertBtn, expertSuggestCount > 0);
+}
+
 void gamemanagermain::UpdateLifeLineButtons() {
+    ShowCount(fiftyAvailText, fiftyFiftyCount);
+    ShowCount(shuffleAvailtext, shuffleCount);
+    ShowCount(AudienceAvailText, audienceVoteCount);
+    ShowCount(expertAvailText, expertSuggestCount);
     matchlinks::StoreLifelines(
         {fiftyFiftyCount, shuffleCount, audienceVoteCount, expertSuggestCount});
     matchlinks::SaveProfile();
+}
+
+void gamemanagermain::FiftyFifty() {
+    Event("FiftyFifty");
+    gameplay* questions = gameplay_.get();
+    if (fiftyFiftyCount <= 0 || !questions)
+        return;
+    HideAllIndicator();
+    questions->FiftyFifty();
+    UpdateLifeLineButtons();
+    if (fiftyFiftyCount <= 0)
+        Enable(fiftyFiftyBtn, false);
+}
+
+void gamemanagermain::ShuffleQuestion() {
+    Event("ShuffleQuestion");
+    gameplay* questions = gameplay_.get();
+    if (shuffleCounter >= kChangesPerMatch || shuffleCount <= 0 || !questions)
+        return;
+    HideAllIndicator();
+    questions->NewShuffle();
+    ++shuffleCounter;
+    UpdateLifeLineButtons();
+    if (shuffleCount <= 0)
+        Enable(shuffleBtn, false);
+}
+
+void gamemanagermain::AudienceVote() {
+    Event("AudienceVote");
+    gameplay* questions = gameplay_.get();
+    if (audienceVoteCount <= 0 || !questions)
+        return;
+    HideAllIndicator();
+    Pause = true;
+    Show(audienceVotePanel, true);
+    Show(dimmingBackground, true);
+    questions->AudienceVote();
+    if (audienceVoteCount <= 0)
+        Enable(audienceVoteBtn, false);
+}
+
+void gamemanagermain::VoteConfirmClicked() {
+    Event("Audience Vote Ok Clicked");
+    Pause = false;
+    Show(audienceVotePanel, false);
+    Show(dimmingBackground, false);
+}
+
+void gamemanagermain::AudienceVoteIndicator(const std::array<int, 4>& OptionList) {
+    const bool first = gamemode == 1;
+    const auto& labels = first ? SecondModeAudience : StatementModeAudience;
+    const auto& backgrounds = first ? SecondModeAudienceBG : StatementModeAudienceBG;
+    const int favourite = audience::Highlighted(OptionList);
+    for (size_t i = 0; i < 4 && i < labels.size(); ++i) {
+        tw::GameObject* label = labels[i].get();
+        if (!label)
+            continue;
+        if (tw::GameObject* parent = label->parent())
+            parent->SetActive(true);
+        if (auto* text = label->GetComponent<tw::Text>())
+            text->text = std::to_string(OptionList[i]) + "%";
+    }
+    for (size_t i = 0; i < 4 && i < backgrounds.size(); ++i)
+        if (tw::Image* bg = backgrounds[i].get())
+            bg->color = static_cast<int>(i) == favourite ? MaxChanceColor : NormalColor;
+}
+
+void gamemanagermain::ShowExperts() {
+    Event("ShowExperts");
+    gameplay* questions = gameplay_.get();
+    if (expertSuggestCount <= 0 || !questions)
+        return;
+    HideAllIndicator();
+    questions->PauseBgLine();
+    ExpertChoosed(0);
+    if (expertSuggestCount <= 0)
+        Enable(expertBtn, false);
+}
+
+void gamemanagermain::ExpertChoosed(int) {
+    gameplay* questions = gameplay_.get();
+    if (!questions)
+        return;
+    Pause = true;
+    Show(expertAnswerPanel, true);
+    Show(chooseExpertPanel, false);
+    UpdateLifeLineButtons();
+
+    const int expert = tw::Random::Range(0, 4);
+    if (static_cast<size_t>(expert) < ExpertName.size())
+        SetText(expertNameText, ExpertName[expert]);
+    tw::SpritePtr picture =
+        static_cast<size_t>(expert) < ExpertImages.size() ? ExpertImages[expert] : nullptr;
+    if (tw::Image* image = expertImage.get())
+        image->sprite = picture;
+
+    const int right = questions->rightanswerbutton;
+    if (tw::Random::Range(0, 4) != 0) {
+        SetText(expertSentenceText, "I'm absoloutely confident that the answer is:");
+        SetText(expertAnswerText, kLetters[right]);
+        ExpertVoteIndicator(kLetters[right], true, picture);
+    } else {
+        int wrong = tw::Random::Range(0, 3);
+        if (wrong >= right)
+            ++wrong;
+        SetText(expertSentenceText, "I am not sure, but for sure it's not ");
+        SetText(expertAnswerText, kLetters[wrong]);
+        ExpertVoteIndicator(kLetters[wrong], false, picture);
+    }
+    expertSuggestCount -= 1;
+    UpdateLifeLineButtons();
+}
+
+void gamemanagermain::ExpertVoteIndicator(const std::string& Option, bool Sure,
+                                          const tw::SpritePtr& ExpertIcon) {
+    int index = -1;
+    for (int i = 0; i < 4; ++i)
+        if (Option == kLetters[i])
+            index = i;
+    const auto& markers = gamemode == 1 ? SecondModeExpert : StatementModeExpert;
+    if (index < 0 || static_cast<size_t>(index) >= markers.size())
+        return;
+    tw::GameObject* marker = markers[index].get();
+    if (!marker)
+        return;
+    if (tw::GameObject* parent = marker->parent())
+        parent->SetActive(true);
+    if (auto* image = marker->GetComponent<tw::Image>())
+        image->sprite = Sure ? ExpertIcon : NotThisImage;
+}
+
+void gamemanagermain::ExpertNoConfirmClicked(tw::GameObject* panelToDisable) {
+    Event("ExpertPanelOK");
+    Pause = false;
+    if (panelToDisable)
+        panelToDisable->SetActive(false);
+}
+
+void gamemanagermain::ShowDialogBoxForLifelineIncreaseAds(int adsId) {
+    AdsController* ads = Ads();
+    if (!ads || !ads->IsRewardedAdLoaded())
+        return;
+    PauseGameManually();
+    rewardedAdId = adsId;
+    Show(lifelineAdsPanel, true);
+}
+
+void gamemanagermain::ShowAdsForLifeline() {
+    Show(lifelineAdsPanel, false);
+    if (AdsController* ads = Ads())
+        ads->ShowRewardedAd();
+}
+
+void gamemanagermain::LifeLineShowAdsNoClicked() {
+    Show(lifelineAdsPanel, false);
+    Show(dimmingBackground, false);
+}
+
+void gamemanagermain::PauseGameManually() {
+    Show(dimmingBackground, true);
+    if (gameplay* questions = gameplay_.get())
+        questions->PauseBgLine();
+}
+
+void gamemanagermain::ResumeGameAfterPause() {
+    Show(dimmingBackground, false);
+}
+
+void gamemanagermain::OpenHintsPanel() {
+    AudiosForButtons(2);
+    Show(hintsPanel, true);
+    Show(dimmingBackground, true);
+}
+
+void gamemanagermain::HintsOptions(int hintid) {
+    if (hintid != 0 && hintid != 1)
+        return;
+    gameplay* questions = gameplay_.get();
+    if (questions && hintid == 1 && questions->hintsPerQuestionUsed < kHintsPerQuestion &&
+        matchlinks::TakeCoins(kRemoveOneCost)) {
+        coinsAvailable = matchlinks::WalletCoins();
+        questions->SolveWithHints(1);
+    } else if (questions && hintid == 0 && matchlinks::TakeCoins(kSolveCost)) {
+        coinsAvailable = matchlinks::WalletCoins();
+        questions->SolveWithHints(0);
+    }
+    Show(hintsPanel, false);
+    Show(dimmingBackground, false);
+}
+
+void gamemanagermain::Test() {
+    fiftyFiftyCount = shuffleCount = audienceVoteCount = expertSuggestCount = 5;
+    UpdateLifeLineButtons();
 }

@@ -10,6 +10,7 @@
 
 #include "content/ContentTypes.h"
 #include "content/QuestionRecords.h"
+#include "match/HighScore.h"
 #include "match/LadderValues.h"
 #include "match/QuestionDeck.h"
 #include "platform/engine/ParticleSystem.h"
@@ -21,6 +22,7 @@
 
 class AllLists;
 class ImageHolder;
+class HighScore;
 class MillionThemeHandler;
 class gamemanagermain;
 
@@ -75,6 +77,29 @@ public:
     tw::Ref<tw::GameObject> ChestIndicatorContainer;
     tw::Ref<tw::GameObject> Plus100CoinPanel;
     tw::Ref<tw::GameObject> winRibbon, tieRibbon, lostRibbon;
+    // --- the results panel (set in the scene) --------------------------------------------
+    int WinLossIndex = 0;  // 0 win, 1 tie, 2 loss
+    tw::SpritePtr GoldChestSprite, SilverChestSprite, BronzeChestSprite;
+    tw::SpritePtr GoldChestSpriteLid, SilverChestSpriteLid, BronzeChestSpriteLid;
+    tw::Ref<tw::Text> gameEndTxt, playerNameTxt, opponentNameTxt, coinRewardTxt, GemRewardText,
+        boxRewardTxt;
+    tw::Ref<tw::Image> playerImg, opponentImg, boxReward, boxRewardLid;
+    tw::Ref<tw::GameObject> playerGlow, opponentGlow, coinRewards, FireWorks, RewardBoxDescription,
+        RewardChildren;
+    tw::Ref<tw::Image> winRibbonChest, tieRibbonChest;
+    tw::Ref<tw::GameObject> YouWinAnimation, TieAnimation, YouLoseAnimation;
+    tw::Ref<tw::GameObject> skipBtn, playBtn, playNextBtn, returnBtn;
+    tw::Ref<tw::GameObject> ReMatchPanel, ReMatchWaitPanel, RematchDeniedPanel,
+        ChallengeAcceptedPanel, ReMatchPanelFull;
+    std::vector<tw::Ref<tw::GameObject>> RematchWaitTimer;  // one a second of the wait
+    tw::Ref<tw::Text> RematchWaitTimerText;
+    tw::Ref<tw::GameObject> HighScorePanel, HighScoreAnimator;
+    tw::Ref<tw::GameObject> adPanel, InsufficientCoinPanel;
+    tw::Ref<HighScore> HS;
+
+    // The audience vote's bars (0 to 1) and their labels, in button order.
+    std::array<tw::Ref<tw::Slider>, 4> voteBars;
+    std::array<tw::Ref<tw::Text>, 4> voteText;
 
     // --- preparing a match ------------------------------------------------------------------
     // The screen's start-up: finds its partners, prepares a match and shows the first
@@ -108,16 +133,39 @@ public:
     // The statement on screen (a deck entry or its replacement); none before the first.
     const Statements* StatementOnScreen() const { return onScreen_; }
 
+    // --- lifelines --------------------------------------------------------------------------
+    // Removes up to two enabled wrong answers, visiting the buttons cyclically from a random
+    // one; the controller's stock falls by one when any was removed.
+    void FiftyFifty();
+    // Shows the imaginary audience's shares on the bars and the controller's indicators.
+    void AudienceVote();
+    // 0: answers with the right option as a tap would; 1: removes one enabled wrong answer,
+    // at most three times a question.
+    void SolveWithHints(int hintid);
+
     // --- result and rematch -----------------------------------------------------------------
     // 1 when the player is ahead of the opponent, 3 on equal counts, 2 when behind.
     int CheckResult() const;
     void TurnOnRibbons(tw::GameObject* ribbon);
     void TurnOffRibbons();
     tw::Routine ShowChestIndicatorAnimation(float delay);
-    // After the climb: a match the player did not lose goes to the end sequence. No rematch
-    // is offered yet, so a lost one goes there too.
+    // After the climb: a match the player did not lose goes to the end sequence; a lost one
+    // is offered a rematch.
     void OpenRematchPanel();
     void Add100CoinStart();
+    // Fills the results panel for a player who reached this step.
+    void CheckResult(int lastCorrectNum);
+    // The mystery box of the reached step's tier, kept with the profile.
+    void ChestEarned();
+    tw::Routine WingAnimation();
+    tw::Routine DelayAndShow(float timeDelay);
+    void ShowChoices();
+    void ChallengeOpponent();
+    void RematchRejected();
+    void ReturnToMenu();
+    void HighScoreUpdate();
+    void HighScoreClose();
+    void Add100Coin();
 
 protected:
     void Start() override;
@@ -130,6 +178,11 @@ private:
     void ClearMarks();
     void ShowMark(int button, bool right);
     void FillLadderValues();
+    tw::Routine AnimateVoteBar(int bar, int share);
+    tw::Routine RematchWait(int seconds);
+    tw::Routine RematchAccepted();
+    int ReachedStep() const;
+    tw::RoutineHandle RematchTimerCoroutine;
     void DrawOpponentStrength();
 
     tw::Ref<gamemanagermain> gm_;

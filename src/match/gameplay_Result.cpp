@@ -1,6 +1,7 @@
-// The duel around a match as far as the match needs it: the opponent's strength, the result
-// of the climb, the ribbons, and the hand-over to the end sequence.
+// The duel around a match: the opponent's strength, the result of the climb with its panel,
+// ribbons and chest, the outcome animation and the end buttons.
 #include "content/AllLists.h"
+#include "match/ChestTier.h"
 #include "match/MatchLinks.h"
 #include "match/MillionThemeHandler.h"
 #include "match/gamemanagermain.h"
@@ -8,6 +9,12 @@
 #include "platform/engine/Animator.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Tween.h"
+#include "platform/time/DateTime.h"
+#include "player/PGameManager.h"
+#include "player/PlayerLevelManager.h"
+#include "progression/NextLevel.h"
+#include "shell/GameManager.h"
+#include "shell/SoundManager.h"
 
 void gameplay::DrawOpponentStrength() {
     const Settings* settings =
@@ -31,6 +38,12 @@ int gameplay::CheckResult() const {
 void gameplay::TurnOnRibbons(tw::GameObject* ribbon) {
     if (!ribbon)
         return;
+    const ChestTier tier = ChestTierForStep(ReachedStep());
+    for (tw::Image* chest : {winRibbonChest.get(), tieRibbonChest.get()})
+        if (chest)
+            chest->sprite = tier == ChestTier::Gold     ? GoldChestSprite
+                            : tier == ChestTier::Silver ? SilverChestSprite
+                                                        : BronzeChestSprite;
     ribbon->SetActive(true);
     if (auto* animator = ribbon->GetComponent<tw::Animator>())
         animator->SetTrigger("Start");
@@ -52,12 +65,189 @@ tw::Routine gameplay::ShowChestIndicatorAnimation(float delay) {
     }
 }
 
-void gameplay::OpenRematchPanel() {
-    if (gamemanagermain* gm = Controller())
-        gm->ShowGamoverLoadingPanel();
-}
-
 void gameplay::Add100CoinStart() {
     if (auto* panel = Plus100CoinPanel.get())
         panel->transform.localScale = {0, 0, 1};
+}
+
+namespace {
+
+constexpr double kWingCheckSeconds = 0.1;
+constexpr double kWingShowSeconds = 2;
+constexpr float kEndTextSeconds = 0.8f;
+constexpr int kBoxOpenHours = 3;
+
+void Show(const tw::Ref<tw::GameObject>& obj, bool active) {
+    if (tw::GameObject* o = obj.get())
+        o->SetActive(active);
+}
+
+void SetText(const tw::Ref<tw::Text>& label, const std::string& text) {
+    if (tw::Text* t = label.get())
+        t->text = text;
+}
+
+bool LastLevel() {
+    return NextLevel::CurrentLevelIndex + 1 == NextLevel::MaxLevelIndex;
+}
+
+}  // namespace
+
+int gameplay::ReachedStep() const {
+    return ladder_ ? ladder_->currentPos : 0;
+}
+
+void gameplay::CheckResult(int lastCorrectNum) {
+    const int n = lastCorrectNum;
+    const int e = enemyrightquestions;
+    gamemanagermain* gm = Controller();
+    const int totalCoin = gm ? gm->TotalCoin : 0;
+    Show(playerGlow, false);
+    Show(opponentGlow, false);
+    if (GameManager* manager = GameManager::Instance.get()) {
+        SetText(playerNameTxt, manager->playerName);
+        SetText(opponentNameTxt, manager->opponentName);
+        if (tw::Image* image = playerImg.get())
+            image->sprite = manager->playerProfileIcon;
+        if (tw::Image* image = opponentImg.get())
+            image->sprite = manager->opponentIcon;
+    }
+    Show(coinRewards, true);
+    SetText(GemRewardText, n == 14 ? std::to_string(NextLevel::TotalGemReward) : "0");
+
+    if ((n == 14 && LastLevel()) || n > e) {
+        Show(playerGlow, true);
+        SetText(gameEndTxt, "YOU WIN");
+        SetText(boxRewardTxt, "x1");
+        if (n >= 1)
+            SetText(coinRewardTxt, std::to_string(totalCoin));
+        ChestEarned();
+        Show(FireWorks, false);
+        WinLossIndex = 0;
+    } else if (n == e) {
+        Show(playerGlow, true);
+        Show(opponentGlow, true);
+        SetText(gameEndTxt, "TIE GAME");
+        if (n >= 1)
+            SetText(coinRewardTxt, std::to_string(totalCoin));
+        SetText(boxRewardTxt, "x1");
+        Show(FireWorks, false);
+        WinLossIndex = 1;
+    } else {
+        Show(opponentGlow, true);
+        SetText(gameEndTxt, "YOU LOSE");
+        if (tw::Image* box = boxReward.get())
+            box->gameObject()->SetActive(true);
+        SetText(coinRewardTxt, std::to_string(NextLevel::TotalRewardCoin));
+        SetText(boxRewardTxt, "x1");
+        Show(FireWorks, false);
+        WinLossIndex = 2;
+    }
+}
+
+void gameplay::ChestEarned() {
+    const ChestTier tier = ChestTierForStep(ReachedStep());
+    const bool gold = tier == ChestTier::Gold, silver = tier == ChestTier::Silver;
+    if (tw::Image* box = boxReward.get())
+        box->sprite = gold ? GoldChestSprite : silver ? SilverChestSprite : BronzeChestSprite;
+    if (tw::Image* lid = boxRewardLid.get())
+        lid->sprite = gold     ? GoldChestSpriteLid
+                      : silver ? SilverChestSpriteLid
+                               : BronzeChestSpriteLid;
+    MysteryBox box;
+    box.ChestType = static_cast<int>(tier);
+    box.boxLvl = levelName;
+    box.openTimeInHours = kBoxOpenHours;
+    box.receiveTime = tw::DateTime::Now().ToString();
+    if (PGameManager* play = PGameManager::instance.get())
+        play->UpdateMysteryBox(box);
+}
+
+tw::Routine gameplay::WingAnimation() {
+    for (;;) {
+        PlayerLevelManager* level = tw::FindObjectOfType<PlayerLevelManager>();
+        if (!level || !level->IsAnimationPlaying)
+            break;
+        co_await tw::Wait(kWingCheckSeconds);
+    }
+    gamemanagermain* gm = Controller();
+    Show(RewardBoxDescription, false);
+    if (gm) {
+        Show(gm->GameOverRewardBoxHolder, false);
+        Show(gm->ResultText, false);
+    }
+    if (tw::Text* text = gameEndTxt.get())
+        text->gameObject()->SetActive(false);
+    if (GameManager* manager = GameManager::Instance.get())
+        manager->DestroyBanner();
+
+    const tw::Ref<tw::GameObject>& animation = WinLossIndex == 0   ? YouWinAnimation
+                                               : WinLossIndex == 1 ? TieAnimation
+                                                                   : YouLoseAnimation;
+    if (tw::GameObject* shown = animation.get()) {
+        shown->SetActive(true);
+        if (auto* animator = shown->GetComponent<tw::Animator>())
+            animator->SetTrigger("Start");
+    }
+    if (SoundManager* sound = SoundManager::Instance.get())
+        sound->PlaySoundByName(WinLossIndex == 0   ? "Win Audio"
+                               : WinLossIndex == 1 ? "Draw Audio"
+                                                   : "Lose Audio");
+
+    co_await tw::Wait(kWingShowSeconds);
+    Show(RewardBoxDescription, true);
+    if (gm) {
+        Show(gm->GameOverRewardBoxHolder, WinLossIndex == 0);
+        Show(gm->ResultText, WinLossIndex != 0);
+    }
+    if (tw::Text* text = gameEndTxt.get()) {
+        text->gameObject()->SetActive(true);
+        text->gameObject()->transform.localScale = {0, 0, 1};
+        tw::Tweens::Scale(text->gameObject(), {1, 1, 1}, kEndTextSeconds);
+    }
+    if (gm && gm->GameOverRewardBoxHolder)
+        if (auto* animator = gm->GameOverRewardBoxHolder->GetComponent<tw::Animator>())
+            animator->SetTrigger("Start");
+}
+
+tw::Routine gameplay::DelayAndShow(float timeDelay) {
+    co_await tw::Wait(timeDelay);
+    ShowChoices();
+}
+
+void gameplay::ShowChoices() {
+    Show(skipBtn, false);
+    const bool next = ReachedStep() >= 14 && !LastLevel();
+    Show(playNextBtn, next);
+    Show(playBtn, !next);
+    Show(returnBtn, true);
+}
+
+void gameplay::HighScoreUpdate() {
+    Show(HighScorePanel, true);
+    if (tw::GameObject* anim = HighScoreAnimator.get()) {
+        anim->SetActive(true);
+        if (auto* animator = anim->GetComponent<tw::Animator>())
+            animator->SetTrigger("Start");
+    }
+    if (HighScore* hs = HS.get())
+        hs->UpdateScore(playerlevel, ReachedStep() + 1);
+}
+
+void gameplay::HighScoreClose() {
+    Show(HighScorePanel, false);
+    Show(HighScoreAnimator, false);
+    if (gamemanagermain* gm = Controller())
+        gm->GameOverLoadingPanel();
+}
+
+void gameplay::Add100Coin() {
+    if (tw::GameObject* panel = Plus100CoinPanel.get()) {
+        tw::Ref<tw::GameObject> target = panel;
+        tw::Tweens::Scale(panel, {1, 1, 1}, 0.8f).setOnComplete([target] {
+            if (target)
+                tw::Tweens::Scale(target.get(), {0, 0, 1}, 1).setDelay(1).setEase(tw::Ease::InBack);
+        });
+    }
+    matchlinks::AddCash(100);
 }

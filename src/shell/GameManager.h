@@ -19,7 +19,9 @@ public:
     std::string nextLevel = "GamePage";
     // Display copies for the game screen: the level being played and the opponent.
     std::string current_level_name;
+    std::string opponentName;
     tw::SpritePtr opponentIcon;
+    bool isGameSearching = false;  // the opponent search is spinning
 
     // Display copies of the player: name, flag and avatar as the screens show them.
     std::string playerName;

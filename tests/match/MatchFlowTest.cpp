@@ -32,12 +32,16 @@ TEST(MatchFlow, FourteenRightAnswersClimbToTheTopCelebrateAndLeaveForHome) {
     EXPECT_EQ(w.questions().correctQuestions, 14);
     EXPECT_EQ(matchlinks::CorrectQuestions(), 14);
     EXPECT_EQ(w.controller().coinsEarnedInGamePlay, 140);
-    // The celebration lasts 11 s, then the end sequence leads home.
+    // The celebration lasts 11 s, then the end sequence (here with a first best score) leads
+    // to the results and home.
     w.world.RunFor(10.5);
     EXPECT_TRUE(w.Active("Canvas/Celebration"));
-    EXPECT_FALSE(w.Active("Canvas/ReturnPanel"));
-    ASSERT_TRUE(w.world.RunUntil([&] { return w.Active("Canvas/ReturnPanel"); }, 1));
+    EXPECT_FALSE(w.Active("Canvas/HighScorePanel"));
+    ASSERT_TRUE(w.world.RunUntil([&] { return w.Active("Canvas/HighScorePanel"); }, 1));
     EXPECT_FALSE(w.Active("Canvas/Celebration"));
+    w.Run("tap Canvas/HighScorePanel/Card/CloseButton");
+    EXPECT_TRUE(w.Active("Canvas/ReturnPanel"));
+    w.ResultsThenHome();
     ASSERT_TRUE(w.world.RunUntil([&] { return w.world.ActiveScene().name == "MainPage"; }, 10));
     EXPECT_EQ(matchlinks::GamePlayedCount(), 1);
 }
@@ -74,6 +78,7 @@ TEST(MatchFlow, AWrongAnswerAtAChosenStepEndsTheClimbThere) {
     EXPECT_TRUE(w.Active("Canvas/LadderPanel/Header/LostRibbon"));
     EXPECT_FALSE(w.controller().Win);
     EXPECT_FALSE(w.Active("Canvas/LadderPanel/ContinuePanel"));
+    w.ResultsThenHome();
     ASSERT_TRUE(w.world.RunUntil([&] { return w.world.ActiveScene().name == "MainPage"; }, 10));
 }
 
@@ -96,6 +101,7 @@ TEST(MatchFlow, TimeRunningOutDisablesTheOptionsAndShowsTheResultTwoSecondsLater
     EXPECT_FALSE(w.Active("Canvas/LadderPanel"));
     ASSERT_TRUE(w.world.RunUntil([&] { return w.Active("Canvas/LadderPanel"); }, 0.2));
     EXPECT_EQ(w.ladder().currentPos, 0);
+    w.ResultsThenHome();
     ASSERT_TRUE(w.world.RunUntil([&] { return w.world.ActiveScene().name == "MainPage"; }, 10));
 }
 

@@ -23,6 +23,7 @@
 #include "platform/services/Vibration.h"
 #include "platform/services/ads/AdNetwork.h"
 #include "player/PGameManager.h"
+#include "player/PlayerLevelManager.h"
 #include "player/ProfileManager.h"
 #include "progression/NextLevel.h"
 #include "scenes/SceneList.h"
@@ -140,6 +141,35 @@ public:
     void Continue() {
         Run("wait-active Canvas/LadderPanel/ContinuePanel 10");
         Run("tap Canvas/LadderPanel/ContinuePanel");
+    }
+    // Lets a level-up notice, which holds taps while it shows, go by.
+    void AfterLevelUp() {
+        ASSERT_TRUE(world.RunUntil(
+            [&] {
+                auto* level = tw::FindObjectOfType<PlayerLevelManager>();
+                return !level || !level->IsAnimationPlaying;
+            },
+            10));
+        world.RunFor(1);
+    }
+    // After the climb: declines a rematch when one is offered, closes the high-score notice,
+    // waits for the results panel and taps its home button.
+    void ResultsThenHome() {
+        for (int step = 0; step < 3 && !Active("Canvas/ResultsPanel"); ++step) {
+            ASSERT_TRUE(world.RunUntil(
+                [&] {
+                    return Active("Canvas/RematchPanel") || Active("Canvas/HighScorePanel") ||
+                           Active("Canvas/ResultsPanel");
+                },
+                20));
+            if (Active("Canvas/RematchPanel"))
+                Run("tap Canvas/RematchPanel/Card/NoButton");
+            else if (Active("Canvas/HighScorePanel"))
+                Run("tap Canvas/HighScorePanel/Card/CloseButton");
+        }
+        Run("wait-active Canvas/ResultsPanel 10");
+        AfterLevelUp();
+        Run("tap Canvas/ResultsPanel/Card/HomeButton");
     }
     // Runs until the first question takes taps (the opening countdown is 3 s).
     void UntilAnswerable() {

@@ -38,6 +38,10 @@ void BuildTopBar(tw::GameObject* canvas, MatchParts& parts);
 void BuildLadderPanel(tw::GameObject* canvas, MatchParts& parts);
 void BuildCelebration(tw::GameObject* canvas, MatchParts& parts);
 void BuildMatchPanels(tw::GameObject* canvas, MatchParts& parts);
+// The lifeline buttons and their panels.
+void BuildLifelinePanels(tw::GameObject* canvas, MatchParts& parts);
+// The end of the match: rematch, high score, lucky wheel, rating, results, shortages.
+void BuildResultPanels(tw::GameObject* canvas, MatchParts& parts);
 // The player's level, which right answers raise.
 void BuildPlayerLevelBar(tw::GameObject* canvas);
 

@@ -65,5 +65,7 @@ void BuildMatch(tw::GameObject* canvas) {
     BuildTopBar(canvas, parts);
     BuildCelebration(canvas, parts);
     BuildMatchPanels(canvas, parts);
+    BuildLifelinePanels(canvas, parts);
+    BuildResultPanels(canvas, parts);
     BuildPlayerLevelBar(canvas);
 }

@@ -1,0 +1,133 @@
+// The lifelines on the game screen: the four lifeline buttons with their count badges and the
+// hints button in the lifeline strip, the audience vote panel, the expert panel, the offer of
+// one more use for an advert and the paid hints panel.
+#include "scenes/Art.h"
+#include "scenes/game/MatchLayout.h"
+
+using matchkit::Label;
+using matchkit::Picture;
+using matchkit::TextButton;
+
+namespace {
+
+std::function<void()> Call(gamemanagermain* gm, void (gamemanagermain::*op)()) {
+    tw::Ref<gamemanagermain> target = gm;
+    return [target, op] {
+        if (target)
+            (target.get()->*op)();
+    };
+}
+
+std::function<void()> Hint(gamemanagermain* gm, int hintid) {
+    tw::Ref<gamemanagermain> target = gm;
+    return [target, hintid] {
+        if (target)
+            target->HintsOptions(hintid);
+    };
+}
+
+tw::GameObject* Hidden(tw::GameObject* card) {
+    tw::GameObject* panel = card->parent();
+    panel->SetActive(false);
+    return panel;
+}
+
+// A lifeline button with its count badge; returns the badge's label.
+tw::Text* LifelineButton(tw::GameObject* strip, const std::string& name, float x,
+                         const std::string& icon, std::function<void()> onClick,
+                         tw::Ref<tw::Button>& button) {
+    tw::Image* face = Picture(name, strip, {x, 0}, {150, 150}, icon, tw::Color::White());
+    auto* b = face->gameObject()->AddComponent<tw::Button>();
+    b->targetGraphic = face;
+    b->onClick.Connect(face->gameObject(), std::move(onClick));
+    button = b;
+    tw::Image* badge =
+        Picture("Badge", face->gameObject(), {55, 55}, {60, 60}, "", matchlook::kGold);
+    return Label("Count", badge->gameObject(), {0, 0}, {60, 60}, "0", 34, matchlook::kInk);
+}
+
+}  // namespace
+
+void BuildLifelinePanels(tw::GameObject* canvas, MatchParts& parts) {
+    gamemanagermain* gm = parts.controller;
+    gameplay* q = parts.questions;
+    tw::GameObject* strip = gm->lifelinePanel.get();
+    if (strip) {
+        gm->fiftyAvailText =
+            LifelineButton(strip, "FiftyFifty", -400, "lifeline_fifty_fifty",
+                           Call(gm, &gamemanagermain::FiftyFifty), gm->fiftyFiftyBtn);
+        gm->shuffleAvailtext =
+            LifelineButton(strip, "ChangeQuestion", -200, "lifeline_change",
+                           Call(gm, &gamemanagermain::ShuffleQuestion), gm->shuffleBtn);
+        gm->AudienceAvailText =
+            LifelineButton(strip, "AudienceVote", 0, "lifeline_audience",
+                           Call(gm, &gamemanagermain::AudienceVote), gm->audienceVoteBtn);
+        gm->expertAvailText =
+            LifelineButton(strip, "Expert", 200, "lifeline_expert",
+                           Call(gm, &gamemanagermain::ShowExperts), gm->expertBtn);
+        tw::Ref<tw::Button> hints;
+        LifelineButton(strip, "Hints", 400, "lifeline_hint",
+                       Call(gm, &gamemanagermain::OpenHintsPanel), hints)
+            ->gameObject()
+            ->parent()
+            ->SetActive(false);
+    }
+
+    tw::GameObject* dim = tw::ui::MakeFill("Dimming", canvas);
+    dim->AddComponent<tw::Image>()->color = matchlook::kDim;
+    dim->SetActive(false);
+    gm->dimmingBackground = dim;
+
+    tw::GameObject* card = matchkit::Dialog("AudienceVotePanel", canvas, {920, 700});
+    Label("Title", card, {0, 280}, {820, 90}, "The audience votes", 50, matchlook::kGold);
+    const char* letters[] = {"A", "B", "C", "D"};
+    for (int i = 0; i < 4; ++i) {
+        const float x = -300.f + 200.f * i;
+        Label(std::string("Letter") + letters[i], card, {x, -220}, {120, 70}, letters[i], 44);
+        q->voteText[i] =
+            Label(std::string("Share") + letters[i], card, {x, 160}, {160, 70}, "", 40);
+    }
+    TextButton("OkButton", card, {0, -300}, {300, 110}, "OK", "button_gold_normal",
+               Call(gm, &gamemanagermain::VoteConfirmClicked));
+    gm->audienceVotePanel = Hidden(card);
+
+    card = matchkit::Dialog("ExpertPanel", canvas, {920, 700});
+    gm->expertImage = Picture("Picture", card, {0, 190}, {220, 220}, "", tw::Color::White());
+    gm->expertNameText = Label("Name", card, {0, 40}, {820, 70}, "", 44, matchlook::kGold);
+    gm->expertSentenceText = Label("Sentence", card, {0, -60}, {820, 120}, "", 40);
+    gm->expertAnswerText = Label("Answer", card, {0, -170}, {200, 90}, "", 64, matchlook::kGold);
+    tw::GameObject* expertPanel = Hidden(card);
+    tw::Ref<gamemanagermain> target = gm;
+    tw::Ref<tw::GameObject> self = expertPanel;
+    TextButton("OkButton", card, {0, -280}, {300, 110}, "OK", "button_gold_normal", [target, self] {
+        if (target)
+            target->ExpertNoConfirmClicked(self.get());
+    });
+    gm->expertAnswerPanel = expertPanel;
+    gm->ExpertName = {"Professor Atlas", "Captain Meridian", "Doctor Compass", "Madame Globe"};
+    for (const char* avatar : {"m1", "f1", "m2", "f2"})
+        gm->ExpertImages.push_back(art::Picture(avatar));
+
+    card = matchkit::Dialog("LifelineAdsPanel", canvas, {920, 480});
+    Label("Title", card, {0, 100}, {820, 140}, "Watch an advert for one more use?", 46);
+    TextButton("YesButton", card, {-200, -120}, {340, 120}, "WATCH", "button_gold_normal",
+               Call(gm, &gamemanagermain::ShowAdsForLifeline));
+    TextButton("NoButton", card, {200, -120}, {340, 120}, "NO", "button_gold_normal",
+               Call(gm, &gamemanagermain::LifeLineShowAdsNoClicked));
+    gm->lifelineAdsPanel = Hidden(card);
+
+    card = matchkit::Dialog("HintsPanel", canvas, {920, 560});
+    Label("Title", card, {0, 190}, {820, 90}, "Hints", 54, matchlook::kGold);
+    TextButton("SolveButton", card, {0, 40}, {640, 120}, "Solve: 100 coins", "button_gold_normal",
+               Hint(gm, 0));
+    TextButton("RemoveOneButton", card, {0, -110}, {640, 120}, "Remove one: 40 coins",
+               "button_gold_normal", Hint(gm, 1));
+    gm->hintsPanel = Hidden(card);
+    tw::Ref<tw::GameObject> hintsPanel = gm->hintsPanel, dimming = dim;
+    TextButton("CloseButton", card, {0, -240}, {300, 100}, "CLOSE", "button_gold_normal",
+               [hintsPanel, dimming] {
+                   for (const auto& obj : {hintsPanel, dimming})
+                       if (obj)
+                           obj->SetActive(false);
+               });
+}

@@ -1,0 +1,189 @@
+// The lifelines on the question on screen: the audience's shares and highlight, fifty-fifty,
+// the expert, the paid hints and their stocks.
+#include "match/AudienceShares.h"
+#include "match/MatchWorld.h"
+#include "platform/engine/Random.h"
+#include "platform/ui/Graphic.h"
+
+namespace {
+
+int EnabledWrong(gameplay& q) {
+    int n = 0;
+    for (int i = 0; i < 4; ++i)
+        n += i != q.rightanswerbutton && q.FlagButtonMode3[i]->interactable;
+    return n;
+}
+
+struct LifelineMatch {
+    MatchWorld w;
+    LifelineMatch() {
+        w.TutorialDone();
+        w.profile->playerCash = 1000;
+        w.OpenMatch(1);
+        w.UntilAnswerable();
+    }
+};
+
+}  // namespace
+
+TEST(AudienceShares, TheWorkedExamplesAndTheirHighlight) {
+    EXPECT_EQ(audience::ClearVote(80, 5, 6), (audience::Shares{80, 10, 6, 4}));
+    EXPECT_EQ(audience::SplitVote(40, 1, 9), (audience::Shares{40, 2, 40, 18}));
+    EXPECT_EQ(audience::InButtonOrder({80, 10, 6, 4}, 2), (std::array<int, 4>{10, 6, 80, 4}));
+    EXPECT_EQ(audience::Highlighted({10, 6, 80, 4}), 2);
+    EXPECT_EQ(audience::Highlighted({40, 2, 40, 18}), -1);
+}
+
+TEST(AudienceShares, AClearVoteAlwaysHighlightsTheRightAnswerASplitOneNever) {
+    tw::Random::InitState(7);
+    int clear = 0, split = 0;
+    for (int i = 0; i < 2000; ++i) {
+        const audience::Shares s = audience::Draw();
+        EXPECT_EQ(s[0] + s[1] + s[2] + s[3], 100);
+        for (int v : s)
+            EXPECT_GE(v, 0);
+        const int right = i % 4;
+        const int lit = audience::Highlighted(audience::InButtonOrder(s, right));
+        if (s[0] >= 70) {
+            ++clear;
+            EXPECT_EQ(lit, right);
+        } else {
+            ++split;
+            EXPECT_EQ(lit, -1);
+        }
+    }
+    EXPECT_GT(clear, split * 2);
+    EXPECT_GT(split, 0);
+}
+
+TEST(Lifelines, FiftyFiftyTwiceLeavesOnlyTheRightAnswerAndCostsTwo) {
+    LifelineMatch m;
+    gamemanagermain& gm = m.w.controller();
+    gm.fiftyFiftyCount = 3;
+    gm.FiftyFifty();
+    EXPECT_EQ(EnabledWrong(m.w.questions()), 1);
+    gm.FiftyFifty();
+    EXPECT_EQ(EnabledWrong(m.w.questions()), 0);
+    EXPECT_TRUE(m.w.questions().FlagButtonMode3[m.w.questions().rightanswerbutton]->interactable);
+    EXPECT_EQ(gm.fiftyFiftyCount, 1);
+    gm.FiftyFifty();  // nothing left to remove: free
+    EXPECT_EQ(gm.fiftyFiftyCount, 1);
+    EXPECT_EQ(matchlinks::Lifelines().fiftyFiftyCount, 1);
+}
+
+TEST(Lifelines, FiftyFiftyAfterTwoHintsRemovesTheLastWrongAnswer) {
+    LifelineMatch m;
+    gamemanagermain& gm = m.w.controller();
+    gm.HintsOptions(1);
+    gm.HintsOptions(1);
+    EXPECT_EQ(EnabledWrong(m.w.questions()), 1);
+    gm.fiftyFiftyCount = 1;
+    gm.FiftyFifty();
+    EXPECT_EQ(EnabledWrong(m.w.questions()), 0);
+    EXPECT_EQ(gm.fiftyFiftyCount, 0);
+}
+
+TEST(Lifelines, TheFourthRemoveOneHintIsRefusedWithoutTakingCoins) {
+    LifelineMatch m;
+    gamemanagermain& gm = m.w.controller();
+    for (int i = 0; i < 4; ++i)
+        gm.HintsOptions(1);
+    EXPECT_EQ(m.w.questions().hintsPerQuestionUsed, 3);
+    EXPECT_EQ(m.w.profile->playerCash, 1000 - 3 * 40);
+    EXPECT_EQ(EnabledWrong(m.w.questions()), 0);
+}
+
+TEST(Lifelines, HintsNeedTheirCoins) {
+    LifelineMatch m;
+    gamemanagermain& gm = m.w.controller();
+    m.w.profile->playerCash = 99;
+    gm.HintsOptions(0);
+    EXPECT_EQ(m.w.profile->playerCash, 99);
+    EXPECT_FALSE(m.w.questions().playerAnswered);
+    m.w.profile->playerCash = 39;
+    gm.HintsOptions(1);
+    EXPECT_EQ(m.w.profile->playerCash, 39);
+    EXPECT_EQ(m.w.questions().hintsPerQuestionUsed, 0);
+    m.w.profile->playerCash = 100;
+    gm.HintsOptions(0);
+    EXPECT_EQ(m.w.profile->playerCash, 0);
+    ASSERT_TRUE(m.w.world.RunUntil([&] { return m.w.questions().correctQuestions == 1; }, 5));
+}
+
+TEST(Lifelines, TheUnsureExpertNeverNamesTheRightAnswer) {
+    LifelineMatch m;
+    gamemanagermain& gm = m.w.controller();
+    tw::Text* answer = tw::NewObject("Answer")->AddComponent<tw::Text>();
+    tw::Text* sentence = tw::NewObject("Sentence")->AddComponent<tw::Text>();
+    gm.expertAnswerText = answer;
+    gm.expertSentenceText = sentence;
+    const char* letters[] = {"A", "B", "C", "D"};
+    for (int right = 0; right < 4; ++right)
+        for (int wrong = 0; wrong < 3; ++wrong) {
+            SCOPED_TRACE(std::to_string(right) + " " + std::to_string(wrong));
+            m.w.questions().rightanswerbutton = right;
+            gm.expertSuggestCount = 1;
+            tw::Random::Feed({1, 0, static_cast<double>(wrong)});  // expert, unsure, letter
+            gm.ShowExperts();
+            EXPECT_EQ(sentence->text, "I am not sure, but for sure it's not ");
+            EXPECT_NE(answer->text, letters[right]);
+            EXPECT_EQ(gm.expertSuggestCount, 0);
+        }
+    tw::Random::Feed({2, 3});  // sure
+    m.w.questions().rightanswerbutton = 1;
+    gm.expertSuggestCount = 1;
+    gm.ShowExperts();
+    EXPECT_EQ(answer->text, "B");
+    EXPECT_TRUE(gm.Pause);
+    gm.ExpertNoConfirmClicked(nullptr);
+    EXPECT_FALSE(gm.Pause);
+}
+
+TEST(Lifelines, ChangeQuestionAtMostThreeTimesAMatch) {
+    LifelineMatch m;
+    gamemanagermain& gm = m.w.controller();
+    gm.shuffleCount = 5;
+    for (int i = 0; i < 4; ++i)
+        gm.ShuffleQuestion();
+    EXPECT_EQ(gm.shuffleCounter, 3);
+    EXPECT_EQ(gm.shuffleCount, 2);
+}
+
+TEST(Lifelines, TheAudienceVoteHoldsTheTimerUntilOk) {
+    LifelineMatch m;
+    gamemanagermain& gm = m.w.controller();
+    gm.audienceVoteCount = 1;
+    gm.AudienceVote();
+    EXPECT_TRUE(gm.Pause);
+    EXPECT_EQ(gm.audienceVoteCount, 0);
+    gm.AudienceVote();  // an empty stock does nothing more
+    EXPECT_EQ(gm.audienceVoteCount, 0);
+    gm.VoteConfirmClicked();
+    EXPECT_FALSE(gm.Pause);
+    gm.Test();
+    EXPECT_EQ(matchlinks::Lifelines().expertSuggestCount, 5);
+}
+
+TEST(Lifelines, TheScreensButtonsShowTheStocksAndOpenTheirPanels) {
+    MatchWorld w;
+    w.TutorialDone();
+    w.profile->audienceVoteCount = 2;
+    w.profile->expertSuggestCount = 0;
+    w.OpenMatch(1);
+    w.UntilAnswerable();
+    w.world.RunFor(2);  // the badges are refreshed 1.5 s after the start
+    const std::string strip = "Canvas/MatchScreen/LifelinePanel/";
+    EXPECT_TRUE(w.Active(strip + "AudienceVote/Badge"));
+    EXPECT_FALSE(w.Active(strip + "Expert/Badge"));
+    EXPECT_FALSE(w.controller().expertBtn->interactable);
+    w.Run("tap " + strip + "AudienceVote");
+    EXPECT_TRUE(w.Active("Canvas/AudienceVotePanel"));
+    int total = 0;
+    for (auto& label : w.questions().voteText)
+        total += std::stoi(label->text);
+    EXPECT_EQ(total, 100);
+    w.Run("tap Canvas/AudienceVotePanel/Card/OkButton");
+    EXPECT_FALSE(w.Active("Canvas/AudienceVotePanel"));
+    w.world.RunFor(3);  // the stock is stored when the bars have filled
+    EXPECT_EQ(w.profile->audienceVoteCount, 1);
+}

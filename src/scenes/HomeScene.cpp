@@ -33,11 +33,12 @@ void OpenOnTop(tw::Button* button, tw::GameObject* panel) {
 void BuildHomeScene() {
     const LevelEditorData levels = LoadLevelEditorData();
     const AchievementEditorData achievements = LoadAchievementEditorData();
+    const OpponentEditorData opponents = LoadOpponentEditorData();
 
     tw::GameObject* canvas = MakeCanvas("Canvas");
     canvas->tag = "MainCanvas";
     canvas->AddComponent<UIScaler>();
-    canvas->AddComponent<SceneLoader>();
+    auto* loader = canvas->AddComponent<SceneLoader>();
     homekit::Picture("Background", canvas, {0, 0}, {0, 0}, "bg_home", tw::Color::White())
         ->gameObject()
         ->transform.Stretch();
@@ -55,6 +56,9 @@ void BuildHomeScene() {
     auto* controller = tw::NewObject("ToggleSelecter")->AddComponent<ToggleSelecter>();
     SettingsParts settings = BuildSettings(popups, controller);
     DialogParts dialogs = BuildDialogs(popups);
+    tw::GameObject* search = BuildOpponentSearch(opponents);
+    loader->opponentSearchPanel = search;
+    controller->opponentSearchPanel = search;
 
     controller->nll = map;
     controller->music_audio = tw::AudioClip::Load("music_home");

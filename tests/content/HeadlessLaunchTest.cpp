@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 // Runs the game headless for a few seconds and returns its state dump.
 tw::json::Value RunGame(const fs::path& dataDir, const fs::path& dump) {
     std::string cmd = std::string(TARNWICK_BINARY) +
-                      " --headless --seed 1 --seconds 3 --data-dir " + dataDir.string() +
+                      " --headless --seed 1 --seconds 14 --data-dir " + dataDir.string() +
                       " --dump " + dump.string() + " > /dev/null 2>&1";
     EXPECT_EQ(std::system(cmd.c_str()), 0);
     auto text = tw::Files::Read(dump.string());

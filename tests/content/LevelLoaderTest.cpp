@@ -17,7 +17,8 @@ struct HomeWorld : ContentWorld {
     // home screen after it.
     HomeWorld() {
         EXPECT_TRUE(Launch());
-        EXPECT_TRUE(world.RunUntil([&] { return world.ActiveScene().name == "GamePage"; }, 5));
+        // The opponent search takes about nine seconds.
+        EXPECT_TRUE(world.RunUntil([&] { return world.ActiveScene().name == "GamePage"; }, 15));
         Open("MainPage");
     }
     Settings& settings() { return const_cast<Settings&>(*Catalogue()._settings); }

@@ -182,7 +182,7 @@ TEST(LevelMap, PlayingAPaidLevelTakesTheFeeAndHandsTheLevelOver) {
     // The screen fades out, then the game screen opens.
     w.world.RunFor(0.6);
     EXPECT_FLOAT_EQ(w.Object("FaderCanvas/Fader")->GetComponent<tw::CanvasGroup>()->alpha, 1);
-    EXPECT_TRUE(w.RunUntilScene("GamePage", 3));
+    EXPECT_TRUE(w.RunUntilScene("GamePage", 15));
 }
 
 TEST(LevelMap, PlayOnALockedLevelOnlySoundsTheLock) {
@@ -234,7 +234,7 @@ TEST(LevelMap, BackFromANextLevelChoiceTheLevelOpensAndStartsAtOnce) {
     EXPECT_EQ(w.Wallet().current_level_id, 1003);
     EXPECT_EQ(w.Wallet().currentLevelNumber, 3);
     EXPECT_EQ(w.Profile().playerCash, 1000) << "the match took the fee already";
-    EXPECT_TRUE(w.RunUntilScene("GamePage", 3));
+    EXPECT_TRUE(w.RunUntilScene("GamePage", 15));
     NextLevel::NextLevelIndex = 0;
 }
 
@@ -248,7 +248,7 @@ TEST(LevelMap, TheFirstRunStartsTheTutorialLevelForFree) {
     EXPECT_EQ(w.Wallet().currentLevelNumber, 0);
     EXPECT_FALSE(w.Wallet().first_load);
     EXPECT_EQ(w.Profile().playerCash, 1000);
-    EXPECT_TRUE(w.RunUntilScene("GamePage", 3));
+    EXPECT_TRUE(w.RunUntilScene("GamePage", 15));
     EXPECT_EQ(tw::PlayerPrefs::GetInt("IsTutorialShown", -1), 0);
 }
 

@@ -90,7 +90,7 @@ TEST(MatchEntry, TheFirstRunOpensTheTutorialMatchByItself) {
     MatchWorld w;
     w.play->first_load = true;
     w.world.LoadScene("MainPage");
-    ASSERT_TRUE(w.world.RunUntil([&] { return w.world.ActiveScene().name == "GamePage"; }, 5));
+    ASSERT_TRUE(w.world.RunUntil([&] { return w.world.ActiveScene().name == "GamePage"; }, 15));
     EXPECT_FALSE(w.play->first_load);
     EXPECT_EQ(NextLevel::CurrentLevelIndex, 1000);
     EXPECT_EQ(w.play->currentLevelNumber, 0);

@@ -1,22 +1,23 @@
 // A new player's first session, from an empty data folder: start-up, the tutorial match, the
 // home screen, a level bought with gems, a higher stake, a paid level won, the next level
-// taken from the results panel, and a reset. The matches are played through the automation
-// script as a finger would; the match's end screens are not built yet, and MatchEndStandIn
-// does what they are specified to do where this journey passes through them.
+// taken from the results panel, and a reset. Everything is played through the automation
+// script as a finger would; the one thing the match does not do yet, recording a won level
+// as completed, is done by LevelCompletedStandIn where the match is specified to do it.
 #include <gtest/gtest.h>
 
 #include "match/MatchAutomation.h"
 #include "match/gameplay.h"
 #include "platform/automation/Script.h"
+#include "platform/io/Files.h"
 #include "platform/services/ads/AdNetwork.h"
 #include "platform/ui/EventSystem.h"
+#include "player/PlayerLevelManager.h"
 #include "progression/CarouselCommands.h"
 #include "scenes/HomeWorld.h"
 
 namespace {
 
-// Climbs all fourteen rungs, past the tutorial's texts and the ads shown on the way, until the
-// end sequence starts.
+// Climbs all fourteen rungs, past the tutorial's texts and the ads shown on the way.
 void PlayToTheTop(HomeWorld& w, tw::ScriptRunner& script) {
     auto run = [&](const std::string& line) {
         tw::ScriptResult r = script.Execute(line);
@@ -48,41 +49,56 @@ void PlayToTheTop(HomeWorld& w, tw::ScriptRunner& script) {
             run("tap Canvas/LadderPanel/ContinuePanel");
         }
     }
-    past([&] { return w.Active("Canvas/ReturnPanel"); });
 }
 
-// What the end of a won match does beyond what the match does already: the level is recorded
-// as completed and its prizes are paid; the results panel's next-level button.
-struct MatchEndStandIn {
-    HomeWorld& w;
+// What the match controller does when a level is won: the level's bests and its record.
+void LevelCompletedStandIn(HomeWorld& w) {
+    ProfileInfo& p = w.Profile();
+    PGameManager& wallet = w.Wallet();
+    const int level = wallet.currentLevelNumber;
+    p.ChangeTotalLevelsUnlocked(level + 1);
+    p.ChangeScoreOfPlayer(level, 500);
+    p.ChangeHeartOfLevel(level, 3);
+    wallet.SaveGameDetails(1000 + level, 3, 500);
+}
 
-    void LevelCompleted() {
-        ProfileInfo& p = w.Profile();
-        PGameManager& wallet = w.Wallet();
-        const int level = wallet.currentLevelNumber;
-        p.ChangeTotalLevelsUnlocked(level + 1);
-        p.ChangeScoreOfPlayer(level, 500);
-        p.ChangeHeartOfLevel(level, 3);
-        wallet.SaveGameDetails(1000 + level, 3, 500);
-        wallet.AddCoinCaller(NextLevel::TotalRewardCoin, "win", false, false);
-        wallet.AddRemoveGems(NextLevel::TotalGemReward, true, false);
+// From the climb's end to the results panel: the high-score notice closed, the lucky wheel
+// and the rating prompt declined.
+void ToTheResults(HomeWorld& w, tw::ScriptRunner& script) {
+    auto tap = [&](const std::string& path) {
+        ASSERT_TRUE(script.Execute("tap " + path).ok) << path;
+    };
+    for (int panels = 0; panels < 8 && !w.Active("Canvas/ResultsPanel"); ++panels) {
+        ASSERT_TRUE(w.world.RunUntil(
+            [&] {
+                return tw::AdNetwork::Showing().has_value() || w.Active("Canvas/HighScorePanel") ||
+                       w.Active("Canvas/LuckyWheelPanel") || w.Active("Canvas/RatingPanel") ||
+                       w.Active("Canvas/ResultsPanel");
+            },
+            30));
+        if (tw::AdNetwork::Showing()) {
+            ASSERT_TRUE(script.Execute("ad close").ok);
+        } else if (w.Active("Canvas/HighScorePanel")) {
+            tap("Canvas/HighScorePanel/Card/CloseButton");
+        } else if (w.Active("Canvas/LuckyWheelPanel")) {
+            tap("Canvas/LuckyWheelPanel/Card/NoButton");
+        } else if (w.Active("Canvas/RatingPanel")) {
+            tap("Canvas/RatingPanel/Card/LaterButton");
+        }
+        w.world.RunFor(0.5);
     }
-    // The fee, and the gems while the next level is locked; then home, which starts it.
-    bool NextLevelButton() {
-        ProfileInfo& p = w.Profile();
-        const int gems = NextLevel::IsNextLevelUnlocked ? 0 : NextLevel::NextLevelGemValue;
-        if (p.playerGem < gems || p.playerCash < NextLevel::NextLevelCoinCost)
-            return false;
-        NextLevel::CurrentLevelCoinCost = NextLevel::NextLevelCoinCost;
-        w.Wallet().DeductCoins(NextLevel::NextLevelCoinCost);
-        w.Wallet().AddRemoveGems(gems, false, false);
-        w.Wallet().SaveGame();
-        ++NextLevel::CurrentLevelIndex;
-        NextLevel::NextLevelIndex = 1;
-        tw::SceneManager::LoadScene(1);
-        return true;
-    }
-};
+    // The choices come once the player-level notice, which holds taps, and the reward count
+    // are over.
+    ASSERT_TRUE(w.world.RunUntil(
+        [&] {
+            auto* level = tw::FindObjectOfType<PlayerLevelManager>();
+            return (!level || !level->IsAnimationPlaying) &&
+                   w.Active("Canvas/ResultsPanel/Card/HomeButton") &&
+                   !w.Active("Canvas/ResultsPanel/Card/SkipButton");
+        },
+        30));
+    w.world.RunFor(1);
+}
 
 void Tap(HomeWorld& w, const std::string& path) {
     tw::GameObject* obj = w.Object(path);
@@ -108,7 +124,6 @@ TEST(NewPlayerJourney, FromTheFirstStartThroughTwoLevelsToAReset) {
     RegisterMatchAutomation();
     tw::AdNetwork::RegisterScriptCommands();
     HomeWorld w;
-    MatchEndStandIn end{w};
     tw::ScriptRunner script(w.world);
 
     // Start-up: a new profile, and the first run goes straight into the tutorial level.
@@ -121,16 +136,22 @@ TEST(NewPlayerJourney, FromTheFirstStartThroughTwoLevelsToAReset) {
     EXPECT_EQ(w.Wallet().current_level_id, 1000);
     EXPECT_EQ(w.Profile().playerCash, 1000) << "the tutorial is free";
 
-    // The tutorial match, won; back home.
+    // The tutorial match, won; back home from the results panel.
     PlayToTheTop(w, script);
+    LevelCompletedStandIn(w);
+    ToTheResults(w, script);
     EXPECT_EQ(w.Profile().gamePlayedCount, 1);
-    end.LevelCompleted();
+    ASSERT_TRUE(script.Execute("tap Canvas/ResultsPanel/Card/HomeButton").ok);
     ASSERT_TRUE(w.RunUntilScene("MainPage"));
     w.world.RunFor(3);
     EXPECT_TRUE(w.Levels().Panel(0)->completion_indicator->activeSelf());
     EXPECT_TRUE(w.Achievements().FindEntry("0/2000")->completed);
     EXPECT_EQ(w.Saved()->levelOptions[0].left_lives, 3);
     EXPECT_EQ(w.Profile().playerGem, 11) << "the tutorial's gem";
+    const auto scores = tw::Files::Read(w.Path("HighScore.txt"));
+    ASSERT_TRUE(scores);
+    EXPECT_EQ(std::count(scores->begin(), scores->end(), '\n'), 16) << "sixteen score slots";
+    EXPECT_NE(scores->find("15"), std::string::npos) << "the climb's best score: " << *scores;
     EXPECT_EQ(w.Object("PopupCanvas/NamePrompt")->children().size(), 1u)
         << "the name question after the first finished match";
     Tap(w, "PopupCanvas/NamePrompt/AskUsername/Card/Later");
@@ -162,12 +183,13 @@ TEST(NewPlayerJourney, FromTheFirstStartThroughTwoLevelsToAReset) {
     // Won, and on to the next level from the results panel: level 2 is locked, so its gems
     // are taken with its fee.
     PlayToTheTop(w, script);
-    end.LevelCompleted();
-    w.world.RunFor(1.7);  // the prizes are counted in
+    LevelCompletedStandIn(w);
+    ToTheResults(w, script);
+    w.world.RunFor(2);  // the prizes are counted in
     const int cash = w.Profile().playerCash, gems = w.Profile().playerGem;
     EXPECT_EQ(NextLevel::NextLevelGemValue, 6);
     EXPECT_EQ(NextLevel::NextLevelCoinCost, 800);
-    ASSERT_TRUE(end.NextLevelButton());
+    ASSERT_TRUE(script.Execute("tap Canvas/ResultsPanel/Card/NextLevelButton").ok);
     EXPECT_EQ(w.Profile().playerCash, cash - 800);
     EXPECT_EQ(w.Profile().playerGem, gems - 6);
     // The home screen opens level 2 and starts it at once.

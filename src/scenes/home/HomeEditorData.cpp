@@ -34,6 +34,10 @@ AchievementEditorData LoadAchievementEditorData() {
     return ReadEditorFile<AchievementEditorData>("achievements.json");
 }
 
+OpponentEditorData LoadOpponentEditorData() {
+    return ReadEditorFile<OpponentEditorData>("opponents.json");
+}
+
 tw::Color ParseColor(const std::string& hex, tw::Color fallback) {
     if (hex.size() != 7 || hex[0] != '#')
         return fallback;

@@ -1,6 +1,7 @@
 // The designer's values of the home screen: the level map (assets/editor/levels.json: gem
-// prices, prizes, prize displays, names, landmarks, colours and particle types per level) and
-// the achievements of every level (assets/editor/achievements.json).
+// prices, prizes, prize displays, names, landmarks, colours and particle types per level), the
+// achievements of every level (assets/editor/achievements.json) and the opponent search
+// (assets/editor/opponents.json).
 #pragma once
 
 #include <string>
@@ -68,10 +69,26 @@ struct AchievementEditorData {
 };
 TW_JSON_FIELDS(AchievementEditorData, all_achievements_flag)
 
+struct CountryFlagData {
+    std::string name;  // as the opponent name lists write it
+    std::string code;  // the flag picture's name
+};
+TW_JSON_FIELDS(CountryFlagData, name, code)
+
+// The opponent search (assets/editor/opponents.json): the countries of the name lists with
+// their flags, the two lists among the built-in resources, the picture of the unknown opponent.
+struct OpponentEditorData {
+    std::vector<CountryFlagData> countryImages;
+    std::string maleNames, femaleNames;
+    std::string questionMark;
+};
+TW_JSON_FIELDS(OpponentEditorData, countryImages, maleNames, femaleNames, questionMark)
+
 // The values in the asset folder: empty lists (and a debug line) when a file is missing, and
 // what could be read (and a debug line) when a value has the wrong type.
 LevelEditorData LoadLevelEditorData();
 AchievementEditorData LoadAchievementEditorData();
+OpponentEditorData LoadOpponentEditorData();
 
 // "#RRGGBB" as a colour; the fallback for any other text.
 tw::Color ParseColor(const std::string& hex, tw::Color fallback);

@@ -58,6 +58,9 @@ struct DialogParts {
 // screen's fade overlay "Fader".
 DialogParts BuildDialogs(tw::GameObject* popups);
 
+// The opponent search that takes over from the screen's fade, above it; hidden until then.
+tw::GameObject* BuildOpponentSearch(const OpponentEditorData& data);
+
 // The name prompt and the ask-to-rate panel, made when they are asked for.
 tw::GameObject* BuildNamePrompt(tw::GameObject* parent);
 tw::GameObject* BuildRatePanel(tw::GameObject* parent);

@@ -8,6 +8,7 @@
 #include "player/PGameManager.h"
 #include "player/ProfileManager.h"
 #include "scenes/AdsObjects.h"
+#include "scenes/Art.h"
 #include "scenes/SceneKit.h"
 #include "scenes/SceneList.h"
 #include "scenes/SoundManagerObject.h"
@@ -29,13 +30,16 @@ void BuildPersistentObjects() {
     tw::GameObject* manager = tw::NewObject("GameManager");
     auto* gameManager = manager->AddComponent<GameManager>();
     gameManager->al = all;
+    gameManager->defaultProfileIcon = art::Picture("icon_profile");
     AddAdsController(gameManager);
     tw::NewObject("LanguageManager")->AddComponent<LanguageManager>()->languageButton_Prefab =
         BuildLanguageButton;
     tw::GameObject* profile = tw::NewObject("ProfileManager");
     profile->AddComponent<ProfileInfo>();
     profile->AddComponent<ProfileManager>();
-    tw::NewObject("PGameManager")->AddComponent<PGameManager>();
+    // Until the player picks a country, the globe stands for it.
+    tw::NewObject("PGameManager")->AddComponent<PGameManager>()->def_flag =
+        art::Picture("landmark_00");
     BuildSoundManager();
     tw::NewObject("inAppAndroid")->AddComponent<InAppReviewManager>();
 }

@@ -35,7 +35,7 @@ TEST(SoundManagerObject, TheTableHoldsTheSoundsWhoseFilesExist) {
                                assets + "/editor/sounds.json");
     ASSERT_TRUE(tw::Files::MakeDirectories(assets + "/audio"));
     ASSERT_TRUE(tw::Files::WriteAtomic(assets + "/audio/addCoin.wav", Wav(0.25f)));
-    ASSERT_TRUE(tw::Files::WriteAtomic(assets + "/audio/match_music.wav", Wav(2)));
+    ASSERT_TRUE(tw::Files::WriteAtomic(assets + "/audio/music_match.wav", Wav(2)));
     tw::Paths::SetAssetFolder(assets);
     auto audio = std::make_shared<tw::HeadlessAudio>();
     auto before = tw::AudioBackend::Set(audio);
@@ -45,7 +45,7 @@ TEST(SoundManagerObject, TheTableHoldsTheSoundsWhoseFilesExist) {
     EXPECT_EQ(sounds->audioClips[0].audioName, "Add Coin");
     EXPECT_EQ(sounds->audioClips[0].soundEffects, SoundEffects::addCoin);
     EXPECT_FLOAT_EQ(sounds->audioClips[0].audioClip->length, 0.25f);
-    EXPECT_EQ(sounds->GamePlayMusic->clip()->name, "match_music");
+    EXPECT_EQ(sounds->GamePlayMusic->clip()->name, "music_match");
     EXPECT_TRUE(sounds->musicSource->loop());
     t.world.Tick();
     sounds->PlaySound(SoundEffects::addCoin);

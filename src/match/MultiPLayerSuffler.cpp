@@ -1,4 +1,5 @@
 #include "match/MultiPLayerSuffler.h"
+#include "match/MatchUi.h"
 
 #include "content/ImageHolder.h"
 #include "content/LevelLoader.h"
@@ -13,10 +14,7 @@
 
 namespace {
 
-void SetText(const tw::Ref<tw::Text>& label, const std::string& text) {
-    if (tw::Text* t = label.get())
-        t->text = text;
-}
+using match_ui::SetText;
 
 void SetSprite(const tw::Ref<tw::Image>& image, const tw::SpritePtr& sprite) {
     if (tw::Image* i = image.get())

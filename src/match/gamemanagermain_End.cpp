@@ -3,6 +3,7 @@
 #include "ads/AdsController.h"
 #include "match/HighScore.h"
 #include "match/MatchLinks.h"
+#include "match/MatchUi.h"
 #include "match/MillionThemeHandler.h"
 #include "match/gamemanagermain.h"
 #include "match/gameplay.h"
@@ -14,13 +15,10 @@
 
 namespace {
 
+using match_ui::Show;
+
 constexpr double kEndDelay = 2;
 constexpr double kWheelAdDelay = 1.5;
-
-void Show(const tw::Ref<tw::GameObject>& obj, bool active) {
-    if (tw::GameObject* o = obj.get())
-        o->SetActive(active);
-}
 
 AdsController* Ads() {
     return AdsController::Instance.get();

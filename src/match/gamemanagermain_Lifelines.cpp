@@ -4,12 +4,16 @@
 #include "ads/AdsController.h"
 #include "match/AudienceShares.h"
 #include "match/MatchLinks.h"
+#include "match/MatchUi.h"
 #include "match/gamemanagermain.h"
 #include "match/gameplay.h"
 #include "platform/engine/Random.h"
 #include "shell/GameManager.h"
 
 namespace {
+
+using match_ui::SetText;
+using match_ui::Show;
 
 constexpr int kSolveCost = 100;
 constexpr int kRemoveOneCost = 40;
@@ -22,16 +26,6 @@ void HideParents(const std::vector<tw::Ref<tw::GameObject>>& markers) {
         if (tw::GameObject* marker = ref.get())
             if (tw::GameObject* parent = marker->parent())
                 parent->SetActive(false);
-}
-
-void Show(const tw::Ref<tw::GameObject>& obj, bool active) {
-    if (tw::GameObject* o = obj.get())
-        o->SetActive(active);
-}
-
-void SetText(const tw::Ref<tw::Text>& label, const std::string& text) {
-    if (tw::Text* t = label.get())
-        t->text = text;
 }
 
 void Enable(const tw::Ref<tw::Button>& button, bool enabled) {

@@ -2,6 +2,7 @@
 // coin count-up.
 #include "ads/AdsController.h"
 #include "match/MatchLinks.h"
+#include "match/MatchUi.h"
 #include "match/MillionThemeHandler.h"
 #include "match/gamemanagermain.h"
 #include "match/gameplay.h"
@@ -13,15 +14,12 @@
 
 namespace {
 
+using match_ui::Show;
+
 constexpr int kRatingReward = 1000;
 constexpr double kRatingRewardDelay = 1;
 constexpr double kShortagePanelHide = 0.25;
 constexpr int kCountUpSteps = 6;
-
-void Show(const tw::Ref<tw::GameObject>& obj, bool active) {
-    if (tw::GameObject* o = obj.get())
-        o->SetActive(active);
-}
 
 void Send(const std::string& type) {
     if (GameManager* manager = GameManager::Instance.get())

@@ -1,5 +1,6 @@
 // The rematch after a lost match: the offer, the wait for the opponent's answer, the accepted
 // challenge that restarts the match against the same opponent, and the way out.
+#include "match/MatchUi.h"
 #include "match/gamemanagermain.h"
 #include "match/gameplay.h"
 #include "platform/engine/Random.h"
@@ -7,20 +8,13 @@
 
 namespace {
 
+using match_ui::SetText;
+using match_ui::Show;
+
 constexpr int kShortestWait = 10;
 constexpr int kLongestWait = 14;
 constexpr double kAcceptedSeconds = 1;
 constexpr double kFullPanelSeconds = 2;
-
-void Show(const tw::Ref<tw::GameObject>& obj, bool active) {
-    if (tw::GameObject* o = obj.get())
-        o->SetActive(active);
-}
-
-void SetText(const tw::Ref<tw::Text>& label, const std::string& text) {
-    if (tw::Text* t = label.get())
-        t->text = text;
-}
 
 void Send(const std::string& name, const std::string& type = "") {
     if (GameManager* manager = GameManager::Instance.get()) {

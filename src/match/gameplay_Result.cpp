@@ -3,6 +3,7 @@
 #include "content/AllLists.h"
 #include "match/ChestTier.h"
 #include "match/MatchLinks.h"
+#include "match/MatchUi.h"
 #include "match/MillionThemeHandler.h"
 #include "match/gamemanagermain.h"
 #include "match/gameplay.h"
@@ -72,20 +73,13 @@ void gameplay::Add100CoinStart() {
 
 namespace {
 
+using match_ui::SetText;
+using match_ui::Show;
+
 constexpr double kWingCheckSeconds = 0.1;
 constexpr double kWingShowSeconds = 2;
 constexpr float kEndTextSeconds = 0.8f;
 constexpr int kBoxOpenHours = 3;
-
-void Show(const tw::Ref<tw::GameObject>& obj, bool active) {
-    if (tw::GameObject* o = obj.get())
-        o->SetActive(active);
-}
-
-void SetText(const tw::Ref<tw::Text>& label, const std::string& text) {
-    if (tw::Text* t = label.get())
-        t->text = text;
-}
 
 bool LastLevel() {
     return NextLevel::CurrentLevelIndex + 1 == NextLevel::MaxLevelIndex;

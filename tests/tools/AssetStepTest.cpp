@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "platform/io/Paths.h"
+#include "shell/SoundEffects.h"
 
 #define STB_IMAGE_STATIC
 #define STB_IMAGE_IMPLEMENTATION
@@ -127,18 +128,8 @@ std::vector<Picture> ReadManifest(const fs::path& path) {
     return out;
 }
 
-const std::vector<std::string> kSounds = {"click_audio",   "coin_audio",
-                                          "change_level",  "slide_in",
-                                          "slide_out",     "bigSlide_in",
-                                          "bigSlide_out",  "spinner",
-                                          "error",         "opponent_found",
-                                          "addCoin",       "deductCoin",
-                                          "newChallenges", "achievementCompleted",
-                                          "success",       "addGem",
-                                          "removeGem",     "updateRank",
-                                          "degradeRank",   "winAudio",
-                                          "drawAudio",     "loseAudio",
-                                          "addHint"};
+// The interface sounds are the game's own list of identifiers.
+const std::vector<std::string> kSounds(kSoundEffectNames.begin(), kSoundEffectNames.end());
 
 class AssetStep : public ::testing::Test {
 protected:

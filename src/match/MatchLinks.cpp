@@ -5,6 +5,7 @@
 #include "content/ArabicFormatter.h"
 #include "player/PGameManager.h"
 #include "player/ProfileManager.h"
+#include "player/SaveManager.h"
 #include "shell/SoundManager.h"
 
 namespace matchlinks {
@@ -168,6 +169,67 @@ void ClearGameplayRated() {
 void SaveProfile() {
     if (ProfileManager* manager = ProfileManager::Instance())
         manager->SaveGamePlay();
+}
+
+int CurrentLevelId() {
+    PGameManager* play = Play();
+    return play ? play->current_level_id : 0;
+}
+
+void SetCurrentLevelNumber(int level) {
+    if (PGameManager* play = Play())
+        play->currentLevelNumber = level;
+}
+
+void SaveGameDetails(int id, int lives, int score) {
+    if (PGameManager* play = Play())
+        play->SaveGameDetails(id, lives, score);
+}
+
+void RecordLevelBests(int level, int score, int hearts) {
+    ProfileInfo* p = Profile();
+    if (!p)
+        return;
+    p->ChangeTotalLevelsUnlocked(level + 1);
+    p->ChangeScoreOfPlayer(level, score);
+    p->ChangeHeartOfLevel(level, hearts);
+}
+
+int TotalLevelsUnlocked() {
+    ProfileInfo* p = Profile();
+    return p ? p->totalLevelsUnlocked : 0;
+}
+
+int TotalLevelScore() {
+    ProfileInfo* p = Profile();
+    if (!p)
+        return 0;
+    int total = 0;
+    const int last = std::min<int>(p->totalLevelsUnlocked, p->currentScoreofLevel.size() - 1);
+    for (int level = 0; level <= last; ++level)
+        total += p->currentScoreofLevel[level];
+    return total;
+}
+
+int MultiplayerScore() {
+    ProfileInfo* p = Profile();
+    return p ? p->multiplayerscore : 0;
+}
+
+void StoreExpertsUnlocked(int count) {
+    if (ProfileInfo* p = Profile())
+        p->expertsUnlocked = count;
+}
+
+void SaveAndReadBackProfile() {
+    ProfileManager* manager = ProfileManager::Instance();
+    if (manager && SaveManager::SavePlayerStat(manager->_ProfileInfo.get()))
+        manager->SetUpProfile();
+}
+
+void CoinFlyOut() {
+    if (PGameManager* play = Play())
+        play->CoinFlyOut();
 }
 
 void PlayOtherSound(const tw::AudioClipPtr& clip) {

@@ -58,6 +58,27 @@ int ExpertsUnlocked();
 void ClearGameplayRated();
 void SaveProfile();
 
+// --- a won level and the fallback end -------------------------------------------------------
+// The id (1000 plus the level) and number of the level being played.
+int CurrentLevelId();
+void SetCurrentLevelNumber(int level);
+// The stored record of the level: lives and score, capped; saved.
+void SaveGameDetails(int id, int lives, int score);
+// The main ladder's reach grown past `level`, and the level's best score and hearts; not saved.
+void RecordLevelBests(int level, int score, int hearts);
+// The main ladder's reach.
+int TotalLevelsUnlocked();
+// The best scores of the levels reached on the main ladder, added up.
+int TotalLevelScore();
+int MultiplayerScore();
+void StoreExpertsUnlocked(int count);
+// Saves, and when the record was written reads it back into the profile (the first loading
+// phase), so the profile is what the save file holds. A save that was held or failed leaves
+// the live profile as it is.
+void SaveAndReadBackProfile();
+// The coin fly-out toward the coin counter, when the screen has one.
+void CoinFlyOut();
+
 // --- sound ---------------------------------------------------------------------------------
 void PlayOtherSound(const tw::AudioClipPtr& clip);
 void PlayClickSound();

@@ -41,6 +41,7 @@ void MillionThemeHandler::InitializeVars() {
     SetActive(continuePanel, false);
     isThemeEnabled = false;
     isClickable = false;
+    resultWaiting_ = false;
     moveSpeed = 0.5f;
     SetActive(millionThemePanel, true);
     StartCoroutine(SetUp());
@@ -121,6 +122,7 @@ void MillionThemeHandler::DisableMilliionaireTheme() {
 
 void MillionThemeHandler::SetQuestionResult(int PlayerResult) {
     PlayerRoundResult = PlayerResult;
+    resultWaiting_ = true;
     LoadCorrectOrMistakeSpriteAnimation();
 }
 
@@ -144,6 +146,11 @@ void MillionThemeHandler::SetBadge(tw::GameObject* badge, const tw::SpritePtr& p
 }
 
 void MillionThemeHandler::ShowRoundResult() {
+    if (!resultWaiting_) {
+        SetActive(millionThemePanel, true);
+        return;
+    }
+    resultWaiting_ = false;
     isThemeEnabled = true;
     isClickable = false;
     gamemanagermain* gm = Controller();
@@ -247,6 +254,39 @@ void MillionThemeHandler::UpgradePlayerPosition() {
             if (self)
                 self->SetOnAnimComplete();
         });
+}
+
+void MillionThemeHandler::ShowMillionaireThemeAtLast(bool enableOrDisable) {
+    SetActive(millionThemePanel, enableOrDisable);
+    if (!enableOrDisable)
+        return;
+    gameplay* questions = Questions();
+    const gamemanagermain* gm = Controller();
+    if (!(gm && gm->gamewon && currentPos != 0)) {
+        auto rungObject = [this](int index) -> tw::GameObject* {
+            QuestionButton* rung =
+                currentLevelButtons[std::clamp(index, 0, ladder::kRungs - 1)].get();
+            return rung ? rung->gameObject() : nullptr;
+        };
+        tw::GameObject* marker = currentOpponentPosImg.get();
+        const int c = currentPos;
+        const int e = questions ? questions->enemyrightquestions : 0;
+        if (c == 0) {
+            MoveMarker(marker, rungObject(1), 0);
+        } else if (c == ladder::kRungs - 1) {
+            MoveMarker(marker, rungObject(c - 1), 0);
+        } else {
+            tw::Ref<MillionThemeHandler> self = this;
+            tw::Ref<tw::GameObject> moved = marker;
+            const int then = e <= c ? std::max(e - 1, 0) : c + 1;
+            MoveMarker(marker, rungObject(c - 1), 0, [self, moved, rungObject, then] {
+                if (self)
+                    self->MoveMarker(moved.get(), rungObject(then), 0);
+            });
+        }
+    }
+    if (questions)
+        questions->CheckResult(currentPos);
 }
 
 void MillionThemeHandler::UpgradeOpponentPosition() {

@@ -50,7 +50,13 @@ public:
     void OnScreenClicked();
     void OnScreenClicked_Extended();
     void SetQuestionResult(int PlayerResult);
+    // The result of the question recorded by SetQuestionResult, once: the climb goes on or
+    // ends. With no result waiting (the climb already ended, or none began) it only shows the
+    // ladder, so the end of a match never runs twice.
     void ShowRoundResult();
+    // Shows the ladder at the end of a match, with the opponent's marker and the results
+    // panel filled, or hides it.
+    void ShowMillionaireThemeAtLast(bool enableOrDisable);
     void ShowTutorial(bool defeated);
     tw::Routine ShowTutorialDelay(float DelayTime, bool defeated);
     void SetOnAnimComplete();
@@ -76,6 +82,8 @@ private:
     void MoveMarker(tw::GameObject* marker, tw::GameObject* rung, int side,
                     std::function<void()> done = nullptr);
     static void SetBadge(tw::GameObject* badge, const tw::SpritePtr& picture, bool right);
+
+    bool resultWaiting_ = false;
 
     gameplay* Questions() const { return gameplayObj.get(); }
     gamemanagermain* Controller() const { return gameManagerObj.get(); }

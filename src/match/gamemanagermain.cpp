@@ -112,6 +112,7 @@ void gamemanagermain::Initializevariables() {
     TotalCoin = 0;
     prizePaid_ = false;
     resultsOpened_ = false;
+    levelRecorded_ = false;
     SetActive(coinPanel, true);
     rewardedAdId = 0;
     shuffleCounter = 0;
@@ -121,6 +122,8 @@ void gamemanagermain::Initializevariables() {
     SetActive(modezerogameUI, false);
     SetActive(modeonegameUI, false);
     SetActive(modetwogameUI, false);
+    for (const auto& button : lifelineAdButtons)
+        SetActive(button, false);
     currentlevelnumber = matchlinks::CurrentLevelNumber();
     if (manager) {
         manager->adsWhilePlaying = true;
@@ -128,6 +131,8 @@ void gamemanagermain::Initializevariables() {
     }
     gamewon = false;
     basetimepointsobt = 0;
+    SetActive(hintsRewardPanel, false);
+    SetActive(GameOverPanel, false);
 
     matchlinks::LifelineStocks stocks = matchlinks::Lifelines();
     fiftyFiftyCount = stocks.fiftyFiftyCount;

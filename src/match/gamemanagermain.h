@@ -16,6 +16,7 @@
 #include "platform/ui/Graphic.h"
 
 class AllLists;
+class Fader;
 class ImageHolder;
 class MillionThemeHandler;
 class gameplay;
@@ -106,6 +107,16 @@ public:
     tw::Ref<tw::GameObject> luckyWheelPanel, ratingPanel, insufficientGemPanel;
     tw::Ref<tw::Text> luckyWheelText, insufficientGemText;
     tw::Ref<tw::GameObject> opponentSearchPanel;
+    // The fallback end: the panel of a level won there (the level's name, three hearts, the
+    // total score, the lifeline reward), the resume panel, the match screen of game mode 1,
+    // the screen fade, and the heading over the results panel's rewards. The buttons that
+    // offer more lifelines for an advert hide when the match is over.
+    tw::Ref<tw::GameObject> hintsRewardPanel, resumePanel, modeOneMainPanel;
+    tw::Ref<tw::Text> levelNameLabel, totalScoreText, resultHeading;
+    std::vector<tw::Ref<tw::Image>> successHearts;
+    tw::Color heartAvailableColor, heartReducedColor;
+    std::vector<tw::Ref<tw::GameObject>> lifelineAdButtons;
+    tw::Ref<Fader> screenFader;
     // Index 1: button, 2: hints and wheel, 3: rematch declined, 4: rematch accepted.
     std::vector<tw::AudioClipPtr> clips;
     tw::AudioClipPtr musicClip, coinClip, winClip, loseClip, ladderCompleteClip;
@@ -204,9 +215,33 @@ public:
     void OnRateUsLater();
     void OnRateUsNoThanks();
     void RatingPanelCrossClicked();
-    void ShowAdOnGameOver();
     tw::Routine coinAnim(int valueToAdd);
+
+    // --- the fallback end -------------------------------------------------------------------
+    // A match that could not start ends here, as a level won; the other operations are bound
+    // to controls.
     void AllquestionsSolved();
+    void UnlockExperts();
+    void GameSuccessful();
+    void UpdateUIAfterGameFinish();
+    void DecreasePLayerHealth();
+    tw::Routine GameFailed();
+    void MultiplayerFailed();
+    void ActivateLuckyWheel();
+    void ResumePanelNoClick();
+    // The ladder's result view with its ribbon, then the end-of-match advert 5.5 s later; in
+    // game mode 1 with a rewarded interstitial loaded, the advert at once.
+    void ShowAdOnGameOver();
+    // Both show the notice that an advert follows.
+    void ShowAdPanel();
+    void MessageBeforeAd();
+    void ShowGameOverPanelExtended_1();
+    void IncreaseTotalCoinsBeforeGameOver();
+    void AwardCoinsOnRewardedInterstitial();
+    // In-scene restarts.
+    void Replay();
+    void NextLevelLoad();
+    void MultiPLayerReplay();
 
 protected:
     void Start() override;
@@ -228,12 +263,22 @@ private:
     tw::Routine RedirectTimeUpEvent();
     tw::Routine RefreshBanner();
     tw::Routine RefreshLifelinesLater();
-    tw::Routine LeaveForHome();
     tw::Routine RewardDecisionLater();
     tw::Routine LuckyWheelAdLater();
     tw::Routine RatingReward();
     tw::Routine HideLater(tw::Ref<tw::GameObject> panel, double seconds);
     void OpenResults(const std::string& rateUs);
+    // The end-of-match advert; the ads controller opens the results panel when it closes.
+    void ShowEndOfMatchAd();
+    tw::Routine EndOfMatchAdLater();
+    // A won level: its record completed, the ladder's reach, its best score and hearts;
+    // saved. Once a match.
+    void RecordLevelWon();
+    // (time points x 0.5 + level x increment) x questions shown + heart points x (lives + 1).
+    int LevelScore() const;
+    // The ladder's coins of the last question shown; 0 before the first.
+    int CoinsOfQuestionsShown() const;
+    void ShowLevelName();
 
     tw::Ref<gameplay> gameplay_;
     tw::Ref<MillionThemeHandler> ladder_;
@@ -246,4 +291,5 @@ private:
     TimerPhase timerPhase_ = TimerPhase::Counting;
     bool prizePaid_ = false;
     bool resultsOpened_ = false;
+    bool levelRecorded_ = false;
 };

@@ -1,5 +1,6 @@
-// The end of a match: the high-score check, the coin prize with the lucky-wheel offer that
-// triples it for a rewarded ad, the rating prompt, the end-of-match ad and the results panel.
+// The end of a match: the high-score check, the record of a won level, the coin prize with the
+// lucky-wheel offer that triples it for a rewarded ad, the rating prompt, the end-of-match ad
+// and the results panel.
 #include "ads/AdsController.h"
 #include "match/HighScore.h"
 #include "match/MatchLinks.h"
@@ -37,6 +38,8 @@ bool RewardedReady() {
 }  // namespace
 
 void gamemanagermain::ShowGamoverLoadingPanel() {
+    if (Win)
+        RecordLevelWon();
     gameplay* questions = gameplay_.get();
     MillionThemeHandler* ladder = ladder_.get();
     HighScore* hs = questions ? questions->HS.get() : nullptr;
@@ -56,6 +59,8 @@ void gamemanagermain::GameOverLoadingPanel() {
         Show(InterstitialReady() ? questions->adPanel : questions->ReturnPanel, true);
     ++gamePlayedCount;
     matchlinks::StoreGamePlayedCount(gamePlayedCount);
+    if (Win)
+        RecordLevelWon();
     matchlinks::SaveProfile();
     MillionThemeHandler* ladder = ladder_.get();
     if (ladder && questions && ladder->currentPos >= 2 && questions->CheckResult() != 2)
@@ -87,15 +92,24 @@ void gamemanagermain::CheckRewardWheel() {
         Show(dimmingBackground, true);
         return;
     }
-    GameManager* manager = GameManager::Instance.get();
-    if (manager && InterstitialReady()) {
-        manager->adsWhilePlaying = false;
-        manager->isGameOverAd = true;
-        manager->adsShownAfterGameOver = true;
-        manager->ShowInterstitial();
+    if (GameManager::Instance && InterstitialReady()) {
+        ShowEndOfMatchAd();
         return;
     }
     GameOverPanelV1();
+}
+
+void gamemanagermain::ShowEndOfMatchAd() {
+    GameManager* manager = GameManager::Instance.get();
+    if (!manager)
+        return;
+    // With no advert to show, the ads controller goes on to the next scene: home, never this
+    // match again.
+    manager->nextLevel = "MainPage";
+    manager->adsWhilePlaying = false;
+    manager->isGameOverAd = true;
+    manager->adsShownAfterGameOver = true;
+    manager->ShowInterstitial();
 }
 
 void gamemanagermain::AddCoin() {
@@ -171,17 +185,4 @@ void gamemanagermain::FinalGemIncrease() {
         matchlinks::AddGems(NextLevel::TotalGemReward);
         matchlinks::SaveProfile();
     }
-}
-
-void gamemanagermain::AllquestionsSolved() {
-    showRatinPanel = true;
-    gamewon = true;
-    if (GameManager* manager = GameManager::Instance.get())
-        manager->adsWhilePlaying = false;
-    StartCoroutine(LeaveForHome());
-}
-
-tw::Routine gamemanagermain::LeaveForHome() {
-    co_await tw::Wait(kEndDelay);
-    Returnmenu();
 }

@@ -1,6 +1,5 @@
 // The results panel's buttons with their costs, the shortage panels, the rating prompt and the
 // coin count-up.
-#include "ads/AdsController.h"
 #include "match/MatchLinks.h"
 #include "match/MatchUi.h"
 #include "match/MillionThemeHandler.h"
@@ -10,6 +9,7 @@
 #include "player/PGameManager.h"
 #include "progression/NextLevel.h"
 #include "shell/GameManager.h"
+#include "shell/InAppReviewManager.h"
 #include "shell/SoundManager.h"
 
 namespace {
@@ -165,6 +165,7 @@ tw::Routine gamemanagermain::RatingReward() {
 
 void gamemanagermain::OnRateUsClicked() {
     Send("RateUsClicked");
+    InAppReviewManager::RateAppOnHolder();
     OpenResults("3");
 }
 
@@ -191,17 +192,6 @@ void gamemanagermain::RatingPanelCrossClicked() {
         Show(modeonegameUI, false);
         Show(coinPanel, false);
     }
-}
-
-void gamemanagermain::ShowAdOnGameOver() {
-    GameManager* manager = GameManager::Instance.get();
-    if (manager && manager->gac && manager->gac->IsInterstitialLoaded()) {
-        manager->isGameOverAd = true;
-        manager->adsShownAfterGameOver = true;
-        manager->ShowInterstitial();
-        return;
-    }
-    GameOverPanelV1();
 }
 
 tw::Routine gamemanagermain::coinAnim(int valueToAdd) {

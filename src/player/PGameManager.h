@@ -80,6 +80,8 @@ public:
     void UpdateMysteryBox(const MysteryBox& mb);
     // Hands experience points to the player-level bar of the scene; without one they are lost.
     void UpdateXp(int playerXP);
+    // The coin fly-out toward the coin counter alone, for coins paid some other way.
+    void CoinFlyOut();
 
     // --- level-button state ------------------------------------------------------------------
     SavingButtonDetails* LevelOptionBtnReturn(int id_no);

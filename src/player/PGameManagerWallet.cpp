@@ -13,6 +13,10 @@
 
 namespace {
 
+// The pieces of the fly-outs; they only size the effect.
+constexpr int kCoinFlyOutPieces = 20;
+constexpr int kGemFlyOutPieces = 10;
+
 // A balance never wraps around: it stops at the ends of its range.
 int32_t Added(int32_t balance, int64_t amount) {
     return static_cast<int32_t>(std::clamp<int64_t>(balance + amount,
@@ -49,6 +53,10 @@ void PGameManager::FlyOut(Currency currency, int displayAmount) {
     else
         effect->SetupGemAnim();
     effect->PlayAnim(displayAmount);
+}
+
+void PGameManager::CoinFlyOut() {
+    FlyOut(Currency::Coins, kCoinFlyOutPieces);
 }
 
 // Six equal steps 0.1 s apart after a one-second wait, then the remainder of the division.
@@ -108,7 +116,7 @@ void PGameManager::AddCoinCaller(int value, const std::string& place, bool plays
     if (value > 0)
         p->earnedCoins = Added(p->earnedCoins, value);
     if (playAnim)
-        FlyOut(Currency::Coins, 20);
+        FlyOut(Currency::Coins, kCoinFlyOutPieces);
     StartCoroutine(CountIn(Currency::Coins, value, place, playsound));
 }
 
@@ -118,7 +126,7 @@ void PGameManager::AddRemoveGems(int value, bool isAdd, bool playAnim) {
         return;
     if (isAdd) {
         if (playAnim)
-            FlyOut(Currency::Gems, 10);
+            FlyOut(Currency::Gems, kGemFlyOutPieces);
         StartCoroutine(CountIn(Currency::Gems, value, "", playAnim));
         return;
     }

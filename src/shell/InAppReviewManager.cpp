@@ -12,6 +12,14 @@ void InAppReviewManager::RateApp() {
     StartCoroutine(Review());
 }
 
+void InAppReviewManager::RateAppOnHolder() {
+    tw::GameObject* holder = tw::Find("inAppAndroid");
+    if (InAppReviewManager* review = holder ? holder->GetComponent<InAppReviewManager>() : nullptr)
+        review->RateApp();
+    else
+        tw::Debug::Log("No review manager on \"inAppAndroid\"");
+}
+
 // The waits look at the operations through plain pointers: the locals keep them alive, and
 // GCC 12 mishandles owning captures of a temporary awaited in a coroutine.
 tw::Routine InAppReviewManager::Review() {

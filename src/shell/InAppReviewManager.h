@@ -14,6 +14,8 @@ public:
     std::shared_ptr<tw::ReviewOperation> playReviewInfo;  // the ticket between request and launch
 
     void RateApp();
+    // RateApp on the component of the object "inAppAndroid"; logged when there is none.
+    static void RateAppOnHolder();
 
 protected:
     void Awake() override;

@@ -26,11 +26,7 @@ tw::Routine MainPageManager::ShareAtEndOfFrame() {
 }
 
 void MainPageManager::OnRateUsClicked() {
-    tw::GameObject* holder = tw::Find("inAppAndroid");
-    if (InAppReviewManager* review = holder ? holder->GetComponent<InAppReviewManager>() : nullptr)
-        review->RateApp();
-    else
-        tw::Debug::Log("No review manager on \"inAppAndroid\"");
+    InAppReviewManager::RateAppOnHolder();
 }
 
 void MainPageManager::OnPrivacyClicked() {

@@ -90,6 +90,8 @@ TEST(MatchDeck, AClassShortOfFourteenPlaysAWholeLadder) {
 TEST(MatchDeck, AMatchWithoutStatementsNeverShowsAQuestionAndGoesHome) {
     MatchWorld w(std::vector<Statements>{});
     w.TutorialDone();
+    // Already rated: the fallback end goes on to its advert, and with none ready, home.
+    w.profile->gameplayRated = true;
     w.OpenMatch(3);
     EXPECT_FALSE(w.questions().HasDeck());
     EXPECT_FALSE(w.Active("Canvas/LadderPanel/CountdownPanel"));
@@ -100,7 +102,7 @@ TEST(MatchDeck, AMatchWithoutStatementsNeverShowsAQuestionAndGoesHome) {
                 answerable = answerable || OptionsTakeTaps(w.questions());
             return w.world.ActiveScene().name == "MainPage";
         },
-        10);
+        15);
     EXPECT_TRUE(home);
     EXPECT_FALSE(answerable);
 }

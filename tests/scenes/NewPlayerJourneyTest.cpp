@@ -1,8 +1,7 @@
 // A new player's first session, from an empty data folder: start-up, the tutorial match, the
 // home screen, a level bought with gems, a higher stake, a paid level won, the next level
 // taken from the results panel, and a reset. Everything is played through the automation
-// script as a finger would; the one thing the match does not do yet, recording a won level
-// as completed, is done by LevelCompletedStandIn where the match is specified to do it.
+// script as a finger would.
 #include <gtest/gtest.h>
 
 #include "match/MatchAutomation.h"
@@ -49,17 +48,6 @@ void PlayToTheTop(HomeWorld& w, tw::ScriptRunner& script) {
             run("tap Canvas/LadderPanel/ContinuePanel");
         }
     }
-}
-
-// What the match controller does when a level is won: the level's bests and its record.
-void LevelCompletedStandIn(HomeWorld& w) {
-    ProfileInfo& p = w.Profile();
-    PGameManager& wallet = w.Wallet();
-    const int level = wallet.currentLevelNumber;
-    p.ChangeTotalLevelsUnlocked(level + 1);
-    p.ChangeScoreOfPlayer(level, 500);
-    p.ChangeHeartOfLevel(level, 3);
-    wallet.SaveGameDetails(1000 + level, 3, 500);
 }
 
 // From the climb's end to the results panel: the high-score notice closed, the lucky wheel
@@ -138,7 +126,6 @@ TEST(NewPlayerJourney, FromTheFirstStartThroughTwoLevelsToAReset) {
 
     // The tutorial match, won; back home from the results panel.
     PlayToTheTop(w, script);
-    LevelCompletedStandIn(w);
     ToTheResults(w, script);
     EXPECT_EQ(w.Profile().gamePlayedCount, 1);
     ASSERT_TRUE(script.Execute("tap Canvas/ResultsPanel/Card/HomeButton").ok);
@@ -183,7 +170,6 @@ TEST(NewPlayerJourney, FromTheFirstStartThroughTwoLevelsToAReset) {
     // Won, and on to the next level from the results panel: level 2 is locked, so its gems
     // are taken with its fee.
     PlayToTheTop(w, script);
-    LevelCompletedStandIn(w);
     ToTheResults(w, script);
     w.world.RunFor(2);  // the prizes are counted in
     const int cash = w.Profile().playerCash, gems = w.Profile().playerGem;

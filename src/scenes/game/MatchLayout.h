@@ -42,6 +42,10 @@ void BuildMatchPanels(tw::GameObject* canvas, MatchParts& parts);
 void BuildLifelinePanels(tw::GameObject* canvas, MatchParts& parts);
 // The end of the match: rematch, high score, lucky wheel, rating, results, shortages.
 void BuildResultPanels(tw::GameObject* canvas, MatchParts& parts);
+// The fallback end's level-won and resume panels, under the end-of-match panels.
+void BuildFallbackPanels(tw::GameObject* canvas, MatchParts& parts);
+// The screen fade, above everything else.
+void BuildScreenFader(tw::GameObject* canvas, MatchParts& parts);
 // The player's level, which right answers raise.
 void BuildPlayerLevelBar(tw::GameObject* canvas);
 

@@ -66,6 +66,8 @@ void BuildMatch(tw::GameObject* canvas) {
     BuildCelebration(canvas, parts);
     BuildMatchPanels(canvas, parts);
     BuildLifelinePanels(canvas, parts);
+    BuildFallbackPanels(canvas, parts);
     BuildResultPanels(canvas, parts);
     BuildPlayerLevelBar(canvas);
+    BuildScreenFader(canvas, parts);
 }

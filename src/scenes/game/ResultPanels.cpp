@@ -142,8 +142,8 @@ void BuildResults(tw::GameObject* canvas, MatchParts& parts) {
     gm->GameOverRewardBoxHolder = holder;
     gm->ResultText =
         Label("ResultText", card, {0, -260}, {900, 120}, "Better luck next time", 44)->gameObject();
-    q->RewardBoxDescription =
-        Label("Description", card, {0, -440}, {900, 70}, "Your reward", 36)->gameObject();
+    gm->resultHeading = Label("Description", card, {0, -440}, {900, 70}, "Your reward", 36);
+    q->RewardBoxDescription = gm->resultHeading->gameObject();
     q->skipBtn =
         TextButton(
             "SkipButton", card, {0, -600}, {400, 120}, "SKIP", "button_gold_normal",

@@ -1,10 +1,13 @@
 // Whole matches to their end: win with and without the lucky wheel, tie, loss with a rematch
-// or without, the gem prize of the full ladder, and the rating prompt; then the result panel's
-// tables: chest tiers, the last level, the next-level costs.
+// or without, the gem prize of the full ladder, the record of a won level, and the rating
+// prompt with the store's review; then the result panel's tables: chest tiers, the last
+// level, the next-level costs.
 #include "match/ChestTier.h"
 #include "match/MatchWorld.h"
 #include "platform/io/PlayerPrefs.h"
+#include "platform/services/StoreReview.h"
 #include "platform/services/ads/AdNetwork.h"
+#include "player/SaveManager.h"
 
 namespace {
 
@@ -213,6 +216,75 @@ TEST(MatchOutcome, TheRatePromptOpensAtEverySecondMatchAfterATieOrLossUntilAnswe
             EXPECT_TRUE(m.w.Active("Canvas/ResultsPanel"));
         }
     }
+}
+
+TEST(MatchOutcome, AWonMatchCompletesTheLevelOnceAndATieOrALossRecordsNothing) {
+    struct Case {
+        int opponent, right;
+        bool won;
+    };
+    for (const Case& c : {Case{2, 3, true}, Case{3, 3, false}, Case{6, 2, false}}) {
+        SCOPED_TRACE(std::to_string(c.opponent) + " " + std::to_string(c.right));
+        Outcome m(c.opponent);
+        SavingButtonDetails record;
+        record.id_no = 1001;
+        record.max_score = 500;
+        m.w.profile->levelOptions = {record};
+        m.Climb(c.right);
+        // A first score on the level opens the high-score notice: the record is made on the
+        // way in and not again when the notice closes.
+        std::string panel = m.NextPanel();
+        if (panel == "Canvas/RematchPanel") {
+            m.w.Run("tap Canvas/RematchPanel/Card/NoButton");
+            panel = m.NextPanel();
+        }
+        ASSERT_EQ(panel, "Canvas/ResultsPanel");
+        const ProfileInfo& p = *m.w.profile;
+        EXPECT_EQ(p.levelOptions[0].left_lives, c.won ? 3 : 0);
+        EXPECT_EQ(p.levelOptions[0].current_score, c.won ? 500 : 0);
+        EXPECT_EQ(p.totalLevelsUnlocked, c.won ? 1 : 0);
+        EXPECT_EQ(p.currentScoreofLevel[1] >= 50, c.won) << p.currentScoreofLevel[1];
+        const auto saved = SaveManager::LoadPlayerStat();
+        ASSERT_TRUE(saved);
+        EXPECT_EQ(saved->levelOptions[0].left_lives, c.won ? 3 : 0);
+        EXPECT_EQ(saved->totalLevelsUnlocked, c.won ? 1 : 0);
+    }
+}
+
+TEST(MatchOutcome, ClosingTheRatePromptShowsTheOutcomeAndTheAdvertWithoutEndingTheMatchAgain) {
+    Outcome m(1, 1, true);
+    m.Climb(1);
+    m.w.Run("tap Canvas/TryAgainPanel/Card/NoThanksButton");
+    ASSERT_EQ(m.NextPanel(), "Canvas/RatingPanel");
+    EXPECT_EQ(m.w.profile->gamePlayedCount, 2);
+    m.w.controller().gamemode = 2;  // no rewarded interstitial at once: the result view
+    m.w.Run("tap Canvas/RatingPanel/Card/CloseButton");
+    EXPECT_TRUE(m.w.Active("Canvas/LadderPanel/Header/TieRibbon"));
+    EXPECT_EQ(m.w.controller().resultHeading->text, "YOU FINISHED WITH");
+    ASSERT_TRUE(m.w.world.RunUntil(
+        [&] { return tw::AdNetwork::Showing() == tw::AdFormat::Interstitial; }, 6));
+    tw::AdNetwork::CloseShowing();
+    ASSERT_TRUE(m.w.world.RunUntil([&] { return m.w.Active("Canvas/ResultsPanel"); }, 3));
+    m.w.world.RunFor(5);
+    EXPECT_EQ(m.w.profile->gamePlayedCount, 2) << "the end of the match ran once";
+    EXPECT_FALSE(m.w.Active("Canvas/RatingPanel"));
+    EXPECT_FALSE(m.w.Active("Canvas/RematchPanel"));
+    EXPECT_EQ(m.Headline(), "TIE GAME");
+}
+
+TEST(MatchOutcome, TheRateButtonStartsTheStoresReviewOnceAndPaysTheRatingReward) {
+    tw::StoreReview::Reset();
+    Outcome m(6);
+    m.w.controller().ShowRatingPanel();
+    m.w.Run("tap Canvas/RatingPanel/Card/RateButton");
+    m.w.world.RunFor(1.5);
+    EXPECT_EQ(tw::StoreReview::Log(), (std::vector<std::string>{"request", "launch"}));
+    EXPECT_EQ(tw::PlayerPrefs::GetInt("RateUs", 0), 3);
+    EXPECT_TRUE(m.w.profile->gameplayRated);
+    EXPECT_EQ(m.w.profile->playerCash, 1500);
+    EXPECT_TRUE(m.w.Active("Canvas/ResultsPanel"));
+    EXPECT_FALSE(m.w.Active("Canvas/RatingPanel"));
+    tw::StoreReview::Reset();
 }
 
 TEST(MatchResult, ChestTiersAndTheLastLevel) {

@@ -28,6 +28,7 @@
 #include "progression/NextLevel.h"
 #include "scenes/SceneList.h"
 #include "shell/GameManager.h"
+#include "shell/InAppReviewManager.h"
 #include "support/TestWorld.h"
 
 // `count` statements of one class; statement i has its right option in slot i % 4.
@@ -101,6 +102,7 @@ public:
         profiles->ProfileLoaded();
         play = tw::NewObject("PGameManager")->AddComponent<PGameManager>();
         play->profile_info = profile;
+        tw::NewObject("inAppAndroid")->AddComponent<InAppReviewManager>();
     }
 
     // Every ad asked for from now on loads at once.

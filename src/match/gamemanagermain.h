@@ -1,7 +1,8 @@
-// The match controller of the game screen: initialises a match and retries a failed start,
-// runs the opening countdown and each question's 20-second timer (held while a panel covers
-// the match), offers the second chance after a wrong answer, shows the tutorial texts, plays
-// the match's sounds and leaves for home by the back button.
+// The match controller of the game screen: initialises a match and retries a failed start
+// (ending it through the fallback end when the retries run out), runs the opening countdown
+// and each question's 20-second timer (held while a panel covers the match), offers the
+// second chance after a wrong answer, shows the tutorial texts, plays the match's sounds and
+// leaves for home by the back button.
 #pragma once
 
 #include <array>

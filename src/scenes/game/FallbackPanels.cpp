@@ -26,7 +26,7 @@ void BuildHintsReward(tw::GameObject* canvas, gamemanagermain* gm) {
     tw::GameObject* panel = card->parent();
     Label("Title", card, {0, 470}, {880, 110}, "LEVEL COMPLETE!", 66, matchlook::kGold)->bold =
         true;
-    gm->levelNameLabel = Label("LevelName", card, {0, 360}, {880, 80}, "", 46);
+    gm->levelNameLabel = Label("LevelName", card, {0, 345}, {880, 130}, "", 44);
     tw::GameObject* hearts = tw::ui::MakeRect("Hearts", card, {0, 210}, {600, 160});
     for (int i = 0; i < 3; ++i)
         gm->successHearts.emplace_back(Picture("Heart" + std::to_string(i), hearts,

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 
+#include "BenchFolder.h"
 #include "Figures.h"
 #include "platform/engine/World.h"
 #include "platform/io/Paths.h"
@@ -20,22 +21,16 @@ namespace {
 
 // The start-up screen a few frames in, its bar part-way, in a data folder of its own.
 struct StartUpScreen {
-    std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                ("tarnwick-render-bench-" + std::to_string(::getpid()));
+    bench::BenchFolder dir{"render"};
     tw::World world;
     StartUpScreen() {
-        std::filesystem::create_directories(dir);
-        tw::Paths::SetDataFolder(dir.string());
+        tw::Paths::SetDataFolder(dir.path().string());
         tw::PlayerPrefs::Load();
         tw::EventSystem::Install(world);
         RegisterScenes(world);
         world.LoadScene("Loader");
         for (int i = 0; i < 10; ++i)
             world.Tick();
-    }
-    ~StartUpScreen() {
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
     }
 };
 

@@ -38,14 +38,12 @@ void BM_ColdStartToMainPage(benchmark::State& state) {
 BENCHMARK(BM_ColdStartToMainPage)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 const int registered[] = {
-    bench::Register({"headless cold start to MainPage, wall clock",
-                     "ms",
-                     "",
-                     [](const bench::Results& r) {
-                         auto t = r.Time("BM_ColdStartToMainPage/real_time");
-                         return t ? std::optional<double>(*t / 1e6) : std::nullopt;
-                     },
-                     {}}),
+    bench::Register(
+        {"headless cold start to MainPage, wall clock",
+         "ms",
+         "",
+         [](const bench::Results& r) { return r.Time("BM_ColdStartToMainPage/real_time", 1e6); },
+         {}}),
     bench::Register({"headless cold start to MainPage, game time",
                      "s",
                      "",

@@ -116,10 +116,7 @@ const int registered[] = {
     bench::Register({"match frame",
                      "us",
                      "",
-                     [](const bench::Results& r) {
-                         auto t = r.Time("BM_MatchQuestionFrame");
-                         return t ? std::optional<double>(*t / 1e3) : std::nullopt;
-                     },
+                     [](const bench::Results& r) { return r.Time("BM_MatchQuestionFrame", 1e3); },
                      {}}),
 };
 

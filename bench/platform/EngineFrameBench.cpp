@@ -117,18 +117,12 @@ const int registered[] = {
     bench::Register({"engine frame",
                      "us",
                      "",
-                     [](const bench::Results& r) {
-                         auto t = r.Time("BM_EngineFrame");
-                         return t ? std::optional<double>(*t / 1e3) : std::nullopt;
-                     },
+                     [](const bench::Results& r) { return r.Time("BM_EngineFrame", 1e3); },
                      {}}),
     bench::Register({"engine empty frame",
                      "us",
                      "",
-                     [](const bench::Results& r) {
-                         auto t = r.Time("BM_EngineEmptyFrame");
-                         return t ? std::optional<double>(*t / 1e3) : std::nullopt;
-                     },
+                     [](const bench::Results& r) { return r.Time("BM_EngineEmptyFrame", 1e3); },
                      {}}),
 };
 

@@ -111,11 +111,6 @@ void BM_SaveWithoutPicture(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveWithoutPicture)->Unit(benchmark::kMillisecond);
 
-std::optional<double> Millis(const bench::Results& r, const std::string& name) {
-    auto t = r.Time(name);
-    return t ? std::optional<double>(*t / 1e6) : std::nullopt;
-}
-
 const int registered[] = {
     bench::Register(
         {"profile save with a 1 MB picture / write and flush of as many bytes", "x", "at most 1.5",
@@ -126,12 +121,12 @@ const int registered[] = {
     bench::Register({"profile save with a 1 MB picture",
                      "ms",
                      "",
-                     [](const bench::Results& r) { return Millis(r, "BM_SaveWithPicture"); },
+                     [](const bench::Results& r) { return r.Time("BM_SaveWithPicture", 1e6); },
                      {}}),
     bench::Register({"profile save without a picture",
                      "ms",
                      "",
-                     [](const bench::Results& r) { return Millis(r, "BM_SaveWithoutPicture"); },
+                     [](const bench::Results& r) { return r.Time("BM_SaveWithoutPicture", 1e6); },
                      {}}),
 };
 

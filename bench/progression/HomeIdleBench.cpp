@@ -75,10 +75,7 @@ const int registered[] = {
     bench::Register({"idle home screen frame",
                      "us",
                      "",
-                     [](const bench::Results& r) {
-                         auto t = r.Time("BM_IdleHomeFrame");
-                         return t ? std::optional<double>(*t / 1e3) : std::nullopt;
-                     },
+                     [](const bench::Results& r) { return r.Time("BM_IdleHomeFrame", 1e3); },
                      {}}),
     bench::Register({"saves written by idle home screen frames", "", "0",
                      [](const bench::Results& r) { return r.Counter("BM_IdleHomeFrame", "saves"); },

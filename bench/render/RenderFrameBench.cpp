@@ -74,17 +74,11 @@ void BM_UiTreeCollect(benchmark::State& state) {
 }
 BENCHMARK(BM_UiTreeCollect);
 
-std::optional<double> Scaled(const bench::Results& r, const char* name, double divisor) {
-    auto t = r.Time(name);
-    return t ? std::optional<double>(*t / divisor) : std::nullopt;
-}
-
 const int registered[] = {
-    bench::Register(
-        {"start-up frame, software renderer, 1080 x 1920", "ms",
-         "at most 16.7 (one frame at 60 per second)",
-         [](const bench::Results& r) { return Scaled(r, "BM_RenderStartUpFrame", 1e6); },
-         [](double v) { return v <= 16.7; }}),
+    bench::Register({"start-up frame, software renderer, 1080 x 1920", "ms",
+                     "at most 16.7 (one frame at 60 per second)",
+                     [](const bench::Results& r) { return r.Time("BM_RenderStartUpFrame", 1e6); },
+                     [](double v) { return v <= 16.7; }}),
     bench::Register({"start-up frame / one full-screen fill",
                      "x",
                      "",
@@ -95,7 +89,7 @@ const int registered[] = {
     bench::Register({"renderer tree walk of the start-up screen, no pixels",
                      "us",
                      "",
-                     [](const bench::Results& r) { return Scaled(r, "BM_RenderTreeWalk", 1e3); },
+                     [](const bench::Results& r) { return r.Time("BM_RenderTreeWalk", 1e3); },
                      {}}),
     bench::Register(
         {"renderer tree walk / UiTree::Collect", "x", "at most 4",

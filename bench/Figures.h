@@ -15,6 +15,8 @@ struct Results {
     std::map<std::string, double> nanosPerIteration;
     std::map<std::string, double> counters;  // "benchmark/counter"
     std::optional<double> Time(const std::string& name) const;
+    // The time per iteration in a larger unit: 1e3 for microseconds, 1e6 for milliseconds.
+    std::optional<double> Time(const std::string& name, double nanosPerUnit) const;
     std::optional<double> Counter(const std::string& bench, const std::string& counter) const;
     // a / b when both were measured.
     std::optional<double> Ratio(const std::string& a, const std::string& b) const;

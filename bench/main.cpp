@@ -14,6 +14,11 @@ std::optional<double> Results::Time(const std::string& name) const {
     return it->second;
 }
 
+std::optional<double> Results::Time(const std::string& name, double nanosPerUnit) const {
+    auto t = Time(name);
+    return t ? std::optional<double>(*t / nanosPerUnit) : std::nullopt;
+}
+
 std::optional<double> Results::Counter(const std::string& bench, const std::string& counter) const {
     auto it = counters.find(bench + "/" + counter);
     if (it == counters.end())

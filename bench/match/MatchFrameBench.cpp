@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "BenchFolder.h"
 #include "Figures.h"
 #include "ads/AdsController.h"
 #include "content/AllLists.h"
@@ -43,15 +44,13 @@ std::vector<Statements> Catalogue() {
 // The objects of the whole run, made as start-up makes them, and the game screen opened on a
 // question past the opening countdown, in a scratch data folder removed afterwards.
 struct RunningMatch {
-    std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                ("tarnwick-match-bench-" + std::to_string(::getpid()));
+    bench::BenchFolder dir{"match"};
     tw::World world;
     gameplay* questions = nullptr;
     gamemanagermain* controller = nullptr;
 
     RunningMatch() {
-        std::filesystem::create_directories(dir);
-        tw::Paths::SetDataFolder(dir.string());
+        tw::Paths::SetDataFolder(dir.path().string());
         tw::PlayerPrefs::Load();
         tw::PlayerPrefs::SetInt("IsTutorialShown", 1);
         tw::PlayerPrefs::SetInt("IsTutorialShown1", 1);
@@ -78,10 +77,6 @@ struct RunningMatch {
         questions = tw::FindObjectOfType<gameplay>();
         controller = tw::FindObjectOfType<gamemanagermain>();
         world.RunUntil([&] { return OptionsTakeTaps(*questions); }, 10);
-    }
-    ~RunningMatch() {
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
     }
     // The same question again with its full 20 seconds, before the time runs out.
     void KeepQuestionOpen() {
@@ -121,10 +116,7 @@ const int registered[] = {
     bench::Register({"match frame",
                      "us",
                      "",
-                     [](const bench::Results& r) {
-                         auto t = r.Time("BM_MatchQuestionFrame");
-                         return t ? std::optional<double>(*t / 1e3) : std::nullopt;
-                     },
+                     [](const bench::Results& r) { return r.Time("BM_MatchQuestionFrame", 1e3); },
                      {}}),
 };
 

@@ -86,10 +86,15 @@ void BM_PlainLoop(benchmark::State& state) {
     std::vector<Plain> routines;
     for (int i = 0; i < kRoutines; ++i)
         routines.push_back(PlainLoop(items[i]));
+    // Every update is a call through the vtable, as the engine's are: hidden behind a member
+    // pointer the optimiser cannot see through, since it would otherwise inline the counter's
+    // body, which no loop over a scene's many component types can do.
+    void (Counter::*update)() = &Counter::Update;
+    benchmark::DoNotOptimize(update);
     double t = 0;
     for (auto _ : state) {
         for (auto* item : items)
-            item->Update();
+            (item->*update)();
         for (auto& r : routines)
             r.h.resume();
         t += 1 / 60.0;
@@ -112,18 +117,12 @@ const int registered[] = {
     bench::Register({"engine frame",
                      "us",
                      "",
-                     [](const bench::Results& r) {
-                         auto t = r.Time("BM_EngineFrame");
-                         return t ? std::optional<double>(*t / 1e3) : std::nullopt;
-                     },
+                     [](const bench::Results& r) { return r.Time("BM_EngineFrame", 1e3); },
                      {}}),
     bench::Register({"engine empty frame",
                      "us",
                      "",
-                     [](const bench::Results& r) {
-                         auto t = r.Time("BM_EngineEmptyFrame");
-                         return t ? std::optional<double>(*t / 1e3) : std::nullopt;
-                     },
+                     [](const bench::Results& r) { return r.Time("BM_EngineEmptyFrame", 1e3); },
                      {}}),
 };
 

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <filesystem>
 
+#include "BenchFolder.h"
 #include "Figures.h"
 #include "player/PlayerStatFormat.h"
 #include "player/SaveFile.h"
@@ -35,18 +36,6 @@ PlayerStat Profile(size_t pictureBytes) {
     return p;
 }
 
-// A scratch folder for one benchmark's files, removed afterwards.
-struct BenchFolder {
-    std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / ("tarnwick-bench-" + std::to_string(::getpid()));
-    BenchFolder() { std::filesystem::create_directories(dir); }
-    ~BenchFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
-    }
-    std::string File(const char* name) const { return (dir / name).string(); }
-};
-
 bool WriteAndFlush(const std::string& path, const std::string& bytes) {
     int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0)
@@ -58,7 +47,7 @@ bool WriteAndFlush(const std::string& path, const std::string& bytes) {
 
 void BM_SaveWithPicture(benchmark::State& state) {
     const PlayerStat p = Profile(1 << 20);
-    BenchFolder folder;
+    bench::BenchFolder folder("save");
     const std::string path = folder.File("version75.flags");
     for (auto _ : state)
         if (!WritePlayerStatFile(path, p))
@@ -69,7 +58,7 @@ BENCHMARK(BM_SaveWithPicture)->Unit(benchmark::kMillisecond);
 
 void BM_WriteAndFlushSameBytes(benchmark::State& state) {
     const std::string bytes = SerializePlayerStat(Profile(1 << 20));
-    BenchFolder folder;
+    bench::BenchFolder folder("save");
     const std::string path = folder.File("baseline.bin");
     for (auto _ : state)
         if (!WriteAndFlush(path, bytes))
@@ -84,7 +73,7 @@ void BM_SaveToWriteAndFlushRatio(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
     const PlayerStat p = Profile(1 << 20);
     const std::string bytes = SerializePlayerStat(p);
-    BenchFolder folder;
+    bench::BenchFolder folder("save");
     const std::string path = folder.File("version75.flags");
     const std::string baseline = folder.File("baseline.bin");
     Clock::duration save{}, plain{};
@@ -113,7 +102,7 @@ BENCHMARK(BM_SaveToWriteAndFlushRatio)
 
 void BM_SaveWithoutPicture(benchmark::State& state) {
     const PlayerStat p = Profile(0);
-    BenchFolder folder;
+    bench::BenchFolder folder("save");
     const std::string path = folder.File("version75.flags");
     for (auto _ : state)
         if (!WritePlayerStatFile(path, p))
@@ -121,11 +110,6 @@ void BM_SaveWithoutPicture(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * SerializePlayerStat(p).size());
 }
 BENCHMARK(BM_SaveWithoutPicture)->Unit(benchmark::kMillisecond);
-
-std::optional<double> Millis(const bench::Results& r, const std::string& name) {
-    auto t = r.Time(name);
-    return t ? std::optional<double>(*t / 1e6) : std::nullopt;
-}
 
 const int registered[] = {
     bench::Register(
@@ -137,12 +121,12 @@ const int registered[] = {
     bench::Register({"profile save with a 1 MB picture",
                      "ms",
                      "",
-                     [](const bench::Results& r) { return Millis(r, "BM_SaveWithPicture"); },
+                     [](const bench::Results& r) { return r.Time("BM_SaveWithPicture", 1e6); },
                      {}}),
     bench::Register({"profile save without a picture",
                      "ms",
                      "",
-                     [](const bench::Results& r) { return Millis(r, "BM_SaveWithoutPicture"); },
+                     [](const bench::Results& r) { return r.Time("BM_SaveWithoutPicture", 1e6); },
                      {}}),
 };
 

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <tuple>
 
+#include "BenchFolder.h"
 #include "Figures.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/World.h"
@@ -28,23 +29,9 @@ std::tuple<ino_t, time_t, long> SaveFileIdentity() {
     return {s.st_ino, s.st_mtim.tv_sec, s.st_mtim.tv_nsec};
 }
 
-// A data folder of the benchmark's own, removed afterwards.
-struct ScratchData {
-    std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                ("tarnwick-bench-home-" + std::to_string(::getpid()));
-    ScratchData() {
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        tw::Paths::SetDataFolder(dir.string());
-    }
-    ~ScratchData() {
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
-    }
-};
-
 void BM_IdleHomeFrame(benchmark::State& state) {
-    ScratchData scratch;
+    bench::BenchFolder scratch("home");
+    tw::Paths::SetDataFolder(scratch.path().string());
     tw::AppSettings::Reload();
     tw::PlayerPrefs::Load();
     tw::Random::InitState(7);
@@ -88,10 +75,7 @@ const int registered[] = {
     bench::Register({"idle home screen frame",
                      "us",
                      "",
-                     [](const bench::Results& r) {
-                         auto t = r.Time("BM_IdleHomeFrame");
-                         return t ? std::optional<double>(*t / 1e3) : std::nullopt;
-                     },
+                     [](const bench::Results& r) { return r.Time("BM_IdleHomeFrame", 1e3); },
                      {}}),
     bench::Register({"saves written by idle home screen frames", "", "0",
                      [](const bench::Results& r) { return r.Counter("BM_IdleHomeFrame", "saves"); },

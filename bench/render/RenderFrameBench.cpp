@@ -7,6 +7,7 @@
 
 #include <filesystem>
 
+#include "BenchFolder.h"
 #include "Figures.h"
 #include "platform/engine/World.h"
 #include "platform/io/Paths.h"
@@ -20,22 +21,16 @@ namespace {
 
 // The start-up screen a few frames in, its bar part-way, in a data folder of its own.
 struct StartUpScreen {
-    std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                ("tarnwick-render-bench-" + std::to_string(::getpid()));
+    bench::BenchFolder dir{"render"};
     tw::World world;
     StartUpScreen() {
-        std::filesystem::create_directories(dir);
-        tw::Paths::SetDataFolder(dir.string());
+        tw::Paths::SetDataFolder(dir.path().string());
         tw::PlayerPrefs::Load();
         tw::EventSystem::Install(world);
         RegisterScenes(world);
         world.LoadScene("Loader");
         for (int i = 0; i < 10; ++i)
             world.Tick();
-    }
-    ~StartUpScreen() {
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
     }
 };
 
@@ -79,17 +74,11 @@ void BM_UiTreeCollect(benchmark::State& state) {
 }
 BENCHMARK(BM_UiTreeCollect);
 
-std::optional<double> Scaled(const bench::Results& r, const char* name, double divisor) {
-    auto t = r.Time(name);
-    return t ? std::optional<double>(*t / divisor) : std::nullopt;
-}
-
 const int registered[] = {
-    bench::Register(
-        {"start-up frame, software renderer, 1080 x 1920", "ms",
-         "at most 16.7 (one frame at 60 per second)",
-         [](const bench::Results& r) { return Scaled(r, "BM_RenderStartUpFrame", 1e6); },
-         [](double v) { return v <= 16.7; }}),
+    bench::Register({"start-up frame, software renderer, 1080 x 1920", "ms",
+                     "at most 16.7 (one frame at 60 per second)",
+                     [](const bench::Results& r) { return r.Time("BM_RenderStartUpFrame", 1e6); },
+                     [](double v) { return v <= 16.7; }}),
     bench::Register({"start-up frame / one full-screen fill",
                      "x",
                      "",
@@ -100,7 +89,7 @@ const int registered[] = {
     bench::Register({"renderer tree walk of the start-up screen, no pixels",
                      "us",
                      "",
-                     [](const bench::Results& r) { return Scaled(r, "BM_RenderTreeWalk", 1e3); },
+                     [](const bench::Results& r) { return r.Time("BM_RenderTreeWalk", 1e3); },
                      {}}),
     bench::Register(
         {"renderer tree walk / UiTree::Collect", "x", "at most 4",

@@ -305,3 +305,22 @@ TEST(Lifelines, TheVoteBarsRiseFromEmptyToTheSharesThenTheStockIsStored) {
     }
     EXPECT_EQ(matchlinks::Lifelines().audienceVoteCount, 1);
 }
+
+TEST(Lifelines, EachAdvertButtonOffersOneMoreUseOfItsOwnLifeline) {
+    MatchWorld w;
+    w.TutorialDone();
+    w.FillAds();
+    w.OpenMatch(1);
+    w.UntilAnswerable();
+    ASSERT_TRUE(w.world.RunUntil([&] { return w.ads->IsRewardedAdLoaded(); }, 10));
+    const std::pair<const char*, int> buttons[] = {
+        {"FiftyFifty", 5}, {"ChangeQuestion", 6}, {"AudienceVote", 7}, {"Expert", 8}};
+    for (const auto& [name, adsId] : buttons) {
+        SCOPED_TRACE(name);
+        w.Run(std::string("tap Canvas/MatchScreen/LifelinePanel/") + name + "/MoreForAd");
+        EXPECT_TRUE(w.Active("Canvas/LifelineAdsPanel"));
+        EXPECT_EQ(w.controller().rewardedAdId, adsId);
+        w.Run("tap Canvas/LifelineAdsPanel/Card/NoButton");
+        EXPECT_FALSE(w.Active("Canvas/LifelineAdsPanel"));
+    }
+}

@@ -1,5 +1,6 @@
 // The lifelines' effects on the question on screen: answers removed, the audience's shares,
 // the paid hints.
+#include <string>
 #include <vector>
 
 #include "match/AudienceShares.h"
@@ -15,6 +16,10 @@ constexpr float kFadeSeconds = 1;
 constexpr double kBarDelay = 0.6;
 constexpr double kBarSeconds = 2;
 constexpr int kHintsPerQuestion = 3;
+
+std::string Percent(int share) {
+    return std::to_string(share) + "%";
+}
 
 }  // namespace
 
@@ -43,7 +48,7 @@ void gameplay::AudienceVote() {
     for (int i = 0; i < 4; ++i) {
         if (tw::Slider* bar = voteBars[i].get())
             bar->SetValue(0);
-        ShowOnLabel(voteText[i].get(), std::to_string(byButton[i]));
+        ShowOnLabel(voteText[i].get(), Percent(byButton[i]));
         StartCoroutine(AnimateVoteBar(i, byButton[i]));
     }
     if (gamemanagermain* gm = Controller()) {
@@ -54,14 +59,14 @@ void gameplay::AudienceVote() {
 
 tw::Routine gameplay::AnimateVoteBar(int bar, int share) {
     co_await tw::Wait(kBarDelay);
-    ShowOnLabel(voteText[bar].get(), std::to_string(share));
+    ShowOnLabel(voteText[bar].get(), Percent(share));
     const double start = tw::Time::time();
     for (;;) {
         const double elapsed = tw::Time::time() - start;
         const float t = static_cast<float>(std::min(elapsed, 1.0));
-        // The bar falls from beyond its end to its share over the first second.
+        // The bar rises from empty to its share over the first second, then rests.
         if (tw::Slider* slider = voteBars[bar].get())
-            slider->SetValue(2 + (share * 0.01f - 2) * t);
+            slider->SetValue(share * 0.01f * t);
         if (elapsed >= kBarSeconds)
             break;
         co_await tw::NextFrame();

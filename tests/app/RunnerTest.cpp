@@ -10,17 +10,22 @@
 #include <string>
 
 #include "platform/io/Files.h"
+#include "platform/io/Paths.h"
 
 namespace {
 
-// Runs the executable headless with a script on standard input; returns what it printed.
-std::string RunGame(const std::string& args, const std::string& script, int* status = nullptr) {
+// Runs the executable headless with a script on standard input, in `folder` when one is
+// given; returns what it printed.
+std::string RunGame(const std::string& args, const std::string& script, int* status = nullptr,
+                    const std::string& folder = "") {
     auto dir =
         std::filesystem::temp_directory_path() / ("tarnwick-run-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     std::string scriptPath = (dir / "script.txt").string();
     tw::Files::WriteAtomic(scriptPath, script);
     std::string cmd = std::string(TARNWICK_BINARY) + " --headless " + args + " < " + scriptPath;
+    if (!folder.empty())
+        cmd = "cd " + folder + " && " + cmd;
     std::string out;
     FILE* p = ::popen(cmd.c_str(), "r");
     char buf[4096];
@@ -68,6 +73,23 @@ TEST(Runner, TheAdsSdkStartsWithTheGameAndItsAdsLoad) {
                              "\"rewarded\":true", "\"NumberOfAppLaunches\":0"})
         EXPECT_NE(out.find(part), std::string::npos) << part;
     std::filesystem::remove_all(data);
+}
+
+TEST(Runner, TheMatchScreensScriptPlaysTwoMatchesThroughItsExpectations) {
+    auto dir =
+        std::filesystem::temp_directory_path() / ("tarnwick-screens-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    const std::string script = tw::Paths::AssetFolder() + "/scripts/match-screens.txt";
+    int status = -1;
+    std::string out =
+        RunGame("--seed 3 --data-dir " + (dir / "data").string() + " --script " + script, "",
+                &status, dir.string());
+    EXPECT_EQ(status, 0) << out;
+    for (const char* picture : {"match-1-opponent-search.png", "match-2-audience-vote.png",
+                                "match-3-expert.png", "match-4-results-won.png"})
+        EXPECT_TRUE(std::filesystem::is_regular_file(dir / picture)) << picture;
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 // The lifelines on the question on screen: the audience's shares and highlight, fifty-fifty,
-// the expert, the paid hints and their stocks.
+// the expert, the paid hints and their stocks, the marks on the options and the vote bars.
+#include <algorithm>
+#include <array>
+
 #include "match/AudienceShares.h"
 #include "match/MatchWorld.h"
 #include "platform/engine/Random.h"
@@ -23,6 +26,11 @@ struct LifelineMatch {
         w.UntilAnswerable();
     }
 };
+
+// The option button an indicator sits on: the marker's or label's parent's parent.
+tw::GameObject* OptionOf(const tw::Ref<tw::GameObject>& indicator) {
+    return indicator->parent()->parent();
+}
 
 }  // namespace
 
@@ -186,4 +194,133 @@ TEST(Lifelines, TheScreensButtonsShowTheStocksAndOpenTheirPanels) {
     EXPECT_FALSE(w.Active("Canvas/AudienceVotePanel"));
     w.world.RunFor(3);  // the stock is stored when the bars have filled
     EXPECT_EQ(w.profile->audienceVoteCount, 1);
+}
+
+TEST(Lifelines, TheIndicatorsMarkTheOptionsInTheSetOfTheGameMode) {
+    LifelineMatch m;
+    gamemanagermain& gm = m.w.controller();
+    gameplay& q = m.w.questions();
+    q.rightanswerbutton = 2;
+    struct Case {
+        int gamemode;
+        const std::vector<tw::Ref<tw::GameObject>>& experts;
+        const std::vector<tw::Ref<tw::GameObject>>& audience;
+        const std::vector<tw::Ref<tw::Image>>& backgrounds;
+        const std::vector<tw::Ref<tw::GameObject>>& otherAudience;
+    };
+    const Case cases[] = {
+        {1, gm.SecondModeExpert, gm.SecondModeAudience, gm.SecondModeAudienceBG,
+         gm.StatementModeAudience},
+        {2, gm.StatementModeExpert, gm.StatementModeAudience, gm.StatementModeAudienceBG,
+         gm.SecondModeAudience},
+    };
+    ASSERT_NE(gm.NotThisImage, nullptr);
+    ASSERT_NE(gm.MaxChanceColor, gm.NormalColor);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.gamemode);
+        ASSERT_EQ(c.experts.size(), 4u);
+        ASSERT_EQ(c.audience.size(), 4u);
+        ASSERT_EQ(c.backgrounds.size(), 4u);
+        gm.gamemode = c.gamemode;
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_FALSE(c.experts[i]->parent()->activeSelf()) << "hidden at start " << i;
+            EXPECT_FALSE(c.audience[i]->parent()->activeSelf()) << "hidden at start " << i;
+            EXPECT_EQ(OptionOf(c.experts[i]), q.FlagButtonMode3[i]->gameObject());
+            EXPECT_EQ(OptionOf(c.audience[i]), q.FlagButtonMode3[i]->gameObject());
+        }
+
+        // A clear vote for the right answer (80, 10, 6, 4) lights its pill alone.
+        gm.audienceVoteCount = 1;
+        tw::Random::Feed({1, 80, 5, 6});
+        gm.AudienceVote();
+        const char* shares[] = {"10%", "6%", "80%", "4%"};
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_TRUE(c.audience[i]->activeInHierarchy()) << i;
+            EXPECT_FALSE(c.otherAudience[i]->parent()->activeSelf()) << i;
+            EXPECT_EQ(c.audience[i]->GetComponent<tw::Text>()->text, shares[i]);
+            EXPECT_EQ(c.backgrounds[i]->color, i == 2 ? gm.MaxChanceColor : gm.NormalColor) << i;
+        }
+        gm.VoteConfirmClicked();
+        // A split vote (40, 2, 40, 18) lights none.
+        gm.AudienceVoteIndicator({40, 2, 40, 18});
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(c.backgrounds[i]->color, gm.NormalColor) << i;
+
+        // The sure expert puts their picture on the right answer; the vote's pills go.
+        gm.expertSuggestCount = 2;
+        tw::Random::Feed({3, 1});
+        gm.ShowExperts();
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_FALSE(c.audience[i]->activeInHierarchy()) << i;
+            EXPECT_EQ(c.experts[i]->activeInHierarchy(), i == 2) << i;
+        }
+        EXPECT_EQ(c.experts[2]->GetComponent<tw::Image>()->sprite, gm.ExpertImages[3]);
+        gm.ExpertNoConfirmClicked(gm.expertAnswerPanel.get());
+        // The unsure one rules out a wrong answer (the second of A, B, D) with its own mark.
+        tw::Random::Feed({0, 0, 1});
+        gm.ShowExperts();
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(c.experts[i]->activeInHierarchy(), i == 1) << i;
+        EXPECT_EQ(c.experts[1]->GetComponent<tw::Image>()->sprite, gm.NotThisImage);
+        gm.ExpertNoConfirmClicked(gm.expertAnswerPanel.get());
+
+        gm.AudienceVoteIndicator({10, 6, 80, 4});
+        gm.HideAllIndicator();
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_FALSE(c.experts[i]->activeInHierarchy()) << i;
+            EXPECT_FALSE(c.audience[i]->activeInHierarchy()) << i;
+        }
+    }
+}
+
+TEST(Lifelines, TheVoteBarsRiseFromEmptyToTheSharesThenTheStockIsStored) {
+    LifelineMatch m;
+    gamemanagermain& gm = m.w.controller();
+    gameplay& q = m.w.questions();
+    gm.audienceVoteCount = 2;
+    tw::Random::Feed({1, 80, 5, 6});
+    gm.AudienceVote();
+    std::array<float, 4> share{}, highest{};
+    for (int i = 0; i < 4; ++i) {
+        ASSERT_NE(q.voteBars[i].get(), nullptr);
+        EXPECT_EQ(q.voteBars[i]->direction, tw::Slider::Direction::BottomToTop);
+        EXPECT_EQ(q.voteBars[i]->value(), 0);
+        share[i] = std::stoi(q.voteText[i]->text) * 0.01f;
+    }
+    const int right = q.rightanswerbutton;
+    bool risingSeen = false;
+    m.w.world.RunUntil(
+        [&] {
+            for (int i = 0; i < 4; ++i)
+                highest[i] = std::max(highest[i], q.voteBars[i]->value());
+            const float v = q.voteBars[right]->value();
+            risingSeen |= v > 0.1f && v < share[right] - 0.1f;
+            return false;
+        },
+        3);
+    EXPECT_TRUE(risingSeen) << "the favourite's bar passes through the values below its share";
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_FLOAT_EQ(q.voteBars[i]->value(), share[i]) << i;
+        EXPECT_LE(highest[i], share[i] + 1e-6f) << "never above the share " << i;
+    }
+    EXPECT_EQ(matchlinks::Lifelines().audienceVoteCount, 1);
+}
+
+TEST(Lifelines, EachAdvertButtonOffersOneMoreUseOfItsOwnLifeline) {
+    MatchWorld w;
+    w.TutorialDone();
+    w.FillAds();
+    w.OpenMatch(1);
+    w.UntilAnswerable();
+    ASSERT_TRUE(w.world.RunUntil([&] { return w.ads->IsRewardedAdLoaded(); }, 10));
+    const std::pair<const char*, int> buttons[] = {
+        {"FiftyFifty", 5}, {"ChangeQuestion", 6}, {"AudienceVote", 7}, {"Expert", 8}};
+    for (const auto& [name, adsId] : buttons) {
+        SCOPED_TRACE(name);
+        w.Run(std::string("tap Canvas/MatchScreen/LifelinePanel/") + name + "/MoreForAd");
+        EXPECT_TRUE(w.Active("Canvas/LifelineAdsPanel"));
+        EXPECT_EQ(w.controller().rewardedAdId, adsId);
+        w.Run("tap Canvas/LifelineAdsPanel/Card/NoButton");
+        EXPECT_FALSE(w.Active("Canvas/LifelineAdsPanel"));
+    }
 }

@@ -222,8 +222,9 @@ TEST_F(AssetStep, EveryFamilyTheScenesNeedIsThere) {
         EXPECT_EQ(icon->group, kind == "package" ? "learnpack" : "language") << line;
     }
     EXPECT_GE(languages, 6u);
-    for (const char* name : {"badge_tick", "badge_cross", "marker_player", "marker_opponent",
-                             "rung", "rung_lit", "coin", "gem", "heart", "plane", "wheel"})
+    for (const char* name :
+         {"badge_tick", "badge_cross", "badge_not_this", "marker_player", "marker_opponent", "rung",
+          "rung_lit", "coin", "gem", "heart", "plane", "wheel"})
         EXPECT_NE(Find(name), nullptr) << name;
     // A chest and its lid share one canvas so they stack into the closed chest.
     for (const char* tier : {"gold", "silver", "bronze"}) {

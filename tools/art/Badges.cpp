@@ -1,5 +1,6 @@
-// Answer badges (a tick and a cross, so the result never rests on colour alone) and the
-// interface glyphs that sit on buttons: white shapes with the ink outline.
+// Answer badges (a tick and a cross, so the result never rests on colour alone), the expert's
+// "not this one" sign and the interface glyphs that sit on buttons: white shapes with the ink
+// outline.
 #include <cmath>
 
 #include "Generators.h"
@@ -30,6 +31,21 @@ void Badge(Catalog& catalog, const std::string& name, const Tone& tone, const Sh
     c.Fill(Translate(mark, {0, 3}), WithAlpha(tone.dark, 0.9f));
     c.Fill(mark, kWhite);
     catalog.Add({.group = "badge", .name = name, .file = "art/badges/" + name + ".png"}, c);
+}
+
+// The mark of an answer ruled out: the red ring and bar of a prohibition sign on a white
+// disc, unlike the wrong answer's cross.
+void NotThisBadge(Catalog& catalog) {
+    Canvas c(kPixels, kPixels);
+    const StyleScale k{1};
+    Sticker(c, Circle(kMid, 54), tones::kRed, k);
+    const Shape inner = Circle(kMid, 38);
+    c.Fill(inner, kWhite);
+    const Shape bar = Intersect(Segment({30, 30}, {98, 98}, 15), Grow(inner, 2));
+    c.Fill(Translate(bar, {0, 3}), WithAlpha(kRedDark, 0.5f));
+    c.Fill(bar, kRed);
+    catalog.Add(
+        {.group = "badge", .name = "badge_not_this", .file = "art/badges/badge_not_this.png"}, c);
 }
 
 // A glyph: layers of shapes over one ink outline, each with the style's rims, then flat
@@ -138,6 +154,7 @@ Shape Chevron() {
 void MakeBadges(Catalog& catalog) {
     Badge(catalog, "badge_tick", tones::kGreen, Tick());
     Badge(catalog, "badge_cross", tones::kRed, Cross());
+    NotThisBadge(catalog);
 
     Glyph(catalog, "icon_close", {{Cross()}});
     Glyph(catalog, "icon_back", {{Chevron()}});

@@ -1,5 +1,5 @@
 // Nine-slice interface pieces: panels, buttons in normal and pressed states, the four answer
-// options in each of their states, the tintable level card and progress bars.
+// options in each of their states, the tintable level card and disc, and progress bars.
 #include "Generators.h"
 #include "Tones.h"
 
@@ -80,6 +80,13 @@ void OptionLetter(Catalog& catalog) {
     catalog.Add({.group = "ui", .name = "option_letter", .file = "art/ui/option_letter.png"}, c);
 }
 
+// A plain white disc, tinted where it is placed (the back of the question timer).
+void Disc(Catalog& catalog) {
+    Canvas c(128, 128);
+    c.Fill(Circle({64, 64}, 62), kWhite);
+    catalog.Add({.group = "ui", .name = "disc", .file = "art/ui/disc.png"}, c);
+}
+
 // The level panel's card: white so that the level's colour tints it.
 void Card(Catalog& catalog) {
     Canvas c(192, 192);
@@ -143,6 +150,7 @@ void MakeInterface(Catalog& catalog) {
     Option(catalog, "wrong", kRed, kRedDark, kRedLight);
     Option(catalog, "disabled", Hex(0x27335A), Hex(0x1D2747), Hex(0x4A5678));
     OptionLetter(catalog);
+    Disc(catalog);
     Card(catalog);
     Bars(catalog);
 }

@@ -105,17 +105,18 @@ void Slider::Apply(float v, bool notify) {
 }
 
 void Slider::UpdateVisuals() {
-    float n = normalizedValue();
+    const float n = normalizedValue();
+    const bool rising = direction == Direction::BottomToTop;
     if (auto* fill = fillRect.get()) {
         fill->transform.anchorMin = {0, 0};
-        fill->transform.anchorMax = {n, 1};
+        fill->transform.anchorMax = rising ? Vec2{1, n} : Vec2{n, 1};
         fill->transform.sizeDelta = {0, 0};
         fill->transform.anchoredPosition = {};
     }
     if (auto* handle = handleRect.get()) {
-        handle->transform.anchorMin = {n, 0};
-        handle->transform.anchorMax = {n, 1};
-        handle->transform.anchoredPosition.x = 0;
+        handle->transform.anchorMin = rising ? Vec2{0, n} : Vec2{n, 0};
+        handle->transform.anchorMax = rising ? Vec2{1, n} : Vec2{n, 1};
+        (rising ? handle->transform.anchoredPosition.y : handle->transform.anchoredPosition.x) = 0;
     }
 }
 
@@ -126,9 +127,12 @@ void Slider::OnPointerDown(Vec2 p) {
 
 void Slider::OnDrag(Vec2 p) {
     Rect r = Layout::WorldRect(gameObject());
-    if (r.w <= 0)
+    const bool rising = direction == Direction::BottomToTop;
+    const float length = rising ? r.h : r.w;
+    if (length <= 0)
         return;
-    SetValue(minValue + (maxValue - minValue) * std::clamp((p.x - r.x) / r.w, 0.f, 1.f));
+    const float t = rising ? (p.y - r.y) / length : (p.x - r.x) / length;
+    SetValue(minValue + (maxValue - minValue) * std::clamp(t, 0.f, 1.f));
 }
 
 // --- Scrollbar --------------------------------------------------------------------------

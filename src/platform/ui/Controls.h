@@ -72,9 +72,13 @@ private:
 
 class Slider : public Selectable {
 public:
+    // Where the minimum lies: the left edge, or the bottom edge for a bar that rises.
+    enum class Direction { LeftToRight, BottomToTop };
+
     float minValue = 0, maxValue = 1;
     bool wholeNumbers = false;
-    Ref<GameObject> fillRect;    // stretched from the left edge to the value
+    Direction direction = Direction::LeftToRight;
+    Ref<GameObject> fillRect;    // stretched from the minimum's edge to the value
     Ref<GameObject> handleRect;  // placed at the value
     Signal<float> onValueChanged;
 

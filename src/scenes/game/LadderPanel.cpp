@@ -14,6 +14,8 @@ namespace {
 
 constexpr float kRungBottom = -536;
 constexpr float kRungStep = 72;
+// Below the lowest rung and clear of the banner advert at the bottom of the screen.
+constexpr float kUnderRungsY = -690;
 const tw::Vec2 kRungSize{760, 64};
 
 std::string DollarText(int value) {
@@ -106,7 +108,7 @@ void BuildHeader(tw::GameObject* panel, MatchParts& parts) {
 
 void BuildCountdown(tw::GameObject* panel, MatchParts& parts) {
     gamemanagermain* gm = parts.controller;
-    tw::Image* box = Picture("CountdownPanel", panel, {0, -800}, {940, 200}, "panel_dark",
+    tw::Image* box = Picture("CountdownPanel", panel, {0, kUnderRungsY}, {940, 200}, "panel_dark",
                              matchlook::kPanelDark);
     tw::Text* count = Label("CountdownText", box->gameObject(), {0, 36}, {880, 80},
                             "Game Starting in 3", 54, matchlook::kGold);
@@ -131,8 +133,8 @@ void BuildContinuePanel(tw::GameObject* panel, MatchParts& parts) {
         if (target)
             target->OnScreenClicked();
     });
-    tw::Text* tap =
-        Label("TapToContinue", cont, {0, -800}, {800, 80}, "Tap to continue", 48, matchlook::kGold);
+    tw::Text* tap = Label("TapToContinue", cont, {0, kUnderRungsY}, {800, 80}, "Tap to continue",
+                          48, matchlook::kGold);
     tap->bold = true;
     parts.controller->tapToContinue = tap->gameObject();
     ladder->continuePanel = cont;

@@ -32,18 +32,52 @@ tw::GameObject* Hidden(tw::GameObject* card) {
     return panel;
 }
 
-// A lifeline button with its count badge; returns the badge's label.
+// A lifeline button with its count badge and, given `onMore`, a small video button that
+// offers one more use for a rewarded advert; returns the badge's label.
 tw::Text* LifelineButton(tw::GameObject* strip, const std::string& name, float x,
                          const std::string& icon, std::function<void()> onClick,
-                         tw::Ref<tw::Button>& button) {
+                         tw::Ref<tw::Button>& button, std::function<void()> onMore = {}) {
     tw::Image* face = Picture(name, strip, {x, 0}, {150, 150}, icon, tw::Color::White());
     auto* b = face->gameObject()->AddComponent<tw::Button>();
     b->targetGraphic = face;
     b->onClick.Connect(face->gameObject(), std::move(onClick));
     button = b;
+    if (onMore) {
+        tw::Image* more = Picture("MoreForAd", face->gameObject(), {-52, -52}, {72, 72},
+                                  "icon_video", matchlook::kGold);
+        auto* offer = more->gameObject()->AddComponent<tw::Button>();
+        offer->targetGraphic = more;
+        offer->onClick.Connect(more->gameObject(), std::move(onMore));
+    }
     tw::Image* badge =
         Picture("Badge", face->gameObject(), {55, 55}, {60, 60}, "", matchlook::kGold);
     return Label("Count", badge->gameObject(), {0, 0}, {60, 60}, "0", 34, matchlook::kInk);
+}
+
+// The offer of one more use of a lifeline for an advert (5 to 8, as the ads controller reads
+// them).
+std::function<void()> MoreForAd(gamemanagermain* gm, int adsId) {
+    tw::Ref<gamemanagermain> target = gm;
+    return [target, adsId] {
+        if (target)
+            target->ShowDialogBoxForLifelineIncreaseAds(adsId);
+    };
+}
+
+// One bar of the audience vote: a track with a gold fill that rises from the bottom.
+tw::Slider* VoteBar(const std::string& name, tw::GameObject* card, tw::Vec2 pos) {
+    constexpr tw::Vec2 kSize{110, 400};
+    constexpr float kInset = 8;
+    tw::Image* track = Picture(name, card, pos, kSize, "bar_track", matchlook::kInk);
+    tw::GameObject* area = tw::ui::MakeFill("FillArea", track->gameObject());
+    area->transform.sizeDelta = {-2 * kInset, -2 * kInset};
+    tw::Image* fill = Picture("Fill", area, {0, 0}, kSize, "bar_fill_gold", matchlook::kGold);
+    auto* bar = track->gameObject()->AddComponent<tw::Slider>();
+    bar->interactable = false;
+    bar->direction = tw::Slider::Direction::BottomToTop;
+    bar->fillRect = fill->gameObject();
+    bar->SetValueWithoutNotify(0);
+    return bar;
 }
 
 }  // namespace
@@ -53,18 +87,18 @@ void BuildLifelinePanels(tw::GameObject* canvas, MatchParts& parts) {
     gameplay* q = parts.questions;
     tw::GameObject* strip = gm->lifelinePanel.get();
     if (strip) {
-        gm->fiftyAvailText =
-            LifelineButton(strip, "FiftyFifty", -400, "lifeline_fifty_fifty",
-                           Call(gm, &gamemanagermain::FiftyFifty), gm->fiftyFiftyBtn);
-        gm->shuffleAvailtext =
-            LifelineButton(strip, "ChangeQuestion", -200, "lifeline_change",
-                           Call(gm, &gamemanagermain::ShuffleQuestion), gm->shuffleBtn);
-        gm->AudienceAvailText =
-            LifelineButton(strip, "AudienceVote", 0, "lifeline_audience",
-                           Call(gm, &gamemanagermain::AudienceVote), gm->audienceVoteBtn);
-        gm->expertAvailText =
-            LifelineButton(strip, "Expert", 200, "lifeline_expert",
-                           Call(gm, &gamemanagermain::ShowExperts), gm->expertBtn);
+        gm->fiftyAvailText = LifelineButton(strip, "FiftyFifty", -400, "lifeline_fifty_fifty",
+                                            Call(gm, &gamemanagermain::FiftyFifty),
+                                            gm->fiftyFiftyBtn, MoreForAd(gm, 5));
+        gm->shuffleAvailtext = LifelineButton(strip, "ChangeQuestion", -200, "lifeline_change",
+                                              Call(gm, &gamemanagermain::ShuffleQuestion),
+                                              gm->shuffleBtn, MoreForAd(gm, 6));
+        gm->AudienceAvailText = LifelineButton(strip, "AudienceVote", 0, "lifeline_audience",
+                                               Call(gm, &gamemanagermain::AudienceVote),
+                                               gm->audienceVoteBtn, MoreForAd(gm, 7));
+        gm->expertAvailText = LifelineButton(strip, "Expert", 200, "lifeline_expert",
+                                             Call(gm, &gamemanagermain::ShowExperts), gm->expertBtn,
+                                             MoreForAd(gm, 8));
         tw::Ref<tw::Button> hints;
         LifelineButton(strip, "Hints", 400, "lifeline_hint",
                        Call(gm, &gamemanagermain::OpenHintsPanel), hints)
@@ -78,35 +112,45 @@ void BuildLifelinePanels(tw::GameObject* canvas, MatchParts& parts) {
     dim->SetActive(false);
     gm->dimmingBackground = dim;
 
-    tw::GameObject* card = matchkit::Dialog("AudienceVotePanel", canvas, {920, 700});
-    Label("Title", card, {0, 280}, {820, 90}, "The audience votes", 50, matchlook::kGold);
+    tw::GameObject* card = matchkit::Dialog("AudienceVotePanel", canvas, {920, 900});
+    // The dimming background shows with this panel; its own backdrop only holds the presses.
+    card->parent()->GetComponent<tw::Image>()->color.a = 0;
+    Label("Title", card, {0, 380}, {820, 90}, "The audience votes", 50, matchlook::kGold);
     const char* letters[] = {"A", "B", "C", "D"};
     for (int i = 0; i < 4; ++i) {
         const float x = -300.f + 200.f * i;
-        Label(std::string("Letter") + letters[i], card, {x, -220}, {120, 70}, letters[i], 44);
+        q->voteBars[i] = VoteBar(std::string("Bar") + letters[i], card, {x, 20});
+        Label(std::string("Letter") + letters[i], card, {x, -230}, {120, 70}, letters[i], 44);
         q->voteText[i] =
-            Label(std::string("Share") + letters[i], card, {x, 160}, {160, 70}, "", 40);
+            Label(std::string("Share") + letters[i], card, {x, 265}, {170, 70}, "", 44);
     }
-    TextButton("OkButton", card, {0, -300}, {300, 110}, "OK", "button_gold_normal",
+    TextButton("OkButton", card, {0, -360}, {300, 110}, "OK", "button_gold_normal",
                Call(gm, &gamemanagermain::VoteConfirmClicked));
     gm->audienceVotePanel = Hidden(card);
 
-    card = matchkit::Dialog("ExpertPanel", canvas, {920, 700});
-    gm->expertImage = Picture("Picture", card, {0, 190}, {220, 220}, "", tw::Color::White());
-    gm->expertNameText = Label("Name", card, {0, 40}, {820, 70}, "", 44, matchlook::kGold);
-    gm->expertSentenceText = Label("Sentence", card, {0, -60}, {820, 120}, "", 40);
-    gm->expertAnswerText = Label("Answer", card, {0, -170}, {200, 90}, "", 64, matchlook::kGold);
+    // Above the options and over a lighter backdrop, so that the expert's marker on an answer
+    // shows while the expert speaks.
+    card = matchkit::Dialog("ExpertPanel", canvas, {920, 640});
+    card->transform.anchoredPosition.y = 450;
+    card->parent()->GetComponent<tw::Image>()->color.a = 0.45f;
+    gm->expertImage = Picture("Picture", card, {0, 195}, {200, 200}, "", tw::Color::White());
+    gm->expertNameText = Label("Name", card, {0, 60}, {820, 70}, "", 44, matchlook::kGold);
+    // One line, the font shrinking to fit when the sentence is long.
+    gm->expertSentenceText = Label("Sentence", card, {0, -35}, {860, 64}, "", 40);
+    gm->expertAnswerText = Label("Answer", card, {0, -140}, {200, 90}, "", 64, matchlook::kGold);
     tw::GameObject* expertPanel = Hidden(card);
     tw::Ref<gamemanagermain> target = gm;
     tw::Ref<tw::GameObject> self = expertPanel;
-    TextButton("OkButton", card, {0, -280}, {300, 110}, "OK", "button_gold_normal", [target, self] {
+    TextButton("OkButton", card, {0, -255}, {300, 100}, "OK", "button_gold_normal", [target, self] {
         if (target)
             target->ExpertNoConfirmClicked(self.get());
     });
     gm->expertAnswerPanel = expertPanel;
     gm->ExpertName = {"Professor Atlas", "Captain Meridian", "Doctor Compass", "Madame Globe"};
-    for (const char* avatar : {"m1", "f1", "m2", "f2"})
+    // Avatars apart from the players' own defaults.
+    for (const char* avatar : {"m40", "f30", "m23", "f12"})
         gm->ExpertImages.push_back(art::Picture(avatar));
+    gm->NotThisImage = art::Picture("badge_not_this");
 
     card = matchkit::Dialog("LifelineAdsPanel", canvas, {920, 480});
     Label("Title", card, {0, 100}, {820, 140}, "Watch an advert for one more use?", 46);

@@ -33,6 +33,8 @@ struct MatchParts {
 };
 
 void BuildQuestionScreen(tw::GameObject* canvas, MatchParts& parts);
+// The expert's and the audience's marks on the question screen's options, both sets hidden.
+void BuildAnswerIndicators(MatchParts& parts);
 // Over the ladder too, so that its back button and counters stay in reach between questions.
 void BuildTopBar(tw::GameObject* canvas, MatchParts& parts);
 void BuildLadderPanel(tw::GameObject* canvas, MatchParts& parts);

@@ -60,6 +60,7 @@ void BuildMatch(tw::GameObject* canvas) {
     LoadClips(parts.controller, parts.data.clips);
 
     BuildQuestionScreen(canvas, parts);
+    BuildAnswerIndicators(parts);
     BuildPlane(parts.controller->modezerogameUI.get(), parts);
     BuildLadderPanel(canvas, parts);
     BuildTopBar(canvas, parts);

@@ -12,7 +12,11 @@ using matchkit::Picture;
 namespace {
 
 constexpr float kTimerRadius = 96;
-constexpr float kOptionStep = 158;
+constexpr float kOptionStep = 150;
+// The question box, the options and the lifeline strip stay clear of the banner advert at
+// the bottom (a sixth of the width high).
+constexpr float kQuestionY = 215;
+constexpr float kLifelinesY = -680;
 const char* const kLetters[] = {"A", "B", "C", "D"};
 
 }  // namespace
@@ -67,7 +71,7 @@ void BuildPlayers(tw::GameObject* panel, MatchParts& parts) {
 void BuildTimer(tw::GameObject* panel, MatchParts& parts) {
     gamemanagermain* gm = parts.controller;
     tw::GameObject* timer = tw::ui::MakeRect("Timer", panel, {0, 650}, {240, 240});
-    Picture("Dial", timer, {0, 0}, {170, 170}, "", matchlook::kPanelDark);
+    Picture("Dial", timer, {0, 0}, {170, 170}, "disc")->color = matchlook::kPanelDark;
     gm->timerObjects.clear();
     for (int i = 0; i < gamemanagermain::kTimerSegments; ++i) {
         // Clockwise from the top; the last segment goes first.
@@ -108,12 +112,12 @@ void BuildPrize(tw::GameObject* panel, MatchParts& parts) {
 
 void BuildOptions(tw::GameObject* panel, MatchParts& parts) {
     gameplay* q = parts.questions;
-    tw::GameObject* options = tw::ui::MakeRect("Options", panel, {0, -360}, {1000, 640});
+    tw::GameObject* options = tw::ui::MakeRect("Options", panel, {0, -265}, {1000, 600});
     q->flagbutton.clear();
     for (int i = 0; i < 4; ++i) {
         tw::Image* face =
-            Picture(std::string("Option") + kLetters[i], options, {0, 240 - kOptionStep * i},
-                    {980, 140}, "card", q->normalbuttoncolormode2);
+            Picture(std::string("Option") + kLetters[i], options, {0, 225 - kOptionStep * i},
+                    {980, 136}, "card", q->normalbuttoncolormode2);
         tw::GameObject* obj = face->gameObject();
         auto* button = obj->AddComponent<tw::Button>();
         button->targetGraphic = face;
@@ -124,7 +128,8 @@ void BuildOptions(tw::GameObject* panel, MatchParts& parts) {
         tw::Text* letterText =
             Label("Text", letter->gameObject(), {0, 0}, {80, 80}, kLetters[i], 44, matchlook::kInk);
         letterText->bold = true;
-        tw::Text* text = Label("Text", obj, {30, 4}, {760, 120}, "", 44);
+        // Clear of the letter on the left and of the marks on the right.
+        tw::Text* text = Label("Text", obj, {0, 4}, {700, 120}, "", 44);
         text->bold = true;
         tw::Image* tick = Picture("Tick", obj, {425, 4}, {88, 88}, "badge_tick", tw::Color{});
         tw::Image* cross = Picture("Cross", obj, {425, 4}, {88, 88}, "badge_cross", tw::Color{});
@@ -166,21 +171,21 @@ void BuildQuestionScreen(tw::GameObject* canvas, MatchParts& parts) {
     BuildTimeBar(panel, parts);
     BuildPrize(panel, parts);
 
-    tw::Image* box =
-        Picture("QuestionBox", panel, {0, 190}, {1000, 360}, "panel_dark", matchlook::kPanelDark);
-    tw::Text* question = Label("Question", box->gameObject(), {0, 0}, {920, 320}, "", 54);
+    tw::Image* box = Picture("QuestionBox", panel, {0, kQuestionY}, {1000, 290}, "panel_dark",
+                             matchlook::kPanelDark);
+    tw::Text* question = Label("Question", box->gameObject(), {0, 0}, {920, 250}, "", 54);
     question->bold = true;
     q->QuestionMode3 = question;
     BuildOptions(panel, parts);
 
     for (auto [name, x, target] : {std::tuple{"ParticleA", -320.f, &q->particlea},
                                    std::tuple{"ParticleB", 320.f, &q->particleb}}) {
-        auto* burst =
-            tw::ui::MakeRect(name, panel, {x, 190}, {200, 200})->AddComponent<tw::ParticleSystem>();
+        auto* burst = tw::ui::MakeRect(name, panel, {x, kQuestionY}, {200, 200})
+                          ->AddComponent<tw::ParticleSystem>();
         burst->duration = parts.data.particleSeconds;
         burst->color = matchlook::kGold;
         *target = burst;
     }
 
-    gm->lifelinePanel = tw::ui::MakeRect("LifelinePanel", screen, {0, -850}, {1000, 160});
+    gm->lifelinePanel = tw::ui::MakeRect("LifelinePanel", screen, {0, kLifelinesY}, {1000, 160});
 }

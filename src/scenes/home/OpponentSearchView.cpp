@@ -22,10 +22,11 @@ struct Card {
 Card PlayerCard(const std::string& name, tw::GameObject* parent, float x,
                 const std::string& frame) {
     tw::GameObject* holder = tw::ui::MakeRect(name, parent, {x, 80}, {420, 620});
-    tw::Image* ring = homekit::Picture("Frame", holder, {0, 80}, {380, 380}, frame);
-    tw::Image* picture = homekit::Picture("Picture", holder, {0, 80}, {320, 320}, "");
+    // Rings small enough to leave the "VS" between them clear.
+    tw::Image* ring = homekit::Picture("Frame", holder, {0, 80}, {340, 340}, frame);
+    tw::Image* picture = homekit::Picture("Picture", holder, {0, 80}, {286, 286}, "");
     picture->preserveAspect = true;
-    tw::GameObject* flagHolder = tw::ui::MakeRect("Flag", holder, {120, -60}, {130, 88});
+    tw::GameObject* flagHolder = tw::ui::MakeRect("Flag", holder, {110, -50}, {130, 88});
     tw::Image* flag = tw::ui::MakeImage("Picture", flagHolder, {}, {130, 88}, tw::Color::White());
     tw::Text* label = homekit::Label("Name", holder, {0, -170}, {420, 80}, "", 48);
     label->bold = true;
@@ -48,10 +49,10 @@ tw::GameObject* BuildOpponentSearch(const OpponentEditorData& data) {
     homekit::Label("Heading", panel, {0, 590}, {900, 70}, "Finding an opponent", 44,
                    homelook::kMuted);
 
-    Card player = PlayerCard("Player", panel, -260, "frame_player");
+    Card player = PlayerCard("Player", panel, -270, "frame_player");
     if (GameManager* manager = GameManager::Instance.get())
         player.name->text = manager->playerName;
-    Card opponent = PlayerCard("Opponent", panel, 260, "frame_opponent");
+    Card opponent = PlayerCard("Opponent", panel, 270, "frame_opponent");
     tw::Text* versus =
         homekit::Label("Versus", panel, {0, 160}, {200, 140}, "VS", 96, palette::kGold);
     versus->bold = true;

@@ -125,6 +125,16 @@ TEST_F(Ui, TogglesInAGroupAndSliders) {
     EXPECT_FLOAT_EQ(fill->transform.anchorMax.x, 0.25f);
     s->SetValue(7);
     EXPECT_FLOAT_EQ(s->value(), 1) << "clamped to the range";
+
+    // A bar that rises fills from the bottom edge and is dragged along its height.
+    s->direction = Slider::Direction::BottomToTop;
+    s->SetValue(0.4f);
+    EXPECT_FLOAT_EQ(fill->transform.anchorMax.x, 1);
+    EXPECT_FLOAT_EQ(fill->transform.anchorMax.y, 0.4f);
+    world.Tick();
+    const Rect r = Layout::WorldRect(obj);
+    s->OnDrag({r.x + r.w * 0.9f, r.y + r.h * 0.25f});
+    EXPECT_NEAR(s->value(), 0.25f, 1e-4f);
 }
 
 TEST_F(Ui, ScalerMatchesWidthAndHeightInLogSpace) {

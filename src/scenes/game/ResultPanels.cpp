@@ -119,7 +119,8 @@ void BuildResults(tw::GameObject* canvas, MatchParts& parts) {
         const float x = player ? -250.f : 250.f;
         tw::GameObject* side =
             tw::ui::MakeRect(player ? "Player" : "Opponent", card, {x, 330}, {400, 420});
-        tw::Image* glow = Picture("Glow", side, {0, 40}, {300, 300}, "", matchlook::kGold);
+        tw::Image* glow = Picture("Glow", side, {0, 40}, {320, 320}, "disc", matchlook::kGold);
+        glow->color = matchlook::kGold;
         tw::Image* picture = Picture("Picture", side, {0, 40}, {260, 260}, "", tw::Color::White());
         tw::Text* name = Label("Name", side, {0, -160}, {380, 70}, "", 40);
         (player ? q->playerGlow : q->opponentGlow) = glow->gameObject();
@@ -134,9 +135,10 @@ void BuildResults(tw::GameObject* canvas, MatchParts& parts) {
     q->GemRewardText = Label("Gems", rewards, {220, 0}, {200, 80}, "0", 48);
     q->coinRewards = rewards;
     tw::GameObject* holder = tw::ui::MakeRect("RewardBox", card, {0, -260}, {400, 300});
-    q->boxReward = Picture("Chest", holder, {0, 0}, {260, 220}, "chest_bronze", tw::Color::White());
+    q->boxReward = Picture("Chest", holder, {0, 0}, {260, 260}, "chest_bronze", tw::Color::White());
+    // Body and lid are drawn on canvases of one size: stacked, they make the closed chest.
     q->boxRewardLid =
-        Picture("Lid", holder, {0, 80}, {260, 120}, "chest_bronze_lid", tw::Color::White());
+        Picture("Lid", holder, {0, 0}, {260, 260}, "chest_bronze_lid", tw::Color::White());
     q->boxRewardTxt = Label("Count", holder, {160, -90}, {120, 70}, "x1", 44);
     matchkit::PopOnStart(holder);
     gm->GameOverRewardBoxHolder = holder;
@@ -151,17 +153,17 @@ void BuildResults(tw::GameObject* canvas, MatchParts& parts) {
             ->gameObject();
     q->returnBtn =
         TextButton(
-            "HomeButton", card, {-300, -600}, {280, 120}, "HOME", "button_gold_normal",
+            "HomeButton", card, {-235, -600}, {280, 120}, "HOME", "button_gold_normal",
             Bind(parts, [](gamemanagermain& c, gameplay&) { c.OnGameOverPanelButtonsClick(0); }))
             ->gameObject();
     q->playBtn =
         TextButton(
-            "PlayAgainButton", card, {100, -600}, {420, 120}, "PLAY AGAIN", "button_gold_normal",
+            "PlayAgainButton", card, {165, -600}, {420, 120}, "PLAY AGAIN", "button_gold_normal",
             Bind(parts, [](gamemanagermain& c, gameplay&) { c.OnGameOverPanelButtonsClick(1); }))
             ->gameObject();
     q->playNextBtn =
         TextButton(
-            "NextLevelButton", card, {100, -600}, {420, 120}, "NEXT LEVEL", "button_gold_normal",
+            "NextLevelButton", card, {165, -600}, {420, 120}, "NEXT LEVEL", "button_gold_normal",
             Bind(parts, [](gamemanagermain& c, gameplay&) { c.OnGameOverPanelButtonsClick(2); }))
             ->gameObject();
     for (auto* outcome : {&q->YouWinAnimation, &q->TieAnimation, &q->YouLoseAnimation}) {

@@ -87,6 +87,14 @@ void Disc(Catalog& catalog) {
     catalog.Add({.group = "ui", .name = "disc", .file = "art/ui/disc.png"}, c);
 }
 
+// A see-through night veil stretched over the whole screen behind a notice: drawn white-tinted
+// as it is, it dims what lies beneath without hiding it.
+void Veil(Catalog& catalog) {
+    Canvas c(8, 8);
+    c.Fill(RoundRect(c.Bounds(), 0), WithAlpha(kNight0, 0.78f));
+    catalog.Add({.group = "ui", .name = "veil", .file = "art/ui/veil.png"}, c);
+}
+
 // The level panel's card: white so that the level's colour tints it.
 void Card(Catalog& catalog) {
     Canvas c(192, 192);
@@ -151,6 +159,7 @@ void MakeInterface(Catalog& catalog) {
     Option(catalog, "disabled", Hex(0x27335A), Hex(0x1D2747), Hex(0x4A5678));
     OptionLetter(catalog);
     Disc(catalog);
+    Veil(catalog);
     Card(catalog);
     Bars(catalog);
 }

@@ -2,6 +2,7 @@
 // with its level number and filling bar, over a backdrop that holds taps while it shows.
 #include "platform/engine/Tween.h"
 #include "player/PlayerLevelManager.h"
+#include "scenes/Art.h"
 #include "scenes/game/MatchLayout.h"
 
 using matchkit::Label;
@@ -10,7 +11,9 @@ using matchkit::Picture;
 void BuildPlayerLevelBar(tw::GameObject* canvas) {
     tw::GameObject* root = tw::ui::MakeFill("PlayerLevel", canvas);
     auto* manager = root->AddComponent<PlayerLevelManager>();
+    // The manager shows the backdrop by tinting it white: its picture is the veil that dims.
     tw::Image* backdrop = root->AddComponent<tw::Image>();
+    art::Apply(backdrop, "veil");
     backdrop->color = tw::Color::Clear();
     backdrop->raycastTarget = false;
     manager->backGround = backdrop;

@@ -144,6 +144,8 @@ void BuildResults(tw::GameObject* canvas, MatchParts& parts) {
     gm->GameOverRewardBoxHolder = holder;
     gm->ResultText =
         Label("ResultText", card, {0, -260}, {900, 120}, "Better luck next time", 44)->gameObject();
+    // Shown by the outcome animation for a tie or a loss, once the level-up notice has gone.
+    gm->ResultText->SetActive(false);
     gm->resultHeading = Label("Description", card, {0, -440}, {900, 70}, "Your reward", 36);
     q->RewardBoxDescription = gm->resultHeading->gameObject();
     q->skipBtn =

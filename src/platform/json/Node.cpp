@@ -60,7 +60,7 @@ size_t Node::Size() const {
     char t = Tag();
     if (t != '[' && t != '{')
         return 0;
-    size_t n = (tape_[index_] >> 32) & 0xFFFFFF;
+    size_t n = (word_ >> 32) & 0xFFFFFF;
     if (n < 0xFFFFFF)
         return n;
     n = 0;

@@ -79,10 +79,7 @@ public:
     TW_JSON_INLINE std::string_view GetString() const {
         if (Tag() != '"')
             return {};
-        const uint8_t* at = strings_ + (tape_[index_] & 0x00FFFFFFFFFFFFFFull);
-        uint32_t length;
-        std::memcpy(&length, at, sizeof length);
-        return {reinterpret_cast<const char*>(at + sizeof length), length};
+        return StringAt(strings_, word_);
     }
     // Elements of an array or members of an object, else 0.
     size_t Size() const;
@@ -92,9 +89,8 @@ public:
     class MemberCursor {
     public:
         TW_JSON_INLINE bool done() const { return i_ >= end_; }
-        TW_JSON_INLINE std::string_view key() const {
-            return Node(tape_, strings_, i_).GetString();
-        }
+        // Keys are always strings.
+        TW_JSON_INLINE std::string_view key() const { return StringAt(strings_, tape_[i_]); }
         TW_JSON_INLINE Node value() const { return Node(tape_, strings_, i_ + 1); }
         TW_JSON_INLINE void next() { i_ = After(tape_, i_ + 1); }
 
@@ -109,7 +105,7 @@ public:
     TW_JSON_INLINE MemberCursor Members() const {
         if (Tag() != '{')
             return {tape_, strings_, 0, 0};
-        return {tape_, strings_, index_ + 1, static_cast<uint32_t>(tape_[index_]) - size_t{1}};
+        return {tape_, strings_, index_ + 1, static_cast<uint32_t>(word_) - size_t{1}};
     }
 
     // f(Node) for each element of an array, in document order.
@@ -117,7 +113,7 @@ public:
     void ForEachElement(F&& f) const {
         if (Tag() != '[')
             return;
-        const size_t end = static_cast<uint32_t>(tape_[index_]) - size_t{1};
+        const size_t end = static_cast<uint32_t>(word_) - size_t{1};
         for (size_t i = index_ + 1; i < end; i = After(tape_, i))
             f(Node(tape_, strings_, i));
     }
@@ -130,10 +126,17 @@ public:
 
 private:
     friend class Document;
-    Node(const uint64_t* tape, const uint8_t* strings, size_t index)
-        : tape_(tape), strings_(strings), index_(index) {}
+    TW_JSON_INLINE Node(const uint64_t* tape, const uint8_t* strings, size_t index)
+        : tape_(tape), strings_(strings), index_(index), word_(tape[index]) {}
 
-    TW_JSON_INLINE char Tag() const { return tape_ ? static_cast<char>(tape_[index_] >> 56) : 'n'; }
+    TW_JSON_INLINE char Tag() const { return static_cast<char>(word_ >> 56); }
+    // The string a tape word of type '"' points to: a 32-bit length, then the bytes.
+    TW_JSON_INLINE static std::string_view StringAt(const uint8_t* strings, uint64_t word) {
+        const uint8_t* at = strings + (word & 0x00FFFFFFFFFFFFFFull);
+        uint32_t length;
+        std::memcpy(&length, at, sizeof length);
+        return {reinterpret_cast<const char*>(at + sizeof length), length};
+    }
     template <class T>
     TW_JSON_INLINE T Next() const {
         T v;
@@ -152,6 +155,7 @@ private:
     const uint64_t* tape_ = nullptr;  // none for a node of no document: reads as null
     const uint8_t* strings_ = nullptr;
     size_t index_ = 0;
+    uint64_t word_ = uint64_t{'n'} << 56;  // tape_[index_], read once
 };
 
 // One parse of a text. Each thread keeps one parser's buffers for reuse: a document borrows

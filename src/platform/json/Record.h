@@ -136,6 +136,33 @@ struct RecordTable {
     static constexpr std::array<Reader, N> readers = Readers(std::make_index_sequence<N>{});
 };
 
+template <class W>
+TW_JSON_INLINE W LoadWord(const char* at) {
+    W w;
+    std::memcpy(&w, at, sizeof w);
+    return w;
+}
+
+// Whether the N bytes at `a` equal those at `b` (a field name, known when compiling): a few
+// word compares, overlapping at the end, in place of a call to memcmp.
+template <size_t N>
+TW_JSON_INLINE bool SameBytes(const char* a, const char* b) {
+    if constexpr (N >= 8) {
+        uint64_t differ = LoadWord<uint64_t>(a + N - 8) ^ LoadWord<uint64_t>(b + N - 8);
+        for (size_t i = 0; i + 8 < N; i += 8)
+            differ |= LoadWord<uint64_t>(a + i) ^ LoadWord<uint64_t>(b + i);
+        return differ == 0;
+    } else if constexpr (N >= 4) {
+        return ((LoadWord<uint32_t>(a) ^ LoadWord<uint32_t>(b)) |
+                (LoadWord<uint32_t>(a + N - 4) ^ LoadWord<uint32_t>(b + N - 4))) == 0;
+    } else if constexpr (N >= 2) {
+        return ((LoadWord<uint16_t>(a) ^ LoadWord<uint16_t>(b)) |
+                (LoadWord<uint16_t>(a + N - 2) ^ LoadWord<uint16_t>(b + N - 2))) == 0;
+    } else {
+        return N == 0 || a[0] == b[0];
+    }
+}
+
 // The member under the cursor when it is field I: read it and move on.
 template <class T, size_t I>
 TW_JSON_INLINE bool ReadIfNext(Node::MemberCursor& m, T& out, Status& status) {
@@ -144,7 +171,7 @@ TW_JSON_INLINE bool ReadIfNext(Node::MemberCursor& m, T& out, Status& status) {
     if (m.done())
         return false;
     std::string_view key = m.key();
-    if (key.size() != length || std::memcmp(key.data(), field.name.data(), length) != 0)
+    if (key.size() != length || !SameBytes<length>(key.data(), field.name.data()))
         return false;
     ReadMember(m.value(), out.*(field.member), field.name, status);
     m.next();

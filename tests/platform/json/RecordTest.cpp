@@ -36,6 +36,20 @@ struct Outer {
 TW_JSON_FIELDS(Outer, flag, count, ratio, big, text, items, maybe, shared, tags, shade, small, wide,
                extra)
 
+// Field names of the lengths that keys are compared in different ways.
+struct Spelled {
+    int x = 0;
+    int ab = 0;
+    int abcd = 0;
+    int abcdefg = 0;
+    int abcdefgh = 0;
+    int abcdefghijk = 0;
+    int abcdefghijklmnop = 0;
+    int abcdefghijklmnopqrstu = 0;
+};
+TW_JSON_FIELDS(Spelled, x, ab, abcd, abcdefg, abcdefgh, abcdefghijk, abcdefghijklmnop,
+               abcdefghijklmnopqrstu)
+
 }  // namespace recordtest
 
 using recordtest::Inner;
@@ -59,6 +73,38 @@ TEST(JsonRecord, ReadsByNameKeepsDefaultsAndIgnoresUnknownKeys) {
     EXPECT_EQ(o.tags, (std::vector<std::string>{"z", "a"}));
     EXPECT_EQ(o.shade, recordtest::Shade::Dark);
     EXPECT_EQ(o.extra.Dump(), R"({"k":[1,2]})");
+}
+
+TEST(JsonRecord, AKeyOneLetterOffItsFieldIsUnknownWhereverTheLetterIs) {
+    const std::vector<std::string> names = {"x",
+                                            "ab",
+                                            "abcd",
+                                            "abcdefg",
+                                            "abcdefgh",
+                                            "abcdefghijk",
+                                            "abcdefghijklmnop",
+                                            "abcdefghijklmnopqrstu"};
+    std::string inOrder = "{";
+    for (size_t f = 0; f < names.size(); ++f) {
+        // The fields before it are read in declared order, so the key is tried against the
+        // field it nearly spells first.
+        for (size_t k = 0; k < names[f].size(); ++k) {
+            std::string wrong = names[f];
+            wrong[k] = 'Z';
+            std::string text = inOrder + "\"" + wrong + "\":5}";
+            recordtest::Spelled s;
+            ASSERT_TRUE(json::Read(text, s).ok()) << text;
+            EXPECT_EQ(*json::FieldByName<int>(s, names[f]), 0) << text;
+            if (f > 0) {
+                EXPECT_EQ(*json::FieldByName<int>(s, names[f - 1]), 1) << text;
+            }
+        }
+        inOrder += "\"" + names[f] + "\":1,";
+    }
+    recordtest::Spelled all;
+    ASSERT_TRUE(json::Read(inOrder + "\"x\":2}", all).ok());
+    EXPECT_EQ(all.x, 2);
+    EXPECT_EQ(all.abcdefghijklmnopqrstu, 1);
 }
 
 TEST(JsonRecord, LaterDuplicateWinsAndNullKeepsDefault) {

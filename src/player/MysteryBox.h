@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/json/Fields.h"
+
 struct MysteryBox {
     // Local wall-clock times as text in the device culture's general date-and-time pattern.
     std::string receiveTime;
@@ -17,3 +19,5 @@ struct MysteryBox {
 
     bool operator==(const MysteryBox&) const = default;
 };
+TW_JSON_FIELDS(MysteryBox, receiveTime, startTime, endTime, openTimeInHours, boxLvl, isOpening,
+               isFinished, ChestType)

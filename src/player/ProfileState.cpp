@@ -1,5 +1,6 @@
 #include "player/ProfileState.h"
 
+#include "platform/json/Record.h"
 #include "platform/json/Writer.h"
 #include "player/PGameManager.h"
 #include "player/ProfileInfo.h"
@@ -59,19 +60,8 @@ std::string ProfileStateJson(const ProfileInfo& p) {
     w.Key("current_Language").String(p.current_Language);
     w.Key("first_load").Bool(p.first_load);
     w.Key("gameplayRated").Bool(p.gameplayRated);
-    w.Key("levelOptions").BeginArray();
-    for (const SavingButtonDetails& b : p.levelOptions) {
-        w.BeginObject();
-        w.Key("name").String(b.name);
-        w.Key("id_no").Int(b.id_no);
-        w.Key("left_lives").Int(b.left_lives);
-        w.Key("current_score").Int(b.current_score);
-        w.Key("max_score").Int(b.max_score);
-        w.Key("unlocked").Bool(b.unlocked);
-        w.Key("brought").Bool(b.brought);
-        w.EndObject();
-    }
-    w.EndArray();
+    w.Key("levelOptions");
+    tw::json::WriteValue(w, p.levelOptions);
     Texts(w, "completed_achievements", p.completed_achievements);
     Numbers(w, "heartRemainingOfLevel", p.heartRemainingOfLevel);
     Numbers(w, "currentScoreofLevel", p.currentScoreofLevel);
@@ -85,20 +75,8 @@ std::string ProfileStateJson(const ProfileInfo& p) {
     w.Key("expertSuggestCount").Int(p.expertSuggestCount);
     w.Key("expertsUnlocked").Int(p.expertsUnlocked);
     w.Key("mysteryBoxCount").Int(p.mysteryBoxCount);
-    w.Key("mysteryBoxList").BeginArray();
-    for (const MysteryBox& b : p.mysteryBoxList) {
-        w.BeginObject();
-        w.Key("receiveTime").String(b.receiveTime);
-        w.Key("startTime").String(b.startTime);
-        w.Key("endTime").String(b.endTime);
-        w.Key("openTimeInHours").Int(b.openTimeInHours);
-        w.Key("boxLvl").String(b.boxLvl);
-        w.Key("isOpening").Bool(b.isOpening);
-        w.Key("isFinished").Bool(b.isFinished);
-        w.Key("ChestType").Int(b.ChestType);
-        w.EndObject();
-    }
-    w.EndArray();
+    w.Key("mysteryBoxList");
+    tw::json::WriteValue(w, p.mysteryBoxList);
     w.Key("picture_uploaded").String(p.picture_uploaded);
     w.Key("prevProfileBytes").UInt(p.prevProfile.size());
     w.EndObject();

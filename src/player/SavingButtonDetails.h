@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/json/Fields.h"
+
 struct SavingButtonDetails {
     std::string name;
     int32_t id_no = 0;
@@ -15,3 +17,5 @@ struct SavingButtonDetails {
 
     bool operator==(const SavingButtonDetails&) const = default;
 };
+TW_JSON_FIELDS(SavingButtonDetails, name, id_no, left_lives, current_score, max_score, unlocked,
+               brought)

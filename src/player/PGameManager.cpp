@@ -115,24 +115,30 @@ void PGameManager::LoadGame() {
     SelectEnglish();
 }
 
+// What a first launch and a reset give alike: level 1, the starting wallet from the content
+// settings, no points, today's rank, no spins, sound on.
+void PGameManager::StartingPlay(ProfileInfo& p) const {
+    const Settings* settings = ContentSettings();
+    p.playerLevel = 1;
+    p.prevLevel = 1;
+    p.playerCash = settings ? settings->startCoinsAmount : 0;
+    p.playerGem = settings ? settings->startGemsAmount : 0;
+    p.playerXP = 0;
+    p.playerRank = PlayersToday();
+    p.prevRank = PlayersToday();
+    p.todays_spins = 0;
+    p.musicAudio = 1;
+    p.gameAudio = 1;
+}
+
 void PGameManager::LoadFirst() {
     tw::PlayerPrefs::DeleteAll();
     SelectEnglish();
     ProfileInfo* p = profile_info.get();
     if (!p)
         return;
-    const Settings* settings = ContentSettings();
-    p->playerLevel = 1;
-    p->prevLevel = 1;
-    p->playerCash = settings ? settings->startCoinsAmount : 0;
-    p->playerGem = settings ? settings->startGemsAmount : 0;
-    p->playerXP = 0;
+    StartingPlay(*p);
     p->prevEarned = 0;
-    p->playerRank = PlayersToday();
-    p->prevRank = PlayersToday();
-    p->todays_spins = 0;
-    p->musicAudio = 1;
-    p->gameAudio = 1;
     p->levelOptions.clear();
     p->completed_achievements.clear();
     p->first_load = false;
@@ -169,20 +175,10 @@ void PGameManager::ResetGame() {
     if (!avatar.empty())
         p->avatarData.push_back(avatar);
 
-    const Settings* settings = ContentSettings();
-    p->playerLevel = 1;
-    p->prevLevel = 1;
-    p->playerCash = settings ? settings->startCoinsAmount : 0;
-    p->playerGem = settings ? settings->startGemsAmount : 0;
+    StartingPlay(*p);
     p->earnedCoins = 0;
-    p->playerXP = 0;
-    p->playerRank = PlayersToday();
-    p->prevRank = PlayersToday();
     p->mysteryBoxCount = 0;
     p->mysteryBoxList.clear();
-    p->todays_spins = 0;
-    p->musicAudio = 1;
-    p->gameAudio = 1;
     p->totalLevelsUnlocked = 1;
     p->totalLevelsUnlockedmode2 = 1;
     p->levelOptions.clear();

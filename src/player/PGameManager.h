@@ -117,6 +117,7 @@ protected:
     void Awake() override;
 
 private:
+    void StartingPlay(ProfileInfo& p) const;
     enum class Currency { Coins, Gems };
     tw::Routine CountIn(Currency currency, int value, std::string place, bool feedback);
     void RefreshCounters();

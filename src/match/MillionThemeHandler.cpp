@@ -217,22 +217,23 @@ void MillionThemeHandler::MoveMarker(tw::GameObject* marker, tw::GameObject* run
         tween.setOnComplete(std::move(done));
 }
 
+tw::GameObject* MillionThemeHandler::RungObject(int index) const {
+    QuestionButton* rung = currentLevelButtons[std::clamp(index, 0, ladder::kRungs - 1)].get();
+    return rung ? rung->gameObject() : nullptr;
+}
+
 void MillionThemeHandler::UpgradePlayerPosition() {
     const int p = currentPos;
     const int opponent = Questions() ? Questions()->enemyrightquestions : 0;
     gamemanagermain* gm = Controller();
-    auto rungObject = [this](int index) -> tw::GameObject* {
-        QuestionButton* rung = currentLevelButtons[std::clamp(index, 0, ladder::kRungs - 1)].get();
-        return rung ? rung->gameObject() : nullptr;
-    };
 
     if (QuestionButton* rung = currentLevelButtons[p].get())
         if (auto* background = rung->ParentImage.get())
             background->color = colorBeforeGame;
     if (opponent >= p)
-        MoveMarker(currentOpponentPosImg.get(), rungObject(p), +1);
+        MoveMarker(currentOpponentPosImg.get(), RungObject(p), +1);
     if (p == opponent + 1) {
-        MoveMarker(currentOpponentPosImg.get(), rungObject(std::max(p - 2, 0)), +1);
+        MoveMarker(currentOpponentPosImg.get(), RungObject(std::max(p - 2, 0)), +1);
         StartCoroutine(ShowTutorialDelay(kBeatenTutorialDelay, true));
         TurnOnRibbons("Win");
         if (gm) {
@@ -250,7 +251,7 @@ void MillionThemeHandler::UpgradePlayerPosition() {
                 self->SetOnFinalRewardReached();
         });
     else
-        MoveMarker(currentPosImg.get(), rungObject(p), -1, [self] {
+        MoveMarker(currentPosImg.get(), RungObject(p), -1, [self] {
             if (self)
                 self->SetOnAnimComplete();
         });
@@ -263,25 +264,20 @@ void MillionThemeHandler::ShowMillionaireThemeAtLast(bool enableOrDisable) {
     gameplay* questions = Questions();
     const gamemanagermain* gm = Controller();
     if (!(gm && gm->gamewon && currentPos != 0)) {
-        auto rungObject = [this](int index) -> tw::GameObject* {
-            QuestionButton* rung =
-                currentLevelButtons[std::clamp(index, 0, ladder::kRungs - 1)].get();
-            return rung ? rung->gameObject() : nullptr;
-        };
         tw::GameObject* marker = currentOpponentPosImg.get();
         const int c = currentPos;
         const int e = questions ? questions->enemyrightquestions : 0;
         if (c == 0) {
-            MoveMarker(marker, rungObject(1), 0);
+            MoveMarker(marker, RungObject(1), 0);
         } else if (c == ladder::kRungs - 1) {
-            MoveMarker(marker, rungObject(c - 1), 0);
+            MoveMarker(marker, RungObject(c - 1), 0);
         } else {
             tw::Ref<MillionThemeHandler> self = this;
             tw::Ref<tw::GameObject> moved = marker;
             const int then = e <= c ? std::max(e - 1, 0) : c + 1;
-            MoveMarker(marker, rungObject(c - 1), 0, [self, moved, rungObject, then] {
+            MoveMarker(marker, RungObject(c - 1), 0, [self, moved, then] {
                 if (self)
-                    self->MoveMarker(moved.get(), rungObject(then), 0);
+                    self->MoveMarker(moved.get(), self->RungObject(then), 0);
             });
         }
     }
@@ -292,15 +288,11 @@ void MillionThemeHandler::ShowMillionaireThemeAtLast(bool enableOrDisable) {
 void MillionThemeHandler::UpgradeOpponentPosition() {
     const int c = currentPos;
     const int e = Questions() ? Questions()->enemyrightquestions : 0;
-    auto rungObject = [this](int index) -> tw::GameObject* {
-        QuestionButton* rung = currentLevelButtons[std::clamp(index, 0, ladder::kRungs - 1)].get();
-        return rung ? rung->gameObject() : nullptr;
-    };
-    MoveMarker(currentPosImg.get(), rungObject(std::max(c - 1, 0)), -1);
+    MoveMarker(currentPosImg.get(), RungObject(std::max(c - 1, 0)), -1);
     if (c == ladder::kRungs - 1 || e <= c)
-        MoveMarker(currentOpponentPosImg.get(), rungObject(std::max(e - 1, 0)), +1);
+        MoveMarker(currentOpponentPosImg.get(), RungObject(std::max(e - 1, 0)), +1);
     else
-        MoveMarker(currentOpponentPosImg.get(), rungObject(c + 1), +1);
+        MoveMarker(currentOpponentPosImg.get(), RungObject(c + 1), +1);
 
     const std::string outcome = c == e ? "Tie" : c > e ? "Win" : "Lose";
     gamemanagermain* gm = Controller();

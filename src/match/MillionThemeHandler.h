@@ -64,6 +64,8 @@ public:
     void DisableMilliionaireTheme();
 
 private:
+    // The object of rung `index`, clamped to the ladder.
+    tw::GameObject* RungObject(int index) const;
     void UpgradePlayerPosition();
     void UpgradeOpponentPosition();
     void ReduceButtonColor(int index);

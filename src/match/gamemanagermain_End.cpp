@@ -38,6 +38,8 @@ bool RewardedReady() {
 }  // namespace
 
 void gamemanagermain::ShowGamoverLoadingPanel() {
+    // Recorded before the record panel can hold the sequence up: a level won stays won even
+    // when the game is left there.
     if (Win)
         RecordLevelWon();
     gameplay* questions = gameplay_.get();
@@ -59,8 +61,6 @@ void gamemanagermain::GameOverLoadingPanel() {
         Show(InterstitialReady() ? questions->adPanel : questions->ReturnPanel, true);
     ++gamePlayedCount;
     matchlinks::StoreGamePlayedCount(gamePlayedCount);
-    if (Win)
-        RecordLevelWon();
     matchlinks::SaveProfile();
     MillionThemeHandler* ladder = ladder_.get();
     if (ladder && questions && ladder->currentPos >= 2 && questions->CheckResult() != 2)

@@ -4,6 +4,8 @@
 #include "scenes/game/MatchLayout.h"
 #include "shell/Fader.h"
 
+using matchkit::Call;
+using matchkit::Hidden;
 using matchkit::Label;
 using matchkit::Picture;
 using matchkit::TextButton;
@@ -12,14 +14,6 @@ namespace {
 
 const tw::Color kHeartAvailable = tw::Color::Hex(0xFF4F6D);
 const tw::Color kHeartReduced{0.35f, 0.40f, 0.55f, 0.6f};
-
-std::function<void()> Call(gamemanagermain* gm, void (gamemanagermain::*op)()) {
-    tw::Ref<gamemanagermain> target = gm;
-    return [target, op] {
-        if (target)
-            (target.get()->*op)();
-    };
-}
 
 void BuildHintsReward(tw::GameObject* canvas, gamemanagermain* gm) {
     tw::GameObject* card = matchkit::Dialog("HintsRewardPanel", canvas, {960, 1180});
@@ -49,8 +43,7 @@ void BuildHintsReward(tw::GameObject* canvas, gamemanagermain* gm) {
                    if (controller)
                        controller->HidePanel(self.get());
                });
-    gm->hintsRewardPanel = panel;
-    panel->SetActive(false);
+    gm->hintsRewardPanel = Hidden(card);
 }
 
 void BuildResume(tw::GameObject* canvas, gamemanagermain* gm) {
@@ -59,8 +52,7 @@ void BuildResume(tw::GameObject* canvas, gamemanagermain* gm) {
         true;
     TextButton("ContinueButton", card, {0, -120}, {400, 130}, "CONTINUE", "button_gold_normal",
                Call(gm, &gamemanagermain::ResumePanelNoClick));
-    gm->resumePanel = card->parent();
-    gm->resumePanel->SetActive(false);
+    gm->resumePanel = Hidden(card);
 }
 
 }  // namespace

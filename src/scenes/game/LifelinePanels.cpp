@@ -4,19 +4,13 @@
 #include "scenes/Art.h"
 #include "scenes/game/MatchLayout.h"
 
+using matchkit::Call;
+using matchkit::Hidden;
 using matchkit::Label;
 using matchkit::Picture;
 using matchkit::TextButton;
 
 namespace {
-
-std::function<void()> Call(gamemanagermain* gm, void (gamemanagermain::*op)()) {
-    tw::Ref<gamemanagermain> target = gm;
-    return [target, op] {
-        if (target)
-            (target.get()->*op)();
-    };
-}
 
 std::function<void()> Hint(gamemanagermain* gm, int hintid) {
     tw::Ref<gamemanagermain> target = gm;
@@ -24,12 +18,6 @@ std::function<void()> Hint(gamemanagermain* gm, int hintid) {
         if (target)
             target->HintsOptions(hintid);
     };
-}
-
-tw::GameObject* Hidden(tw::GameObject* card) {
-    tw::GameObject* panel = card->parent();
-    panel->SetActive(false);
-    return panel;
 }
 
 // A lifeline button with its count badge and, given `onMore`, a small video button that

@@ -35,6 +35,20 @@ tw::Button* TextButton(const std::string& name, tw::GameObject* parent, tw::Vec2
     return button;
 }
 
+tw::GameObject* Hidden(tw::GameObject* card) {
+    tw::GameObject* panel = card->parent();
+    panel->SetActive(false);
+    return panel;
+}
+
+std::function<void()> Call(gamemanagermain* gm, void (gamemanagermain::*op)()) {
+    tw::Ref<gamemanagermain> target = gm;
+    return [target, op] {
+        if (target)
+            (target.get()->*op)();
+    };
+}
+
 tw::GameObject* Dialog(const std::string& name, tw::GameObject* parent, tw::Vec2 cardSize) {
     tw::GameObject* panel = tw::ui::MakeFill(name, parent);
     panel->AddComponent<tw::Image>()->color = matchlook::kDim;

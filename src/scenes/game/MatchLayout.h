@@ -64,6 +64,10 @@ tw::Text* Label(const std::string& name, tw::GameObject* parent, tw::Vec2 pos, t
 tw::Button* TextButton(const std::string& name, tw::GameObject* parent, tw::Vec2 pos, tw::Vec2 size,
                        const std::string& text, const std::string& art,
                        std::function<void()> onClick);
+// Hides the panel a dialog's card sits on; returns the panel.
+tw::GameObject* Hidden(tw::GameObject* card);
+// A press handler that runs `op` on the controller while it lives.
+std::function<void()> Call(gamemanagermain* gm, void (gamemanagermain::*op)());
 // A full-screen panel: a dimmed backdrop that catches every press, and a card in the middle.
 // Returns the card; the panel is the card's parent.
 tw::GameObject* Dialog(const std::string& name, tw::GameObject* parent, tw::Vec2 cardSize);

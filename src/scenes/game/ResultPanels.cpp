@@ -7,6 +7,7 @@
 #include "scenes/Art.h"
 #include "scenes/game/MatchLayout.h"
 
+using matchkit::Hidden;
 using matchkit::Label;
 using matchkit::Picture;
 using matchkit::TextButton;
@@ -22,12 +23,6 @@ std::function<void()> Bind(MatchParts& parts, Action action) {
         if (gm && questions)
             action(*gm, *questions);
     };
-}
-
-tw::GameObject* Hidden(tw::GameObject* card) {
-    tw::GameObject* panel = card->parent();
-    panel->SetActive(false);
-    return panel;
 }
 
 void BuildRematch(tw::GameObject* canvas, MatchParts& parts) {

@@ -12,14 +12,6 @@ using matchkit::TextButton;
 
 namespace {
 
-std::function<void()> Hint(gamemanagermain* gm, int hintid) {
-    tw::Ref<gamemanagermain> target = gm;
-    return [target, hintid] {
-        if (target)
-            target->HintsOptions(hintid);
-    };
-}
-
 // A lifeline button with its count badge and, given `onMore`, a small video button that
 // offers one more use for a rewarded advert; returns the badge's label.
 tw::Text* LifelineButton(tw::GameObject* strip, const std::string& name, float x,
@@ -45,11 +37,7 @@ tw::Text* LifelineButton(tw::GameObject* strip, const std::string& name, float x
 // The offer of one more use of a lifeline for an advert (5 to 8, as the ads controller reads
 // them).
 std::function<void()> MoreForAd(gamemanagermain* gm, int adsId) {
-    tw::Ref<gamemanagermain> target = gm;
-    return [target, adsId] {
-        if (target)
-            target->ShowDialogBoxForLifelineIncreaseAds(adsId);
-    };
+    return Call(gm, &gamemanagermain::ShowDialogBoxForLifelineIncreaseAds, adsId);
 }
 
 // One bar of the audience vote: a track with a gold fill that rises from the bottom.
@@ -151,9 +139,9 @@ void BuildLifelinePanels(tw::GameObject* canvas, MatchParts& parts) {
     card = matchkit::Dialog("HintsPanel", canvas, {920, 560});
     Label("Title", card, {0, 190}, {820, 90}, "Hints", 54, matchlook::kGold);
     TextButton("SolveButton", card, {0, 40}, {640, 120}, "Solve: 100 coins", "button_gold_normal",
-               Hint(gm, 0));
+               Call(gm, &gamemanagermain::HintsOptions, 0));
     TextButton("RemoveOneButton", card, {0, -110}, {640, 120}, "Remove one: 40 coins",
-               "button_gold_normal", Hint(gm, 1));
+               "button_gold_normal", Call(gm, &gamemanagermain::HintsOptions, 1));
     gm->hintsPanel = Hidden(card);
     tw::Ref<tw::GameObject> hintsPanel = gm->hintsPanel, dimming = dim;
     TextButton("CloseButton", card, {0, -240}, {300, 100}, "CLOSE", "button_gold_normal",

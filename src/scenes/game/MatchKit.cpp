@@ -49,6 +49,14 @@ std::function<void()> Call(gamemanagermain* gm, void (gamemanagermain::*op)()) {
     };
 }
 
+std::function<void()> Call(gamemanagermain* gm, void (gamemanagermain::*op)(int), int argument) {
+    tw::Ref<gamemanagermain> target = gm;
+    return [target, op, argument] {
+        if (target)
+            (target.get()->*op)(argument);
+    };
+}
+
 tw::GameObject* Dialog(const std::string& name, tw::GameObject* parent, tw::Vec2 cardSize) {
     tw::GameObject* panel = tw::ui::MakeFill(name, parent);
     panel->AddComponent<tw::Image>()->color = matchlook::kDim;

@@ -68,6 +68,7 @@ tw::Button* TextButton(const std::string& name, tw::GameObject* parent, tw::Vec2
 tw::GameObject* Hidden(tw::GameObject* card);
 // A press handler that runs `op` on the controller while it lives.
 std::function<void()> Call(gamemanagermain* gm, void (gamemanagermain::*op)());
+std::function<void()> Call(gamemanagermain* gm, void (gamemanagermain::*op)(int), int argument);
 // A full-screen panel: a dimmed backdrop that catches every press, and a card in the middle.
 // Returns the card; the panel is the card's parent.
 tw::GameObject* Dialog(const std::string& name, tw::GameObject* parent, tw::Vec2 cardSize);

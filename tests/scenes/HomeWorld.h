@@ -12,6 +12,7 @@
 
 #include "content/LevelLoader.h"
 #include "platform/audio/HeadlessAudio.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Graphic.h"
 #include "player/PGameManager.h"
 #include "player/SaveFile.h"
@@ -140,3 +141,21 @@ public:
 private:
     std::shared_ptr<tw::AudioBackend> previousAudio_;
 };
+
+// A press on the control at `path`, which must be on screen, and two frames for its effects.
+inline void Tap(HomeWorld& w, const std::string& path) {
+    tw::GameObject* obj = w.Object(path);
+    ASSERT_TRUE(obj && obj->activeInHierarchy()) << path;
+    tw::EventSystem::Tap(obj);
+    w.Frames(2);
+}
+
+// The player's reset of the game through the settings panel and its confirmation.
+inline void ResetThroughSettings(HomeWorld& w) {
+    Tap(w, "Canvas/TopBar/SettingsButton");
+    w.world.RunFor(0.3);
+    Tap(w, "PopupCanvas/Settings/Reset");
+    w.world.RunFor(0.3);
+    Tap(w, "PopupCanvas/ResetConfirm/Yes");
+    w.world.RunFor(1);
+}

@@ -88,13 +88,6 @@ void ToTheResults(HomeWorld& w, tw::ScriptRunner& script) {
     w.world.RunFor(1);
 }
 
-void Tap(HomeWorld& w, const std::string& path) {
-    tw::GameObject* obj = w.Object(path);
-    ASSERT_TRUE(obj && obj->activeInHierarchy()) << path;
-    tw::EventSystem::Tap(obj);
-    w.Frames(2);
-}
-
 // The saved record agrees with the live profile on what the journey changes.
 void ExpectSaved(HomeWorld& w, const char* step) {
     const auto saved = w.Saved();
@@ -199,12 +192,7 @@ TEST(NewPlayerJourney, FromTheFirstStartThroughTwoLevelsToAReset) {
     EXPECT_TRUE(w.Active("PopupCanvas/AskCountry")) << "no flag yet, after two matches";
     Tap(w, "PopupCanvas/AskCountry/Ok");
     w.world.RunFor(0.5);
-    Tap(w, "Canvas/TopBar/SettingsButton");
-    w.world.RunFor(0.3);
-    Tap(w, "PopupCanvas/Settings/Reset");
-    w.world.RunFor(0.3);
-    Tap(w, "PopupCanvas/ResetConfirm/Yes");
-    w.world.RunFor(1);
+    ResetThroughSettings(w);
     ASSERT_EQ(w.world.ActiveScene().name, "MainPage");
     EXPECT_EQ(w.Profile().playerCash, 1000);
     EXPECT_EQ(w.Profile().playerGem, 10);

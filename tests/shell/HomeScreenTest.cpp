@@ -33,13 +33,6 @@ int NamePrompts(HomeWorld& w) {
     return parent ? static_cast<int>(parent->children().size()) : -1;
 }
 
-void Tap(HomeWorld& w, const std::string& path) {
-    tw::GameObject* obj = w.Object(path);
-    ASSERT_NE(obj, nullptr) << path;
-    tw::EventSystem::Tap(obj);
-    w.Frames(2);
-}
-
 TEST(HomeScreen, TheNameQuestionComesOncePerOpeningOfTheAppAndOnlyAfterAFinishedMatch) {
     struct Case {
         const char* what;
@@ -220,12 +213,7 @@ TEST(HomeScreen, TheResetStartsTheLevelMapAgainOnAFreshProfile) {
     });
     ASSERT_TRUE(w.Launch());
     EXPECT_EQ(w.Levels().total_unlocked_levels, 12);
-    Tap(w, "Canvas/TopBar/SettingsButton");
-    w.world.RunFor(0.3);
-    Tap(w, "PopupCanvas/Settings/Reset");
-    w.world.RunFor(0.3);
-    Tap(w, "PopupCanvas/ResetConfirm/Yes");
-    w.world.RunFor(1);
+    ResetThroughSettings(w);
     ASSERT_EQ(w.world.ActiveScene().name, "MainPage");
     EXPECT_EQ(w.Levels().total_unlocked_levels, 1);
     EXPECT_EQ(w.Levels().current_level, 0);

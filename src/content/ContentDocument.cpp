@@ -1,6 +1,31 @@
 #include "content/ContentDocument.h"
 
+#include <memory>
+
 #include "platform/json/Record.h"
+#include "platform/json/Text.h"
+
+namespace {
+
+// A read document with the store its texts borrow from: each section handed to the catalogue
+// keeps both alive.
+struct KeptDocument {
+    // The texts of a content document take about half its bytes (the rest is keys and
+    // punctuation); a larger one adds blocks.
+    explicit KeptDocument(size_t documentBytes) : texts(documentBytes / 2) {}
+    tw::json::TextStore texts;
+    ContentDocument doc;
+};
+
+template <class T>
+std::shared_ptr<const T> Keeping(const std::shared_ptr<KeptDocument>& kept,
+                                 const std::shared_ptr<const T>& section) {
+    if (!section)
+        return nullptr;
+    return std::shared_ptr<const T>(kept, section.get());
+}
+
+}  // namespace
 
 tw::json::Status InterpretContentDocument(std::string& text, AllLists& catalogue) {
     tw::json::Document parsed;
@@ -10,23 +35,29 @@ tw::json::Status InterpretContentDocument(std::string& text, AllLists& catalogue
     if (parsed.root().kind() != tw::json::Kind::Object)
         return tw::json::Status::Error(std::string("expected an object, found ") +
                                        tw::json::KindName(parsed.root().kind()));
-    ContentDocument doc;
+    auto kept = std::make_shared<KeptDocument>(text.size());
     tw::json::Status status;
-    tw::json::ReadNode(parsed.root(), doc, status);
+    {
+        tw::json::TextStore::Scope scope(kept->texts);
+        tw::json::ReadNode(parsed.root(), kept->doc, status);
+    }
     if (!status.ok())
         return status;
-    catalogue._countryData = std::move(doc.countries);
-    catalogue._supportedLanguages = doc.languages ? doc.languages->supportedLanguages : nullptr;
-    catalogue._packagesDetail = std::move(doc.packages);
-    catalogue._levelsDetail = std::move(doc.levels);
-    catalogue._points = std::move(doc.points);
-    catalogue._profileIcons = std::move(doc.profileIcons);
-    catalogue._tilesMode = doc.questions ? doc.questions->tilesMode : nullptr;
-    catalogue._statementsMode = doc.questions ? doc.questions->statements : nullptr;
-    catalogue._wordBlocksMode = doc.questions ? doc.questions->wordBlocksMode : nullptr;
-    catalogue._roulette = std::move(doc.roulette);
-    catalogue._settings = std::move(doc.settings);
-    catalogue._urls = std::move(doc.urls);
+    const ContentDocument& doc = kept->doc;
+    catalogue._countryData = Keeping(kept, doc.countries);
+    catalogue._supportedLanguages =
+        doc.languages ? Keeping(kept, doc.languages->supportedLanguages) : nullptr;
+    catalogue._packagesDetail = Keeping(kept, doc.packages);
+    catalogue._levelsDetail = Keeping(kept, doc.levels);
+    catalogue._points = Keeping(kept, doc.points);
+    catalogue._profileIcons = Keeping(kept, doc.profileIcons);
+    catalogue._tilesMode = doc.questions ? Keeping(kept, doc.questions->tilesMode) : nullptr;
+    catalogue._statementsMode = doc.questions ? Keeping(kept, doc.questions->statements) : nullptr;
+    catalogue._wordBlocksMode =
+        doc.questions ? Keeping(kept, doc.questions->wordBlocksMode) : nullptr;
+    catalogue._roulette = Keeping(kept, doc.roulette);
+    catalogue._settings = Keeping(kept, doc.settings);
+    catalogue._urls = Keeping(kept, doc.urls);
     return status;
 }
 

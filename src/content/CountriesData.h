@@ -2,28 +2,28 @@
 // and capital in every supported language.
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "platform/json/Fields.h"
+#include "platform/json/Text.h"
 
 // A country's name and capital in one language.
 struct LanguagePack {
-    std::string langId;
-    std::string name;
-    std::string capital;
+    tw::json::Text langId;
+    tw::json::Text name;
+    tw::json::Text capital;
 };
 TW_JSON_FIELDS(LanguagePack, langId, name, capital)
 
 struct CountriesData {
-    std::string id;
-    std::string countryCode;
-    std::string currencyCode;
-    std::string currrencySymbol;
+    tw::json::Text id;
+    tw::json::Text countryCode;
+    tw::json::Text currencyCode;
+    tw::json::Text currrencySymbol;
     // Column i of every country holds the same language.
     std::vector<LanguagePack> language;
-    std::string name;
-    std::string learnPackName;
+    tw::json::Text name;
+    tw::json::Text learnPackName;
 };
 TW_JSON_FIELDS(CountriesData, id, countryCode, currencyCode, currrencySymbol, language, name,
                learnPackName)

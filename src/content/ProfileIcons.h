@@ -1,15 +1,14 @@
 // An avatar on sale as the content document lists it (kept, not used).
 #pragma once
 
-#include <string>
-
 #include "platform/json/Fields.h"
+#include "platform/json/Text.h"
 
 struct ProfileIcons {
     int discountAmount = 0;
-    std::string id;
+    tw::json::Text id;
     bool isVisible = false;
-    std::string name;
-    std::string price;
+    tw::json::Text name;
+    tw::json::Text price;
 };
 TW_JSON_FIELDS(ProfileIcons, discountAmount, id, isVisible, name, price)

@@ -1,15 +1,15 @@
 // The content document's roulette tuning (kept, not used: the lucky wheel has its own tables).
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "platform/json/Fields.h"
+#include "platform/json/Text.h"
 
 struct SectorBalance {
     int rewardAmount = 0;
     int rewardChance = 0;
-    std::string rewardIconName;
+    tw::json::Text rewardIconName;
 };
 TW_JSON_FIELDS(SectorBalance, rewardAmount, rewardChance, rewardIconName)
 

@@ -1,9 +1,8 @@
 // The content document's global switches, scoring constants and addresses.
 #pragma once
 
-#include <string>
-
 #include "platform/json/Fields.h"
+#include "platform/json/Text.h"
 
 struct Settings {
     int coinsPerWord = 0;
@@ -36,16 +35,16 @@ TW_JSON_FIELDS(Settings, coinsPerWord, interstitialInterval, loadGameOnFirstLoad
 
 // Scoring constants, each a decimal integer written as a JSON string.
 struct Points {
-    std::string basePoints;
-    std::string heartPoints;
-    std::string timePointsIncrementer;
-    std::string wordsBasePoints;
-    std::string wordsPointsIncrementer;
+    tw::json::Text basePoints;
+    tw::json::Text heartPoints;
+    tw::json::Text timePointsIncrementer;
+    tw::json::Text wordsBasePoints;
+    tw::json::Text wordsPointsIncrementer;
 };
 TW_JSON_FIELDS(Points, basePoints, heartPoints, timePointsIncrementer, wordsBasePoints,
                wordsPointsIncrementer)
 
 struct Urls {
-    std::string privacyPolicyUrl;
+    tw::json::Text privacyPolicyUrl;
 };
 TW_JSON_FIELDS(Urls, privacyPolicyUrl)

@@ -2,100 +2,100 @@
 // field name (tw::json::FieldByName finds a field by that name).
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "platform/json/Fields.h"
+#include "platform/json/Text.h"
 
 struct LanguageDatas {
-    std::string strAllLevelsButton;
-    std::string strChangeLanguageHintArrow;
-    std::string strChangeLanguagePopupHeader;
-    std::string strCloseButton;
-    std::string strCoinsMainMenu;
-    std::string strCompleted;
-    std::string strDailyGiftPopupDesc;
-    std::string strDailyGiftPopupHeader;
-    std::string strDataPrivacyButton;
-    std::string strDataPrivacyDesc1;
-    std::string strDataPrivacyDesc2;
-    std::string strDataPrivacyDesc3;
-    std::string strDataPrivacyNoButton;
-    std::string strDataPrivacyYesButton;
-    std::string strEndLevelPopupWinText;
-    std::string strExtraLivePopupButton;
-    std::string strExtraLivePopupDesc;
-    std::string strExtraLivePopupHeader;
-    std::string strExtraLivePopupNoButton;
-    std::string strFlagsLevelsButton;
-    std::string strGetCoinsHintArrow;
-    std::string strHintsPopupHeader;
-    std::string strHintsPopupShow1EmojiButton;
-    std::string strHintsPopupShowWordButton;
-    std::string strHintsPopupShuffleButton;
-    std::string strLevelNotSolved;
-    std::string strLevelSolved;
-    std::string strLevelsCompleted;
-    std::string strMyProfileButton;
-    std::string strNextButton;
-    std::string strNotEnoughCoinsPopupDesc;
-    std::string strNotEnoughCoinsPopupDesc1;
-    std::string strOffersButton;
-    std::string strPickYourFlagHeader;
-    std::string strProfileItemFree;
-    std::string strProfileItemPurchased;
-    std::string strRateUsButtonText;
-    std::string strRateUsDesc;
-    std::string strRateUsHeader;
-    std::string strRateUsLaterButton;
-    std::string strRateUsRateButton;
-    std::string strRatingAllText;
-    std::string strRatingDayText;
-    std::string strRatingHourText;
-    std::string strResetGamePopupDesc1;
-    std::string strResetGamePopupDesc2;
-    std::string strResetGamePopupDesc3;
-    std::string strResetGamePopupHeader;
-    std::string strResetPopupNo;
-    std::string strResetPopupYes;
-    std::string strRetryPopupLoseText;
-    std::string strRewardAdGrantedButton;
-    std::string strRewardAdGrantedHeader;
-    std::string strRewardAdHintPopupButton;
-    std::string strRewardAdHintPopupDesc;
-    std::string strRewardAdHintPopupHeader;
-    std::string strRouletteButton;
-    std::string strRouletteSpinButton;
-    std::string strScoreText;
-    std::string strSettingsChangeLanguage;
-    std::string strSettingsDataPrivacy;
-    std::string strSettingsMusicLabel;
-    std::string strSettingsPopupTitle;
-    std::string strSettingsPrivacyPolicy;
-    std::string strSettingsResetGame;
-    std::string strSettingsSoundsLabel;
-    std::string strShareButtonText;
-    std::string strShareTitle;
-    std::string strThankYouPopupDesc;
-    std::string strThankYouPopupHeader;
-    std::string strTop100Button;
-    std::string strVideoButton;
-    std::string strWatchAdsButton;
-    std::string strWelcomeGiftButton;
-    std::string strWelcomeGiftDesc1;
-    std::string strWelcomeGiftDesc2;
-    std::string strWelcomeGiftDesc3;
-    std::string ChangeLanguage;
-    std::string Start;
-    std::string Music;
-    std::string Sound;
-    std::string PrivacyPolicy;
-    std::string ResetGame;
-    std::string Flags;
-    std::string Multiplayer;
-    std::string Countries;
-    std::string Learn;
-    std::string TouchAndLearn;
+    tw::json::Text strAllLevelsButton;
+    tw::json::Text strChangeLanguageHintArrow;
+    tw::json::Text strChangeLanguagePopupHeader;
+    tw::json::Text strCloseButton;
+    tw::json::Text strCoinsMainMenu;
+    tw::json::Text strCompleted;
+    tw::json::Text strDailyGiftPopupDesc;
+    tw::json::Text strDailyGiftPopupHeader;
+    tw::json::Text strDataPrivacyButton;
+    tw::json::Text strDataPrivacyDesc1;
+    tw::json::Text strDataPrivacyDesc2;
+    tw::json::Text strDataPrivacyDesc3;
+    tw::json::Text strDataPrivacyNoButton;
+    tw::json::Text strDataPrivacyYesButton;
+    tw::json::Text strEndLevelPopupWinText;
+    tw::json::Text strExtraLivePopupButton;
+    tw::json::Text strExtraLivePopupDesc;
+    tw::json::Text strExtraLivePopupHeader;
+    tw::json::Text strExtraLivePopupNoButton;
+    tw::json::Text strFlagsLevelsButton;
+    tw::json::Text strGetCoinsHintArrow;
+    tw::json::Text strHintsPopupHeader;
+    tw::json::Text strHintsPopupShow1EmojiButton;
+    tw::json::Text strHintsPopupShowWordButton;
+    tw::json::Text strHintsPopupShuffleButton;
+    tw::json::Text strLevelNotSolved;
+    tw::json::Text strLevelSolved;
+    tw::json::Text strLevelsCompleted;
+    tw::json::Text strMyProfileButton;
+    tw::json::Text strNextButton;
+    tw::json::Text strNotEnoughCoinsPopupDesc;
+    tw::json::Text strNotEnoughCoinsPopupDesc1;
+    tw::json::Text strOffersButton;
+    tw::json::Text strPickYourFlagHeader;
+    tw::json::Text strProfileItemFree;
+    tw::json::Text strProfileItemPurchased;
+    tw::json::Text strRateUsButtonText;
+    tw::json::Text strRateUsDesc;
+    tw::json::Text strRateUsHeader;
+    tw::json::Text strRateUsLaterButton;
+    tw::json::Text strRateUsRateButton;
+    tw::json::Text strRatingAllText;
+    tw::json::Text strRatingDayText;
+    tw::json::Text strRatingHourText;
+    tw::json::Text strResetGamePopupDesc1;
+    tw::json::Text strResetGamePopupDesc2;
+    tw::json::Text strResetGamePopupDesc3;
+    tw::json::Text strResetGamePopupHeader;
+    tw::json::Text strResetPopupNo;
+    tw::json::Text strResetPopupYes;
+    tw::json::Text strRetryPopupLoseText;
+    tw::json::Text strRewardAdGrantedButton;
+    tw::json::Text strRewardAdGrantedHeader;
+    tw::json::Text strRewardAdHintPopupButton;
+    tw::json::Text strRewardAdHintPopupDesc;
+    tw::json::Text strRewardAdHintPopupHeader;
+    tw::json::Text strRouletteButton;
+    tw::json::Text strRouletteSpinButton;
+    tw::json::Text strScoreText;
+    tw::json::Text strSettingsChangeLanguage;
+    tw::json::Text strSettingsDataPrivacy;
+    tw::json::Text strSettingsMusicLabel;
+    tw::json::Text strSettingsPopupTitle;
+    tw::json::Text strSettingsPrivacyPolicy;
+    tw::json::Text strSettingsResetGame;
+    tw::json::Text strSettingsSoundsLabel;
+    tw::json::Text strShareButtonText;
+    tw::json::Text strShareTitle;
+    tw::json::Text strThankYouPopupDesc;
+    tw::json::Text strThankYouPopupHeader;
+    tw::json::Text strTop100Button;
+    tw::json::Text strVideoButton;
+    tw::json::Text strWatchAdsButton;
+    tw::json::Text strWelcomeGiftButton;
+    tw::json::Text strWelcomeGiftDesc1;
+    tw::json::Text strWelcomeGiftDesc2;
+    tw::json::Text strWelcomeGiftDesc3;
+    tw::json::Text ChangeLanguage;
+    tw::json::Text Start;
+    tw::json::Text Music;
+    tw::json::Text Sound;
+    tw::json::Text PrivacyPolicy;
+    tw::json::Text ResetGame;
+    tw::json::Text Flags;
+    tw::json::Text Multiplayer;
+    tw::json::Text Countries;
+    tw::json::Text Learn;
+    tw::json::Text TouchAndLearn;
 };
 TW_JSON_FIELDS(
     LanguageDatas, strAllLevelsButton, strChangeLanguageHintArrow, strChangeLanguagePopupHeader,
@@ -122,9 +122,9 @@ TW_JSON_FIELDS(
 
 struct SupportedLanguages {
     std::vector<LanguageDatas> data;  // only element 0 is used
-    std::string displayName;
-    std::string icon;
-    std::string name;  // the language code ("en-US")
+    tw::json::Text displayName;
+    tw::json::Text icon;
+    tw::json::Text name;  // the language code ("en-US")
     bool isRtl = false;
 };
 TW_JSON_FIELDS(SupportedLanguages, data, displayName, icon, name, isRtl)

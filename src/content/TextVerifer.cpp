@@ -16,9 +16,9 @@ void TextVerifer::Refresh() {
     if (!label || !manager || !manager->selected_Language)
         return;
     const SupportedLanguages& language = *manager->selected_Language;
-    const std::string* text = nullptr;
+    const tw::json::Text* text = nullptr;
     if (!language.data.empty())
-        text = tw::json::FieldByName<std::string>(language.data.front(), key_code);
+        text = tw::json::FieldByName<tw::json::Text>(language.data.front(), key_code);
     if (text && !text->empty())
         label->text = *text;
     if (!is_meshPro || !language.isRtl)

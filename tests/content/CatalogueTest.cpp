@@ -77,6 +77,21 @@ TEST(Catalogue, UnknownKeysAnywhereChangeNothing) {
               tw::json::Write(*plain.all->_statementsMode));
 }
 
+// A holder of a section keeps its records and their texts readable after the catalogue is
+// refilled from another document (the address sanitizer reports any read of freed text).
+TEST(Catalogue, HeldSectionsKeepTheirTextsWhenTheCatalogueIsRefilled) {
+    CatalogueWorld w;
+    ASSERT_TRUE(InterpretContentDocument(FixtureDocument(), *w.all).ok());
+    ContentList<CountriesData> held = w.all->_countryData;
+    CountriesData copied = (*held)[2];
+    ASSERT_TRUE(InterpretContentDocument(R"({"settings":{}})", *w.all).ok());
+    ASSERT_EQ(w.all->_countryData, nullptr);
+    EXPECT_EQ((*held)[2].language[1].name, "Japon");
+    held.reset();
+    EXPECT_EQ(copied.name, "Japan");
+    EXPECT_EQ(copied.language[1].name, "Japon");
+}
+
 TEST(Catalogue, AFailingDocumentLeavesTheCatalogueAsItWas) {
     CatalogueWorld w;
     ASSERT_TRUE(InterpretContentDocument(FixtureDocument(), *w.all).ok());
@@ -123,9 +138,9 @@ TEST(Catalogue, InterfaceTextsAreFoundByFieldName) {
     LanguageDatas texts;
     texts.strNextButton = "Next";
     texts.TouchAndLearn = "Touch";
-    EXPECT_EQ(*tw::json::FieldByName<std::string>(texts, "strNextButton"), "Next");
-    EXPECT_EQ(*tw::json::FieldByName<std::string>(texts, "TouchAndLearn"), "Touch");
-    EXPECT_EQ(tw::json::FieldByName<std::string>(texts, "strnextbutton"), nullptr);
+    EXPECT_EQ(*tw::json::FieldByName<tw::json::Text>(texts, "strNextButton"), "Next");
+    EXPECT_EQ(*tw::json::FieldByName<tw::json::Text>(texts, "TouchAndLearn"), "Touch");
+    EXPECT_EQ(tw::json::FieldByName<tw::json::Text>(texts, "strnextbutton"), nullptr);
     EXPECT_EQ(std::tuple_size_v<decltype(tw::json::FieldsOf<LanguageDatas>())>, 88u);
 }
 

@@ -43,7 +43,7 @@ inline std::vector<Statements> StatementsOfClass(int difficulty, int count) {
         s.B = "B " + tag;
         s.C = "C " + tag;
         s.D = "D " + tag;
-        const std::string* options[] = {&s.A, &s.B, &s.C, &s.D};
+        const tw::json::Text* options[] = {&s.A, &s.B, &s.C, &s.D};
         s.correctAnswer = *options[i % 4];
         out.push_back(s);
     }

@@ -8,9 +8,9 @@
 // decides whether to keep the result. Integers accept whole numbers written with a fraction
 // part (3.0) and refuse fractions and values out of the field's range.
 //
-// Field types: bool, integers, enums (as their number), float, double, std::string,
-// std::vector, std::optional, std::shared_ptr (null when absent), json::Value (any JSON)
-// and records.
+// Field types: bool, integers, enums (as their number), float, double, std::string, Text
+// (kept in the current TextStore when there is one), std::vector, std::optional, std::shared_ptr
+// (null when absent), json::Value (any JSON) and records.
 #pragma once
 
 #include <array>
@@ -28,6 +28,7 @@
 #include "platform/json/Fields.h"
 #include "platform/json/Node.h"
 #include "platform/json/Status.h"
+#include "platform/json/Text.h"
 #include "platform/json/Value.h"
 #include "platform/json/Writer.h"
 
@@ -238,6 +239,14 @@ void ReadNode(Node n, T& out, Status& status) {
             out.append(text.data(), text.size());
         } else if (!n.IsNull())
             detail::TypeError(status, "a string", n);
+    } else if constexpr (std::is_same_v<T, Text>) {
+        if (n.IsString()) {
+            if (TextStore* store = TextStore::Current())
+                store->Keep(n.GetString(), out);
+            else
+                out = Text(n.GetString());
+        } else if (!n.IsNull())
+            detail::TypeError(status, "a string", n);
     } else if constexpr (detail::IsVector<T>::value) {
         if (!n.IsNull())
             detail::ReadArray(n, out, status);
@@ -312,7 +321,7 @@ void WriteValue(Writer& w, const T& v) {
         w.Float(v);
     } else if constexpr (std::is_floating_point_v<T>) {
         w.Double(static_cast<double>(v));
-    } else if constexpr (std::is_same_v<T, std::string>) {
+    } else if constexpr (std::is_same_v<T, std::string> || std::is_same_v<T, Text>) {
         w.String(v);
     } else if constexpr (detail::IsVector<T>::value) {
         w.BeginArray();

@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 #include <simdjson.h>
 
+#include <chrono>
 #include <optional>
 #include <string>
 
@@ -58,11 +59,50 @@ void BM_InterpretContent(benchmark::State& state) {
 }
 BENCHMARK(BM_InterpretContent);
 
+// The two in turn, each timed on its own: a burst of load on a shared machine falls on both,
+// and neither runs with caches the other never sees.
+void BM_InterpretToParseRatio(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    simdjson::padded_string bytes(Document());
+    simdjson::dom::parser parser;
+    tw::World world;
+    tw::NewObject("AllList")->AddComponent<AllLists>();
+    auto* reader = tw::NewObject("JsonReader")->AddComponent<JsonReader>();
+    reader->Init();
+    reader->gameDataJson = Document();
+    AllLists& all = *reader->al;
+    Clock::duration interpret{}, parse{};
+    for (auto _ : state) {
+        auto t0 = Clock::now();
+        simdjson::dom::element root;
+        bool parsed = parser.parse(bytes).get(root) == simdjson::SUCCESS;
+        benchmark::DoNotOptimize(root);
+        auto t1 = Clock::now();
+        reader->isReadJsonCalled = false;
+        bool read = reader->JsonInterpreter().ok();
+        benchmark::DoNotOptimize(all._countryData);
+        auto t2 = Clock::now();
+        if (!parsed || !read) {
+            state.SkipWithError("the built-in content document is not read");
+            return;
+        }
+        parse += t1 - t0;
+        interpret += t2 - t1;
+        state.SetIterationTime(std::chrono::duration<double>(t2 - t1).count());
+        InterpretContentDocument("{}", all);
+    }
+    state.counters["ratio"] =
+        std::chrono::duration<double>(interpret) / std::chrono::duration<double>(parse);
+}
+BENCHMARK(BM_InterpretToParseRatio)->UseManualTime()->MinTime(1.0);
+
 const int registered[] = {
-    bench::Register(
-        {"content document interpretation / simdjson plain parse", "x", "at most 2",
-         [](const bench::Results& r) { return r.Ratio("BM_InterpretContent", "BM_SimdjsonParse"); },
-         [](double v) { return v <= 2; }}),
+    bench::Register({"content document interpretation / simdjson plain parse", "x", "at most 2",
+                     [](const bench::Results& r) {
+                         return r.Counter("BM_InterpretToParseRatio/min_time:1.000/manual_time",
+                                          "ratio");
+                     },
+                     [](double v) { return v <= 2; }}),
     bench::Register({"built-in content document size",
                      "KiB",
                      "",

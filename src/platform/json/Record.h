@@ -214,14 +214,13 @@ void ReadArray(Node n, V& out, Status& status) {
         return;
     }
     out.clear();
-    out.resize(n.Size());
-    size_t i = 0;
+    out.reserve(n.Size());
+    // Each element is made just before it is read, while its memory is at hand.
     n.ForEachElement([&](Node e) {
         size_t mark = status.issues().size();
-        ReadNode(e, out[i], status);
+        ReadNode(e, out.emplace_back(), status);
         if (status.issues().size() != mark)
-            status.PrefixFrom(mark, std::to_string(i));
-        ++i;
+            status.PrefixFrom(mark, std::to_string(out.size() - 1));
     });
 }
 

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace tw::json {
@@ -59,9 +60,22 @@ public:
     std::string str() const { return std::string(data_, size_); }
     operator std::string() const { return str(); }
 
-    friend bool operator==(const Text& a, std::string_view b) noexcept { return a.view() == b; }
-    friend std::strong_ordering operator<=>(const Text& a, std::string_view b) noexcept {
-        return a.view() <=> b;
+    friend bool operator==(const Text& a, const Text& b) noexcept { return a.view() == b.view(); }
+    friend std::strong_ordering operator<=>(const Text& a, const Text& b) noexcept {
+        return a.view() <=> b.view();
+    }
+    // Against any other string kind, as its characters.
+    template <class S>
+    requires(std::is_convertible_v<const S&, std::string_view> &&
+             !std::is_same_v<S, Text>) friend bool
+    operator==(const Text& a, const S& b) noexcept {
+        return a.view() == std::string_view(b);
+    }
+    template <class S>
+    requires(std::is_convertible_v<const S&, std::string_view> &&
+             !std::is_same_v<S, Text>) friend std::strong_ordering
+    operator<=>(const Text& a, const S& b) noexcept {
+        return a.view() <=> std::string_view(b);
     }
 
 private:

@@ -37,23 +37,35 @@ void BM_SimdjsonParse(benchmark::State& state) {
 }
 BENCHMARK(BM_SimdjsonParse);
 
-void BM_InterpretContent(benchmark::State& state) {
+// A start-up's reader over an empty catalogue, holding the built-in document's text.
+struct Interpreter {
     tw::World world;
-    tw::NewObject("AllList")->AddComponent<AllLists>();
-    auto* reader = tw::NewObject("JsonReader")->AddComponent<JsonReader>();
-    reader->Init();
-    reader->gameDataJson = Document();
-    AllLists& all = *reader->al;
-    for (auto _ : state) {
+    AllLists* all = tw::NewObject("AllList")->AddComponent<AllLists>();
+    JsonReader* reader = tw::NewObject("JsonReader")->AddComponent<JsonReader>();
+
+    Interpreter() {
+        reader->Init();
+        reader->gameDataJson = Document();
+    }
+    bool Interpret() {
         reader->isReadJsonCalled = false;
-        if (!reader->JsonInterpreter().ok()) {
+        bool ok = reader->JsonInterpreter().ok();
+        benchmark::DoNotOptimize(all->_countryData);
+        return ok;
+    }
+    // Start-up fills an empty catalogue: freeing a run's records is not part of it.
+    void Empty() { InterpretContentDocument("{}", *all); }
+};
+
+void BM_InterpretContent(benchmark::State& state) {
+    Interpreter interpreter;
+    for (auto _ : state) {
+        if (!interpreter.Interpret()) {
             state.SkipWithError("the built-in content document is not interpreted");
             return;
         }
-        benchmark::DoNotOptimize(all._countryData);
-        // Start-up fills an empty catalogue: freeing this run's records is not part of it.
         state.PauseTiming();
-        InterpretContentDocument("{}", all);
+        interpreter.Empty();
         state.ResumeTiming();
     }
 }
@@ -65,12 +77,7 @@ void BM_InterpretToParseRatio(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
     simdjson::padded_string bytes(Document());
     simdjson::dom::parser parser;
-    tw::World world;
-    tw::NewObject("AllList")->AddComponent<AllLists>();
-    auto* reader = tw::NewObject("JsonReader")->AddComponent<JsonReader>();
-    reader->Init();
-    reader->gameDataJson = Document();
-    AllLists& all = *reader->al;
+    Interpreter interpreter;
     Clock::duration interpret{}, parse{};
     for (auto _ : state) {
         auto t0 = Clock::now();
@@ -78,9 +85,7 @@ void BM_InterpretToParseRatio(benchmark::State& state) {
         bool parsed = parser.parse(bytes).get(root) == simdjson::SUCCESS;
         benchmark::DoNotOptimize(root);
         auto t1 = Clock::now();
-        reader->isReadJsonCalled = false;
-        bool read = reader->JsonInterpreter().ok();
-        benchmark::DoNotOptimize(all._countryData);
+        bool read = interpreter.Interpret();
         auto t2 = Clock::now();
         if (!parsed || !read) {
             state.SkipWithError("the built-in content document is not read");
@@ -89,7 +94,7 @@ void BM_InterpretToParseRatio(benchmark::State& state) {
         parse += t1 - t0;
         interpret += t2 - t1;
         state.SetIterationTime(std::chrono::duration<double>(t2 - t1).count());
-        InterpretContentDocument("{}", all);
+        interpreter.Empty();
     }
     state.counters["ratio"] =
         std::chrono::duration<double>(interpret) / std::chrono::duration<double>(parse);

@@ -9,8 +9,9 @@
 // part (3.0) and refuse fractions and values out of the field's range.
 //
 // Field types: bool, integers, enums (as their number), float, double, std::string, Text
-// (kept in the current TextStore when there is one), std::vector, std::optional, std::shared_ptr
-// (null when absent), json::Value (any JSON) and records.
+// (kept in the current TextStore when there is one), std::vector, std::optional,
+// std::shared_ptr (null when absent), json::Value (any JSON) and records; std::array is
+// written (as an array), not read.
 #pragma once
 
 #include <array>
@@ -43,6 +44,10 @@ template <class T>
 struct IsVector : std::false_type {};
 template <class T, class A>
 struct IsVector<std::vector<T, A>> : std::true_type {};
+template <class T>
+struct IsFixedArray : std::false_type {};
+template <class T, size_t N>
+struct IsFixedArray<std::array<T, N>> : std::true_type {};
 template <class T>
 struct IsOptional : std::false_type {};
 template <class T>
@@ -303,6 +308,20 @@ Status Read(std::string_view text, T& out) {
     return status;
 }
 
+template <class T>
+void WriteValue(Writer& w, const T& v);
+
+// Writes each field of `record` as a key and its value, in declared order, into the object
+// `w` is writing.
+template <Record T>
+void WriteFields(Writer& w, const T& record) {
+    std::apply(
+        [&](const auto&... field) {
+            ((w.Key(field.name), WriteValue(w, record.*(field.member))), ...);
+        },
+        FieldsOf<T>());
+}
+
 // Writes `value` with `w`: records as objects with every field in declared order.
 template <class T>
 void WriteValue(Writer& w, const T& v) {
@@ -322,7 +341,7 @@ void WriteValue(Writer& w, const T& v) {
         w.Double(static_cast<double>(v));
     } else if constexpr (std::is_same_v<T, std::string> || std::is_same_v<T, Text>) {
         w.String(v);
-    } else if constexpr (detail::IsVector<T>::value) {
+    } else if constexpr (detail::IsVector<T>::value || detail::IsFixedArray<T>::value) {
         w.BeginArray();
         for (const auto& e : v)
             WriteValue(w, e);
@@ -334,11 +353,7 @@ void WriteValue(Writer& w, const T& v) {
             w.Null();
     } else if constexpr (Record<T>) {
         w.BeginObject();
-        std::apply(
-            [&](const auto&... field) {
-                ((w.Key(field.name), WriteValue(w, v.*(field.member))), ...);
-            },
-            FieldsOf<T>());
+        WriteFields(w, v);
         w.EndObject();
     } else {
         static_assert(detail::kUnsupported<T>, "this type has no JSON form");

@@ -11,9 +11,8 @@
 namespace {
 
 // The components of the game. The match controller, the question engine and the level loader
-// are called where they have the operation; the extra life, the mystery boxes and the level
-// buttons are not part of the game yet, so those calls find nothing to act on and say so in the
-// debug log.
+// are called where they have the operation; the mystery boxes and the level buttons are not
+// part of the game yet, so those calls find nothing to act on and say so in the debug log.
 class GameTargets : public AdRouteTargets {
 public:
     bool HasMatchController(tw::GameObject* o) override { return Match(o); }
@@ -25,12 +24,14 @@ public:
         if (auto* m = Match(o))
             m->adwatching = false;
     }
-    void IncreasePlayerHealth(tw::GameObject* o) override { Missing("IncreasePlayerHealth", o); }
+    void IncreasePlayerHealth(tw::GameObject* o) override {
+        if (auto* m = Match(o))
+            m->IncreasePlayerHealth();
+    }
     void RewardedLuckyWheel(tw::GameObject* o) override {
         if (auto* m = Match(o))
             m->RewardedLuckyWheel();
     }
-    void ClearWheelRewardAction(tw::GameObject* o) override { Missing("wheelRewardAction", o); }
     void LuckyWheelNoClick(tw::GameObject* o) override {
         if (auto* m = Match(o))
             m->LuckyWheelNoClick();
@@ -47,28 +48,9 @@ public:
         if (auto* m = Match(o))
             m->GameOverPanelV1();
     }
-    void AddLifeline(tw::GameObject* o, Lifeline lifeline) override {
-        auto* m = Match(o);
-        if (!m)
-            return;
-        switch (lifeline) {
-            case Lifeline::FiftyFifty:
-                ++m->fiftyFiftyCount;
-                break;
-            case Lifeline::ChangeQuestion:
-                ++m->shuffleCount;
-                break;
-            case Lifeline::AudienceVote:
-                ++m->audienceVoteCount;
-                break;
-            case Lifeline::ExpertAdvice:
-                ++m->expertSuggestCount;
-                break;
-        }
-    }
-    void UpdateLifeLineButtons(tw::GameObject* o) override {
+    void AddLifelineUse(tw::GameObject* o, int rewardedAdId) override {
         if (auto* m = Match(o))
-            m->UpdateLifeLineButtons();
+            m->AddLifelineUse(rewardedAdId);
     }
     void ResumeGameAfterPause(tw::GameObject* o) override {
         if (auto* m = Match(o))

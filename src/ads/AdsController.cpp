@@ -338,7 +338,6 @@ tw::Routine AdsController::RewardEarnedRoute() {
             break;
         case 2:
             t.RewardedLuckyWheel(match);
-            t.ClearWheelRewardAction(match);
             break;
         case 3:
             if (auto* g = GameManager::Instance.get())
@@ -352,14 +351,9 @@ tw::Routine AdsController::RewardEarnedRoute() {
         case 5:
         case 6:
         case 7:
-        case 8: {
-            constexpr AdRouteTargets::Lifeline kLifelines[] = {
-                AdRouteTargets::Lifeline::FiftyFifty, AdRouteTargets::Lifeline::ChangeQuestion,
-                AdRouteTargets::Lifeline::AudienceVote, AdRouteTargets::Lifeline::ExpertAdvice};
-            t.AddLifeline(match, kLifelines[id - 5]);
-            t.UpdateLifeLineButtons(match);
+        case 8:
+            t.AddLifelineUse(match, id);
             break;
-        }
         default:
             break;
     }
@@ -508,6 +502,10 @@ void AdsController::RequestAndLoadRewardedInterstitialAd() {
 
 bool AdsController::IsRewardedInterstitialLoaded() const {
     return rewardedInterstitialAd && rewardedInterstitialAd->IsLoaded();
+}
+
+bool AdsController::FullScreenAdOnScreen() const {
+    return tw::AdNetwork::Showing().has_value();
 }
 
 void AdsController::ShowRewardedInterstitialAd() {

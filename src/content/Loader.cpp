@@ -103,7 +103,9 @@ tw::Routine Loader::StartUp() {
     if (!language)
         co_return;
 
-    language->ChangeLang("en-US");
+    // The language the profile's loading selected: the player's own, or English.
+    language->ChangeLangOrEnglish(language->selected_Language ? language->selected_Language->name
+                                                              : LanguageManager::kEnglish);
     ShowProgress(1);
     state.step = "home screen";
 

@@ -119,6 +119,7 @@ void gamemanagermain::Initializevariables() {
     StartCoroutine(RefreshBanner());
     showRatinPanel = false;
     indexToMovePlane = tw::Random::Range(2, 10);
+    SetActive(opponentSearchPanel, false);
     SetActive(modezerogameUI, false);
     SetActive(modeonegameUI, false);
     SetActive(modetwogameUI, false);

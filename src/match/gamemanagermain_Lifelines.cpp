@@ -149,7 +149,6 @@ void gamemanagermain::ShowExperts() {
     if (expertSuggestCount <= 0 || !questions)
         return;
     HideAllIndicator();
-    questions->PauseBgLine();
     ExpertChoosed(0);
     if (expertSuggestCount <= 0)
         Enable(expertBtn, false);
@@ -223,6 +222,30 @@ void gamemanagermain::ShowDialogBoxForLifelineIncreaseAds(int adsId) {
     Show(lifelineAdsPanel, true);
 }
 
+void gamemanagermain::AddLifelineUse(int adsId) {
+    switch (adsId) {
+        case 5:
+            ++fiftyFiftyCount;
+            Enable(fiftyFiftyBtn, true);
+            break;
+        case 6:
+            ++shuffleCount;
+            Enable(shuffleBtn, true);
+            break;
+        case 7:
+            ++audienceVoteCount;
+            Enable(audienceVoteBtn, true);
+            break;
+        case 8:
+            ++expertSuggestCount;
+            Enable(expertBtn, true);
+            break;
+        default:
+            return;
+    }
+    UpdateLifeLineButtons();
+}
+
 void gamemanagermain::ShowAdsForLifeline() {
     Show(lifelineAdsPanel, false);
     if (AdsController* ads = Ads())
@@ -235,9 +258,8 @@ void gamemanagermain::LifeLineShowAdsNoClicked() {
 }
 
 void gamemanagermain::PauseGameManually() {
+    // The dimming covers the question, so its clock and bar hold.
     Show(dimmingBackground, true);
-    if (gameplay* questions = gameplay_.get())
-        questions->PauseBgLine();
 }
 
 void gamemanagermain::ResumeGameAfterPause() {

@@ -53,6 +53,10 @@ void gamemanagermain::TryAgainRewardEarned() {
     ResumeTimer();
 }
 
+void gamemanagermain::IncreasePlayerHealth() {
+    adwatching = false;
+}
+
 void gamemanagermain::OnTryAgainNoThanks() {
     SendEvent("ButtonClicked", "TryAgainWatchVideoNoThanks");
     matchlinks::PlayClickSound();
@@ -75,9 +79,30 @@ void gamemanagermain::OnTryAgainButtonClicked() {
     ResumeTimer();
 }
 
+void gamemanagermain::PauseMatch() {
+    gameplay* questions = gameplay_.get();
+    const bool leaving =
+        questions && questions->ReturnPanel && questions->ReturnPanel->activeSelf();
+    if (leaving || (GameOverPanel && GameOverPanel->activeSelf()) ||
+        (opponentSearchPanel && opponentSearchPanel->activeInHierarchy()))
+        return;
+    AudiosForButtons(1);
+    SetActive(pausePanel, true);
+    // The match can be left where its back arrow is offered (not early in the first match).
+    if (tw::GameObject* panel = pausePanel.get())
+        if (tw::GameObject* leave = panel->FindChild("Card/LeaveButton"))
+            leave->SetActive(backbtn && backbtn->activeSelf());
+}
+
+void gamemanagermain::ResumeMatch() {
+    AudiosForButtons(1);
+    SetActive(pausePanel, false);
+}
+
 void gamemanagermain::ReturnMenuBackBtn() {
     SendEvent("ButtonClicked", "ReturnMenuBackBtn");
     AudiosForButtons(1);
+    SetActive(pausePanel, false);
     // The match is abandoned: no time-up may follow while the screen changes.
     StopTimer();
     if (gameplay* questions = gameplay_.get())

@@ -57,7 +57,6 @@ MillionThemeHandler* gameplay::Ladder() const {
 }
 
 void gameplay::Initializevars() {
-    timeBarTweenId = 0;
     gamemode = 2;
     playerlevel = matchlinks::CurrentLevelNumber();
 

@@ -52,7 +52,6 @@ public:
     std::string levelNameText;
     std::array<int, ladder::kRungs> dollarPoints{};
     std::array<int, ladder::kRungs> coinPoints{};
-    int timeBarTweenId = 0;
     float animationSpeed = 0.2f;
 
     // --- the opponent -----------------------------------------------------------------------
@@ -123,9 +122,10 @@ public:
     void FinalAnswerWrong(int buttonno);
     tw::Routine WaitFunction(float waittime, int winorfail, int gamemodereceived);
     void DisplayQuestionRewardDetails(int index);
-    void PauseBgLine();
-    // The time bar from full to empty over the question's 20 seconds.
+    // The time bar full again, at the start of a question.
     void StartTimeBar();
+    // The time bar as the question timer has it: full at 20 seconds left, empty at 0.
+    void ShowTimeBar(float secondsLeft);
     void EnableMode3UI();
     void DisableAnswerButtons();
     // A deck has been dealt, so a question can be shown.

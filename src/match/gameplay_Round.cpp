@@ -1,5 +1,7 @@
 // One question of a match: showing it with its time bar, the press on an option and its
 // judgement.
+#include <algorithm>
+
 #include "ads/AdsController.h"
 #include "match/MatchLinks.h"
 #include "match/MillionThemeHandler.h"
@@ -60,14 +62,21 @@ void gameplay::EnableMode3UI() {
 }
 
 void gameplay::StartTimeBar() {
-    tw::Tweens::Cancel(timeBarTweenId);
+    if (tw::GameObject* marker = millionaireLineSlider.get())
+        marker->transform.anchoredPosition = {};
+}
+
+void gameplay::ShowTimeBar(float secondsLeft) {
     tw::GameObject* marker = millionaireLineSlider.get();
     tw::GameObject* end = LineSliderEndpoint.get();
     if (!marker || !end)
         return;
+    // From its start (where StartTimeBar puts it) straight towards the end point.
     marker->transform.anchoredPosition = {};
-    timeBarTweenId =
-        tw::Tweens::Move(marker, tw::Layout::WorldPosition(end), kQuestionSeconds).id();
+    const tw::Vec3 from = tw::Layout::WorldPosition(marker);
+    const tw::Vec3 to = tw::Layout::WorldPosition(end);
+    const float gone = std::clamp(1 - secondsLeft / kQuestionSeconds, 0.f, 1.f);
+    tw::Layout::SetWorldPosition(marker, from + (to - from) * gone);
 }
 
 void gameplay::DeployQuestionForStatementMode() {
@@ -128,7 +137,6 @@ void gameplay::AnswerClickedFirst(int buttonnorec) {
         gm->AudiosForButtons(1);
         gm->basetimepointsobt += gm->totaltimeavailable / 20.0f;
     }
-    tw::Tweens::Cancel(timeBarTweenId);
     if (buttonnorec < 0 || static_cast<size_t>(buttonnorec) >= flagbutton.size())
         return;
     tw::GameObject* button = flagbutton[buttonnorec].get();
@@ -246,10 +254,6 @@ void gameplay::DisplayQuestionRewardDetails(int index) {
         label->text = "$ " + std::to_string(dollarPoints[index]);
     if (auto* label = CoinText3.get())
         label->text = std::to_string(coinPoints[index]);
-}
-
-void gameplay::PauseBgLine() {
-    tw::Tweens::Pause(timeBarTweenId);
 }
 
 void gameplay::DisableAnswerButtons() {

@@ -47,7 +47,7 @@ const Settings* PGameManager::ContentSettings() const {
 
 void PGameManager::SelectEnglish() {
     if (LanguageManager::Instance)
-        LanguageManager::Instance->ChangeLang("en-US");
+        LanguageManager::Instance->ChangeLang(LanguageManager::kEnglish);
 }
 
 tw::Routine PGameManager::Init() {
@@ -112,7 +112,9 @@ void PGameManager::LoadGame() {
     if (p->mysteryBoxCount >= 1)
         p->mysteryBoxList.insert(p->mysteryBoxList.end(), r.mysteryBoxDataList.begin(),
                                  r.mysteryBoxDataList.end());
-    SelectEnglish();
+    // The player's own language comes back with the profile.
+    if (LanguageManager::Instance)
+        LanguageManager::Instance->ChangeLangOrEnglish(p->current_Language);
 }
 
 // What a first launch and a reset give alike: level 1, the starting wallet from the content

@@ -10,6 +10,7 @@
 #include "scenes/SceneList.h"
 #include "scenes/home/HomeKit.h"
 #include "scenes/home/HomeScreen.h"
+#include "shell/BackButton.h"
 #include "shell/MainPageManager.h"
 #include "shell/PlaybtnTracker.h"
 #include "shell/SceneLoader.h"
@@ -94,6 +95,16 @@ void BuildHomeScene() {
         if (trackerRef)
             trackerRef->CheckAch();
     });
+
+    // Back with no pop-up open asks before the game is left.
+    canvas->AddComponent<BackAction>()->action =
+        [leave = tw::Ref<tw::GameObject>(dialogs.leaveQuestion)] {
+            if (!leave)
+                return;
+            leave->SetActive(true);
+            leave->SetAsLastSibling();
+        };
+    tw::NewObject("BackButton")->AddComponent<BackButton>();
 
     tw::NewObject("mpm")->AddComponent<MainPageManager>();
     AddHomeScreenAds(top.getCoinsButton);

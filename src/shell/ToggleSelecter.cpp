@@ -8,9 +8,6 @@
 
 namespace {
 
-// How long the opening waits for the language chooser to be filled.
-constexpr double kChooserWait = 5.0;
-
 bool IsOpen(const tw::Ref<tw::GameObject>& panel) {
     return panel && panel->activeInHierarchy();
 }
@@ -104,22 +101,10 @@ void ToggleSelecter::Initialize() {
                     flag->sprite = languages->LanguageIcon(*languages->selected_Language);
     }
     LoadAudioData();
-    // The chooser is filled by the language manager shortly after the screen opens.
-    if (tw::GameObject* parent = languageToggleParent.get()) {
-        if (parent->children().empty())
-            StartCoroutine(BindOnceFilled());
-        else
-            BindLanguageButtons();
-    }
-}
-
-tw::Routine ToggleSelecter::BindOnceFilled() {
-    const double until = tw::Time::time() + kChooserWait;
-    co_await tw::Until([this, until] {
-        tw::GameObject* parent = languageToggleParent.get();
-        return !parent || !parent->children().empty() || tw::Time::time() >= until;
-    });
-    BindLanguageButtons();
+    // The chooser is filled by the language manager shortly after the screen opens; it calls
+    // Loaded() then.
+    if (tw::GameObject* parent = languageToggleParent.get(); parent && !parent->children().empty())
+        BindLanguageButtons();
 }
 
 void ToggleSelecter::BindLanguageButtons() {

@@ -194,7 +194,7 @@ TEST(ProfileLifecycle, SavesWaitUntilPhaseTwoHasFilledTheProfile) {
     EXPECT_EQ(stored->playerLevel, 4);
     EXPECT_EQ(stored->userId.size(), 12u);
     EXPECT_EQ(stored->userId, w.profile().userId);
-    EXPECT_EQ(stored->current_Language, "en-US");
+    EXPECT_EQ(stored->current_Language, "fr-FR") << "the player's own language comes back";
     EXPECT_TRUE(SaveManager::SavePlayerStat(&w.profile()));
 }
 

@@ -75,6 +75,7 @@ TEST(MatchScreen, TheDesignersTipsShowOneAtATime) {
     ASSERT_NE(tip, nullptr);
     EXPECT_TRUE(tips.count(tip->GetComponent<tw::Text>()->text));
     w.Run("tap Canvas/TopBar/BackButton");
+    w.Run("tap Canvas/PausePanel/Card/LeaveButton");
     tw::GameObject* leaving = w.Object("Canvas/ReturnPanel/Tip");
     EXPECT_TRUE(tips.count(leaving->GetComponent<tw::Text>()->text));
     // The loading dots of the way home come one after another.

@@ -184,8 +184,10 @@ TEST(NewPlayerJourney, FromTheFirstStartThroughTwoLevelsToAReset) {
     ASSERT_TRUE(w.RunUntilScene("GamePage"));
     EXPECT_EQ(w.Wallet().currentLevelNumber, 2);
 
-    // Level 2 is left by the back button; home again, and the game reset from the settings.
+    // Level 2 is left by the back arrow, after its question; home again, and the game reset
+    // from the settings.
     ASSERT_TRUE(script.Execute("tap Canvas/TopBar/BackButton").ok);
+    ASSERT_TRUE(script.Execute("tap Canvas/PausePanel/Card/LeaveButton").ok);
     ASSERT_TRUE(w.RunUntilScene("MainPage"));
     w.world.RunFor(1);
     EXPECT_EQ(w.Levels().total_unlocked_levels, 3);

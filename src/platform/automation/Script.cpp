@@ -7,6 +7,7 @@
 #include <ostream>
 
 #include "platform/automation/Dump.h"
+#include "platform/engine/Input.h"
 #include "platform/engine/World.h"
 #include "platform/io/Files.h"
 #include "platform/ui/Controls.h"
@@ -68,6 +69,20 @@ ScriptResult Tap(ScriptRunner& r, const std::vector<std::string>& a) {
     if (!o->activeInHierarchy())
         return ScriptResult::Error(a[0] + " is inactive");
     EventSystem::Tap(o);
+    r.Step();
+    return ScriptResult::Ok();
+}
+
+// A press of a key of the device: "escape" is the back button.
+ScriptResult Key(ScriptRunner& r, const std::vector<std::string>& a) {
+    static const std::map<std::string, KeyCode> kKeys = {{"escape", KeyCode::Escape},
+                                                         {"space", KeyCode::Space},
+                                                         {"return", KeyCode::Return},
+                                                         {"backspace", KeyCode::Backspace}};
+    const auto key = a.size() == 1 ? kKeys.find(a[0]) : kKeys.end();
+    if (key == kKeys.end())
+        return ScriptResult::Error("usage: key escape|space|return|backspace");
+    Input::QueueKey(key->second);
     r.Step();
     return ScriptResult::Ok();
 }
@@ -157,6 +172,7 @@ std::map<std::string, ScriptRunner::Command>& Commands() {
         {"wait-scene", WaitScene},
         {"wait-active", WaitActive},
         {"tap", Tap},
+        {"key", Key},
         {"type", Type},
         {"expect", Expect},
         {"dump", DumpCommand},

@@ -3,6 +3,7 @@
 // states, and dump the state. Subsystems may add commands of their own.
 //
 //   wait SECONDS | wait-scene NAME [MAX] | wait-active PATH [MAX] | tap PATH | type PATH TEXT
+//   key escape|space|return|backspace (escape is the back button)
 //   expect PATH text "TEXT" | expect PATH active true|false | expect PATH interactable true|false
 //   background | dump FILE|- | quit
 //

@@ -31,7 +31,7 @@ void BuildTopBar(tw::GameObject* canvas, MatchParts& parts) {
     tw::Button* back = matchkit::TextButton("BackButton", bar, {-450, 10}, {130, 120}, "",
                                             "button_blue_normal", [controller] {
                                                 if (controller)
-                                                    controller->ReturnMenuBackBtn();
+                                                    controller->PauseMatch();
                                             });
     Picture("Icon", back->gameObject(), {0, 8}, {72, 72}, "icon_back", tw::Color::White());
     gm->backbtn = back->gameObject();

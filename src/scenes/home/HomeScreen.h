@@ -8,6 +8,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Graphic.h"
 #include "scenes/home/HomeEditorData.h"
+#include "scenes/home/OpponentSearchView.h"
 
 class NewListLevels;
 class AchievementManager;
@@ -53,13 +54,11 @@ struct DialogParts {
     tw::GameObject* askCountry = nullptr;
     tw::GameObject* namePromptParent = nullptr;
     tw::GameObject* ratePanelParent = nullptr;
+    tw::GameObject* leaveQuestion = nullptr;
 };
-// The country question, the places of the name prompt and of the ask-to-rate panel, and the
-// screen's fade overlay "Fader".
+// The country question, the places of the name prompt and of the ask-to-rate panel, the
+// question before the game is left, and the screen's fade overlay "Fader".
 DialogParts BuildDialogs(tw::GameObject* popups);
-
-// The opponent search that takes over from the screen's fade, above it; hidden until then.
-tw::GameObject* BuildOpponentSearch(const OpponentEditorData& data);
 
 // The name prompt and the ask-to-rate panel, made when they are asked for.
 tw::GameObject* BuildNamePrompt(tw::GameObject* parent);

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "ads/AdRouteTargets.h"
+#include "ads/GetCoinsButton.h"
 #include "platform/automation/Dump.h"
 #include "platform/engine/Debug.h"
 #include "platform/io/AppSettings.h"
@@ -317,6 +318,7 @@ tw::Routine AdsController::RewardEarnedRoute() {
     }
     if (gm->getCoinsByWatchingAds) {
         gm->getCoinsByWatchingAds = false;
+        GetCoinsButton::PayReward();
         co_return;
     }
     if (gm->_LevelUnlockVideoAd) {

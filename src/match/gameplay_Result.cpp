@@ -108,6 +108,9 @@ void gameplay::CheckResult(int lastCorrectNum) {
     }
     Show(coinRewards, true);
     SetText(GemRewardText, n == 14 ? std::to_string(NextLevel::TotalGemReward) : "0");
+    // The rewards row shows what the match pays; after a loss, what winning the level would.
+    tw::Ref<tw::Text> heading = gm ? gm->resultHeading : tw::Ref<tw::Text>();
+    SetText(heading, "Your reward");
 
     if ((n == 14 && LastLevel()) || n > e) {
         Show(playerGlow, true);
@@ -122,8 +125,8 @@ void gameplay::CheckResult(int lastCorrectNum) {
         Show(playerGlow, true);
         Show(opponentGlow, true);
         SetText(gameEndTxt, "TIE GAME");
-        if (n >= 1)
-            SetText(coinRewardTxt, std::to_string(totalCoin));
+        // A tie is not paid (the prize is a win's), so none is shown.
+        SetText(coinRewardTxt, "0");
         SetText(boxRewardTxt, "x1");
         Show(FireWorks, false);
         WinLossIndex = 1;
@@ -132,7 +135,9 @@ void gameplay::CheckResult(int lastCorrectNum) {
         SetText(gameEndTxt, "YOU LOSE");
         if (tw::Image* box = boxReward.get())
             box->gameObject()->SetActive(true);
+        SetText(heading, "Win the level to earn");
         SetText(coinRewardTxt, std::to_string(NextLevel::TotalRewardCoin));
+        SetText(GemRewardText, std::to_string(NextLevel::TotalGemReward));
         SetText(boxRewardTxt, "x1");
         Show(FireWorks, false);
         WinLossIndex = 2;

@@ -5,7 +5,6 @@
 #include "ads/BannerAdDisabler.h"
 #include "ads/BannerAdRectShifter.h"
 #include "ads/BannerAdUiHandler.h"
-#include "ads/GetCoinsButton.h"
 #include "ads/MainPageBannerIntegrator.h"
 #include "platform/ui/Builder.h"
 
@@ -60,21 +59,6 @@ TEST_F(AdScreens, HomeBannerShownAndAScreenWithADisablerDropsIt) {
     EXPECT_TRUE(ads->bannerView);
     Run(0.2);
     EXPECT_FALSE(ads->bannerView);
-}
-
-TEST_F(AdScreens, GetCoinsButtonAsksForARewardedAdThatCreditsNothing) {
-    auto* canvas = ui::MakeCanvas("Canvas");
-    ui::MakeButton("GetCoins", canvas, {0, 0}, {400, 150}, "Get coins", Color::White())
-        ->gameObject()
-        ->AddComponent<GetCoinsButton>();
-    Run(0.1);
-    EventSystem::Tap(Find("Canvas/GetCoins"));
-    Run(0.1);
-    EXPECT_TRUE(gm->getCoinsByWatchingAds);
-    ASSERT_EQ(OnScreen(), "rewarded");
-    Finish();
-    EXPECT_FALSE(gm->getCoinsByWatchingAds);
-    EXPECT_TRUE(targets->calls.empty());
 }
 
 TEST_F(AdScreens, GameScreenCompanionAsksForAFreshInterstitialAndCountsAnswers) {

@@ -324,3 +324,32 @@ TEST(Lifelines, EachAdvertButtonOffersOneMoreUseOfItsOwnLifeline) {
         EXPECT_FALSE(w.Active("Canvas/LifelineAdsPanel"));
     }
 }
+
+TEST(Lifelines, ALifelineBoughtWithAnAdvertWorksOnTheQuestionItWasBoughtFor) {
+    MatchWorld w;
+    w.TutorialDone();
+    w.FillAds();
+    w.profile->fiftyFiftyCount = 0;
+    w.OpenMatch(1);
+    w.UntilAnswerable();
+    ASSERT_TRUE(w.world.RunUntil([&] { return w.ads->IsRewardedAdLoaded(); }, 10));
+    gamemanagermain& gm = w.controller();
+    gameplay& q = w.questions();
+    const std::string strip = "Canvas/MatchScreen/LifelinePanel/";
+    EXPECT_FALSE(gm.fiftyFiftyBtn->interactable);
+    const int seconds = gm.totaltimeavailable;
+    const Statements* question = q.StatementOnScreen();
+    w.Run("tap " + strip + "FiftyFifty/MoreForAd");
+    w.Run("tap Canvas/LifelineAdsPanel/Card/YesButton");
+    w.Run("ad finish");
+    w.world.RunFor(1.5);
+    EXPECT_FALSE(w.Active("Canvas/Dimming"));
+    EXPECT_EQ(gm.totaltimeavailable, seconds) << "the advert held the clock";
+    EXPECT_EQ(q.StatementOnScreen(), question);
+    EXPECT_TRUE(w.Active(strip + "FiftyFifty/Badge"));
+    EXPECT_EQ(gm.fiftyAvailText->text, "1");
+    w.Run("tap " + strip + "FiftyFifty");
+    EXPECT_EQ(EnabledWrong(q), 1) << "two wrong answers gone on the same question";
+    EXPECT_EQ(gm.fiftyFiftyCount, 0);
+    EXPECT_FALSE(gm.fiftyFiftyBtn->interactable);
+}

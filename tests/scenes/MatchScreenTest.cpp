@@ -2,6 +2,7 @@
 #include <set>
 
 #include "match/MatchWorld.h"
+#include "match/MultiPLayerSuffler.h"
 #include "match/TipsManager.h"
 #include "scenes/game/MatchEditorData.h"
 
@@ -39,6 +40,37 @@ TEST(MatchScreen, TheMatchObjectCarriesTheThreeComponentsAndTheScreenItsParts) {
 
     gamemanagermain& gm = w.controller();
     EXPECT_EQ(gm.timerObjects.size(), 20u);
+    // Every panel the match's operations show is on the screen: one left unset makes its
+    // operation do nothing (playing again once showed no opponent search).
+    const std::pair<const char*, tw::GameObject*> wired[] = {
+        {"opponentSearchPanel", gm.opponentSearchPanel.get()},
+        {"pausePanel", gm.pausePanel.get()},
+        {"backbtn", gm.backbtn.get()},
+        {"FirstMistake", gm.FirstMistake.get()},
+        {"tryAgainPanel", gm.tryAgainPanel.get()},
+        {"tutorialPanel", gm.tutorialPanel.get()},
+        {"countdownPanel", gm.countdownPanel.get()},
+        {"coinPanel", gm.coinPanel.get()},
+        {"lifelinePanel", gm.lifelinePanel.get()},
+        {"audienceVotePanel", gm.audienceVotePanel.get()},
+        {"expertAnswerPanel", gm.expertAnswerPanel.get()},
+        {"lifelineAdsPanel", gm.lifelineAdsPanel.get()},
+        {"hintsPanel", gm.hintsPanel.get()},
+        {"dimmingBackground", gm.dimmingBackground.get()},
+        {"GameOverPanel", gm.GameOverPanel.get()},
+        {"luckyWheelPanel", gm.luckyWheelPanel.get()},
+        {"ratingPanel", gm.ratingPanel.get()},
+        {"insufficientGemPanel", gm.insufficientGemPanel.get()},
+        {"ReturnPanel", w.questions().ReturnPanel.get()},
+        {"InsufficientCoinPanel", w.questions().InsufficientCoinPanel.get()},
+        {"ReMatchPanel", w.questions().ReMatchPanel.get()},
+        {"HighScorePanel", w.questions().HighScorePanel.get()},
+    };
+    for (const auto& [field, obj] : wired)
+        EXPECT_NE(obj, nullptr) << field;
+    EXPECT_TRUE(gm.opponentSearchPanel &&
+                gm.opponentSearchPanel->GetComponent<MultiPLayerSuffler>())
+        << "the search of a new match";
     gameplay& q = w.questions();
     const char* letters[] = {"A", "B", "C", "D"};
     for (int i = 0; i < 4; ++i) {

@@ -96,7 +96,9 @@ void gamemanagermain::ShuffleQuestion() {
     if (shuffleCounter >= kChangesPerMatch || shuffleCount <= 0 || !questions)
         return;
     HideAllIndicator();
-    questions->NewShuffle();
+    // A change that finds nothing left to deal uses up none of the match's three.
+    if (!questions->NewShuffle())
+        return;
     ++shuffleCounter;
     UpdateLifeLineButtons();
     if (shuffleCount <= 0)

@@ -111,8 +111,9 @@ public:
     void LoadQuestionsForStatementMode();
     void LoadQuestionsForStatementMode_1(int Level);
     // The change-question lifeline: a statement from the replacement pool replaces the one on
-    // screen; the next question is still the deck's entry of the next step.
-    void NewShuffle();
+    // screen; the next question is still the deck's entry of the next step. False (nothing
+    // changed, nothing used up) when no statement is left to replace it with.
+    bool NewShuffle();
 
     // --- the rounds -------------------------------------------------------------------------
     void DeployQuestionForStatementMode();

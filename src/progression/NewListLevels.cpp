@@ -440,9 +440,10 @@ void NewListLevels::FirstTutorialLevel() {
     SetLevelName("Washington, D.C");
     NextLevel::CurrentLevelIndex = 1000;
     NextLevel::MaxLevelIndex = 1000 + total_levels;
-    // The tutorial pays what level 0 pays, so that its ladder shows its prizes.
-    NextLevel::TotalRewardCoin = RewardAmount(0, 0);
-    NextLevel::TotalGemReward = RewardAmount(0, 1);
+    // The tutorial is a free lesson with no prize of its own: its ladder counts from the
+    // default prize, and it pays no gems.
+    NextLevel::TotalRewardCoin = 0;
+    NextLevel::TotalGemReward = 0;
     if (PGameManager* wallet = Wallet()) {
         wallet->current_level_id = 1000;
         wallet->currentLevelNumber = 0;

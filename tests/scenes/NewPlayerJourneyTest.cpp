@@ -7,7 +7,9 @@
 #include "match/MatchAutomation.h"
 #include "match/gameplay.h"
 #include "platform/automation/Script.h"
+#include "platform/io/AppSettings.h"
 #include "platform/io/Files.h"
+#include "platform/io/PlayerPrefs.h"
 #include "platform/services/ads/AdNetwork.h"
 #include "platform/ui/EventSystem.h"
 #include "player/PlayerLevelManager.h"
@@ -116,6 +118,8 @@ TEST(NewPlayerJourney, FromTheFirstStartThroughTwoLevelsToAReset) {
     ASSERT_TRUE(w.RunUntilScene("GamePage"));
     EXPECT_EQ(w.Wallet().current_level_id, 1000);
     EXPECT_EQ(w.Profile().playerCash, 1000) << "the tutorial is free";
+    EXPECT_EQ(NextLevel::TotalRewardCoin, 0) << "and sets no prize";
+    EXPECT_EQ(NextLevel::TotalGemReward, 0);
 
     // The tutorial match, won; back home from the results panel.
     PlayToTheTop(w, script);
@@ -127,7 +131,7 @@ TEST(NewPlayerJourney, FromTheFirstStartThroughTwoLevelsToAReset) {
     EXPECT_TRUE(w.Levels().Panel(0)->completion_indicator->activeSelf());
     EXPECT_TRUE(w.Achievements().FindEntry("0/2000")->completed);
     EXPECT_EQ(w.Saved()->levelOptions[0].left_lives, 3);
-    EXPECT_EQ(w.Profile().playerGem, 11) << "the tutorial's gem";
+    EXPECT_EQ(w.Profile().playerGem, 10) << "the tutorial has no prize of its own";
     const auto scores = tw::Files::Read(w.Path("HighScore.txt"));
     ASSERT_TRUE(scores);
     EXPECT_EQ(std::count(scores->begin(), scores->end(), '\n'), 16) << "sixteen score slots";
@@ -142,7 +146,7 @@ TEST(NewPlayerJourney, FromTheFirstStartThroughTwoLevelsToAReset) {
     EXPECT_EQ(w.Levels().current_level, 1);
     EXPECT_EQ(w.Levels().lockedPriceText->text, "x3");
     Tap(w, "Canvas/HomePanel/UnlockButton");
-    EXPECT_EQ(w.Profile().playerGem, 8);
+    EXPECT_EQ(w.Profile().playerGem, 7);
     EXPECT_TRUE(w.Levels().Record(1)->brought);
     EXPECT_EQ(w.Message(), "New level unlocked!");
     w.world.RunFor(2);
@@ -202,6 +206,61 @@ TEST(NewPlayerJourney, FromTheFirstStartThroughTwoLevelsToAReset) {
     EXPECT_TRUE(w.Profile().completed_achievements.empty());
     ExpectSaved(w, "after the reset");
     EXPECT_EQ(w.Saved()->gamePLayedCount, 2) << "the reset keeps the matches played";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(NewPlayerJourney, RatingTheGameAfterAMatchCompletesItsAchievementAtHome) {
+    RegisterMatchAutomation();
+    tw::AdNetwork::RegisterScriptCommands();
+    HomeWorld w;
+    tw::AppSettings::Set("ads.fillRate", "0");  // no second chance: the wrong answer is final
+    w.StoreProfile([](PlayerStat& s) { s.gamePLayedCount = 1; });
+    // An earlier run's preferences: the tutorial is behind the player.
+    for (const char* key :
+         {"GameOpenCount", "IsTutorialShown", "IsTutorialShown1", "IsTutorialShown2"})
+        tw::PlayerPrefs::SetInt(key, 1);
+    tw::ScriptRunner script(w.world);
+    auto run = [&](const std::string& line) {
+        tw::ScriptResult r = script.Execute(line);
+        ASSERT_TRUE(r.ok) << line << ": " << r.message;
+    };
+    ASSERT_TRUE(w.Launch(1));
+    ASSERT_FALSE(w.Achievements().FindEntry("0/4")->completed);
+    Tap(w, "Canvas/HomePanel/PlayButton");
+    ASSERT_TRUE(w.RunUntilScene("GamePage"));
+    ASSERT_TRUE(w.world.RunUntil(
+        [] {
+            auto* q = tw::FindObjectOfType<gameplay>();
+            return q && OptionsTakeTaps(*q);
+        },
+        30));
+    run("answer wrong 30");
+    run("wait-active Canvas/RematchPanel 20");
+    run("tap Canvas/RematchPanel/Card/NoButton");
+    run("wait-active Canvas/RatingPanel 20");
+    run("tap Canvas/RatingPanel/Card/RateButton");
+    w.world.RunFor(2);  // the rating's reward comes a second later
+    const int cash = w.Profile().playerCash;
+    ASSERT_TRUE(w.world.RunUntil(
+        [&] {
+            auto* level = tw::FindObjectOfType<PlayerLevelManager>();
+            return (!level || !level->IsAnimationPlaying) &&
+                   w.Active("Canvas/ResultsPanel/Card/HomeButton");
+        },
+        30));
+    w.world.RunFor(1);
+    run("tap Canvas/ResultsPanel/Card/HomeButton");
+    ASSERT_TRUE(w.RunUntilScene("MainPage"));
+    w.world.RunFor(2);
+    AchievementPrefab* rated = w.Achievements().FindEntry("0/4");
+    ASSERT_NE(rated, nullptr);
+    EXPECT_TRUE(rated->completed) << "the rating reported from the game screen";
+    w.world.RunFor(2);
+    EXPECT_EQ(w.Profile().playerCash, cash + rated->reward);
+    EXPECT_EQ(w.Saved()->completed_achievements, w.Profile().completed_achievements);
 }
 
 }  // namespace

@@ -153,3 +153,37 @@ TEST(MatchTimer, TheTimeBarRunsItsTwentySecondsFromWhenTheQuestionOpens) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(MatchTimer, TheInterstitialAfterEveryThirdAnswerHoldsTheNextQuestionsClock) {
+    MatchWorld w;
+    w.TutorialDone();
+    w.FillAds();
+    w.OpenMatch(1);
+    w.UntilAnswerable();
+    w.questions().enemyrightquestions = 9;
+    ASSERT_TRUE(w.world.RunUntil([&] { return w.ads->IsInterstitialLoaded(); }, 10));
+    for (int step = 0; step < 3; ++step) {
+        w.AnswerRight();
+        if (step < 2)
+            w.Continue();
+    }
+    // A quick player is on the next question when the advert comes.
+    w.Continue();
+    gamemanagermain& gm = w.controller();
+    EXPECT_TRUE(gm.TimerRunning());
+    ASSERT_TRUE(w.world.RunUntil(
+        [&] { return tw::AdNetwork::Showing() == tw::AdFormat::Interstitial; }, 3));
+    const int seconds = gm.totaltimeavailable;
+    tw::GameObject* marker = w.questions().millionaireLineSlider.get();
+    const float barAt = tw::Layout::WorldPosition(marker).x;
+    w.world.RunFor(6);
+    EXPECT_EQ(gm.totaltimeavailable, seconds) << "the advert covers the new question";
+    EXPECT_NEAR(tw::Layout::WorldPosition(marker).x, barAt, 0.5f);
+    w.Run("ad close");
+    w.world.RunFor(2.05);
+    EXPECT_LE(gm.totaltimeavailable, seconds - 1) << "and the clock goes on after it";
+}
+
+}  // namespace

@@ -9,6 +9,10 @@
 
 namespace {
 
+constexpr const char* kLeaveQuestion =
+    "Leave the match? It ends here, and the entry fee is not given back.";
+constexpr const char* kPausedText = "The match waits for you.";
+
 void SetActive(const tw::Ref<tw::GameObject>& obj, bool active) {
     if (auto* o = obj.get())
         o->SetActive(active);
@@ -88,10 +92,19 @@ void gamemanagermain::PauseMatch() {
         return;
     AudiosForButtons(1);
     SetActive(pausePanel, true);
-    // The match can be left where its back arrow is offered (not early in the first match).
-    if (tw::GameObject* panel = pausePanel.get())
-        if (tw::GameObject* leave = panel->FindChild("Card/LeaveButton"))
-            leave->SetActive(backbtn && backbtn->activeSelf());
+    tw::GameObject* card = pausePanel ? pausePanel->FindChild("Card") : nullptr;
+    if (!card)
+        return;
+    // The match can be left where its back arrow is offered (not early in the first match);
+    // otherwise the pause has one answer, in the middle.
+    const bool leavable = backbtn && backbtn->activeSelf();
+    if (tw::GameObject* leave = card->FindChild("LeaveButton"))
+        leave->SetActive(leavable);
+    if (tw::GameObject* resume = card->FindChild("ResumeButton"))
+        resume->transform.anchoredPosition.x = leavable ? -200.f : 0.f;
+    if (tw::GameObject* text = card->FindChild("Text"))
+        if (auto* label = text->GetComponent<tw::Text>())
+            label->text = leavable ? kLeaveQuestion : kPausedText;
 }
 
 void gamemanagermain::ResumeMatch() {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -38,6 +39,9 @@ public:
     bool first_load = false;  // running copy of the profile's first-run flag
     tw::Ref<tw::GameObject> coin_holder;
     tw::Ref<tw::GameObject> gem_holder;
+    // The home screen controller's redraw of its level bars (playerXP, playerLevel), handed
+    // over by that controller; it does nothing once the home screen has gone.
+    std::function<void(int, int)> homeLevelBars;
     int current_gameOpen_count = 0;
     int registered_gameOpen_count = 0;
     int total_top_player = 0;

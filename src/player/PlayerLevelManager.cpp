@@ -41,6 +41,8 @@ tw::Routine PlayerLevelManager::LevelCheck() {
         }
     }
     p->playerXP -= used;
+    if (PGameManager* wallet = PGameManager::instance.get(); wallet && wallet->homeLevelBars)
+        wallet->homeLevelBars(p->playerXP, p->playerLevel);
     co_await tw::Wait(1.0);
     if (p)
         SaveManager::SavePlayerStat(p.get());

@@ -1,4 +1,3 @@
-#include "content/DirectGameLoader.h"
 #include "platform/ui/Builder.h"
 #include "progression/AchievementButton.h"
 #include "progression/AchievementManager.h"
@@ -109,5 +108,4 @@ void BuildHomeScene() {
     tw::NewObject("mpm")->AddComponent<MainPageManager>();
     AddHomeScreenAds(top.getCoinsButton);
     BuildLevelLoader(true);
-    tw::NewObject("DirectGameLoader")->AddComponent<DirectGameLoader>();
 }

@@ -3,7 +3,6 @@
 #include "content/LevelLoader.h"
 #include "content/SceneName.h"
 #include "platform/engine/Debug.h"
-#include "player/PGameManager.h"
 #include "shell/GameManager.h"
 #include "shell/Overlay.h"
 
@@ -41,12 +40,4 @@ void SceneLoader::HandOver() {
         loader->LoadNextLevel();
     else
         tw::Debug::LogWarning("No level loader to open the next screen");
-}
-
-void SceneLoader::BeginMultiplayer() {
-    if (PGameManager* play = PGameManager::instance.get()) {
-        play->currentLevelNumber = 0;
-        play->gameMode = 1;
-    }
-    OnLoad(1);
 }

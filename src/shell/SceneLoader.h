@@ -15,8 +15,6 @@ public:
 
     // 1: the game screen, 0: the home screen (other values keep the game manager's choice).
     void OnLoad(int levelnoselected);
-    // A versus match: level 0 in game mode 1.
-    void BeginMultiplayer();
 
 private:
     void HandOver();

@@ -30,6 +30,11 @@ void ToggleSelecter::Start() {
         wallet->levelUnlock_Conformer = levelUnlockConfirmation;
         wallet->coin_holder = coinHolder;
         wallet->gem_holder = gemHolder;
+        tw::Ref<ToggleSelecter> self = this;
+        wallet->homeLevelBars = [self](int playerXP, int playerLevel) {
+            if (self)
+                self->UpdateLevelUI(playerXP, playerLevel);
+        };
     }
     if (SoundManager* sounds = SoundManager::Instance.get())
         sounds->SmoothMusicPlay(music_audio, 0.02f);

@@ -104,8 +104,8 @@ void BuildPausePanel(tw::GameObject* canvas, MatchParts& parts) {
     gamemanagermain* gm = parts.controller;
     tw::GameObject* card = matchkit::Dialog("PausePanel", canvas, {920, 620});
     Label("Title", card, {0, 200}, {820, 100}, "Paused", 60, matchlook::kGold)->bold = true;
-    Label("Text", card, {0, 50}, {820, 160},
-          "Leave the match? It ends here, and the entry fee is not given back.", 42);
+    // The controller words the question when it pauses.
+    Label("Text", card, {0, 50}, {820, 160}, "", 42);
     matchkit::TextButton("ResumeButton", card, {-200, -180}, {360, 130}, "RESUME",
                          "button_green_normal", matchkit::Call(gm, &gamemanagermain::ResumeMatch));
     matchkit::TextButton("LeaveButton", card, {200, -180}, {360, 130}, "LEAVE", "button_red_normal",

@@ -135,7 +135,7 @@ void gameplay::CheckResult(int lastCorrectNum) {
         SetText(gameEndTxt, "YOU LOSE");
         if (tw::Image* box = boxReward.get())
             box->gameObject()->SetActive(true);
-        SetText(heading, "Win the level to earn");
+        SetText(heading, "Win the level to earn the prizes above");
         SetText(coinRewardTxt, std::to_string(NextLevel::TotalRewardCoin));
         SetText(GemRewardText, std::to_string(NextLevel::TotalGemReward));
         SetText(boxRewardTxt, "x1");

@@ -170,7 +170,7 @@ TEST(MatchOutcome, ALossDeclinedGoesToTheEndSequenceAndHome) {
     // The level's prize is shown as what winning it pays, not as this match's reward.
     ASSERT_TRUE(
         m.w.world.RunUntil([&] { return m.w.Active("Canvas/ResultsPanel/Card/Description"); }, 5));
-    EXPECT_EQ(m.w.controller().resultHeading->text, "Win the level to earn");
+    EXPECT_EQ(m.w.controller().resultHeading->text, "Win the level to earn the prizes above");
     EXPECT_EQ(m.w.questions().coinRewardTxt->text, "500");
     EXPECT_EQ(m.w.profile->playerCash, 500);
     m.w.Run("tap Canvas/ResultsPanel/Card/HomeButton");

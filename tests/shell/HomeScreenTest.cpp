@@ -308,6 +308,14 @@ TEST(HomeScreen, BackClosesTheTopPopUpAndAsksBeforeTheGameIsLeft) {
     EXPECT_FALSE(w.Active("PopupCanvas/Settings"));
     EXPECT_FALSE(w.world.quitRequested);
 
+    Tap(w, "Canvas/TabBar/ProfileScreen");
+    w.world.RunFor(0.6);
+    ASSERT_TRUE(w.Active("Canvas/ProfilePanel"));
+    back();
+    EXPECT_FALSE(w.Active("Canvas/ProfilePanel")) << "back to the home tab first";
+    EXPECT_TRUE(w.Active("Canvas/HomePanel"));
+    EXPECT_FALSE(w.Active("PopupCanvas/LeaveGame"));
+
     back();
     EXPECT_TRUE(w.Active("PopupCanvas/LeaveGame")) << "no pop-up left: back asks";
     EXPECT_FALSE(w.world.quitRequested);

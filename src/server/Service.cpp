@@ -168,6 +168,8 @@ struct Service::Impl {
     void Write(const httplib::Request& req, httplib::Response& res, Method method) {
         Segments base = ParsePath(req.matches[1].str());
         Identity who = Identify(req);
+        if (OwnerOf(base) || method != Method::Patch)
+            Authorize(who, base);  // before the body is looked at
 
         tw::json::Document doc;
         std::vector<Change> changes;

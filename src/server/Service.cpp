@@ -293,6 +293,7 @@ struct Service::Impl {
         http.Delete(tree, Route([this](auto& q, auto& s) { Write(q, s, Method::Delete); }));
         http.Post("/.auth/claim", Route([this](auto& q, auto& s) { Claim(q, s); }));
         http.set_payload_max_length(kMaxBodyBytes);
+        http.set_tcp_nodelay(true);  // small answers leave at once
         http.set_keep_alive_max_count(1000);
         http.set_keep_alive_timeout(10);
         size_t threads = options.threads;

@@ -6,6 +6,7 @@
 #include <libpq-fe.h>
 #include <poll.h>
 #include <pwd.h>
+#include <sched.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -25,7 +26,7 @@ namespace {
 // Forks and runs `argv`; standard output goes to `stdoutFd` (or /dev/null), standard error to
 // `stderrFile` (or /dev/null). With `asUser`, the child takes that user's identity first.
 pid_t Spawn(const std::vector<std::string>& argv, int stdoutFd, const std::string& stderrFile,
-            const passwd* asUser = nullptr) {
+            const passwd* asUser = nullptr, const std::vector<int>& cpus = {}) {
     std::vector<char*> args;
     for (const auto& a : argv)
         args.push_back(const_cast<char*>(a.c_str()));
@@ -39,6 +40,13 @@ pid_t Spawn(const std::vector<std::string>& argv, int stdoutFd, const std::strin
     int err = stderrFile.empty() ? devnull
                                  : ::open(stderrFile.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
     ::dup2(err, 2);
+    if (!cpus.empty()) {
+        cpu_set_t set;
+        CPU_ZERO(&set);
+        for (int cpu : cpus)
+            CPU_SET(cpu, &set);
+        ::sched_setaffinity(0, sizeof set, &set);
+    }
     if (asUser) {
         if (::setgroups(0, nullptr) != 0 || ::setgid(asUser->pw_gid) != 0 ||
             ::setuid(asUser->pw_uid) != 0)
@@ -133,7 +141,7 @@ bool CloudServer::Start() {
     int out[2];
     if (::pipe2(out, O_CLOEXEC) != 0)
         return false;
-    pid_ = Spawn(argv, out[1], logFile_);
+    pid_ = Spawn(argv, out[1], logFile_, nullptr, options_.cpus);
     ::close(out[1]);
     // The server prints "tarnwick-cloud: listening on 127.0.0.1:PORT (...)" once it listens.
     std::string line;

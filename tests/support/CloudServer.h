@@ -27,7 +27,8 @@ struct CloudServerOptions {
     std::string postgres;  // a connection address; empty: SQLite in the data folder
     std::string dataDir;   // empty: a temporary folder
     std::string adminKey = "test-administrator-key";
-    bool seed = false;  // start with the game's content and a first player
+    bool seed = false;      // start with the game's content and a first player
+    std::vector<int> cpus;  // the processors the server may run on; empty: any
     std::vector<std::string> extraArguments;
 };
 

@@ -237,6 +237,10 @@ struct Service::Impl {
         {
             std::lock_guard lock(claimMutex);
             auto now = std::chrono::steady_clock::now();
+            if (claimsByAddress.size() > 10000)
+                std::erase_if(claimsByAddress, [&](const auto& entry) {
+                    return now - entry.second.first > std::chrono::minutes(1);
+                });
             auto& [since, count] = claimsByAddress[req.remote_addr];
             if (now - since > std::chrono::minutes(1)) {
                 since = now;

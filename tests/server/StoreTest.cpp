@@ -138,5 +138,19 @@ TEST(CloudStoreTest, SeedingStoresTheContentAndAReachableFirstPlayer) {
               "\"x/9\"");
 }
 
+TEST(CloudStoreTest, ClaimsFromOneAddressAreLimitedPerMinute) {
+    CloudServer server;
+    ASSERT_TRUE(server.running()) << server.log();
+    int accepted = 0, limited = 0;
+    for (int i = 0; i < 61; ++i) {
+        Answer a = Send(server.host(), server.port(), "POST", "/.auth/claim",
+                        "{\"userId\":\"p" + std::to_string(i) + "\"}");
+        accepted += a.status == 200;
+        limited += a.status == 429;
+    }
+    EXPECT_EQ(accepted, 60);
+    EXPECT_EQ(limited, 1);
+}
+
 }  // namespace
 }  // namespace test

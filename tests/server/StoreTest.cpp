@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <memory>
 #include <thread>
 
 #include "platform/io/Files.h"
@@ -84,6 +85,27 @@ TEST(CloudStoreTest, TwoServersOnOnePostgresSeeEachOthersWritesAtOnce) {
                   .status,
               200);
     EXPECT_EQ(Send(a.host(), a.port(), "GET", "/UserData/users/both/earnedCoins.json").body, "3");
+}
+
+TEST(CloudStoreTest, ALostDatabaseGivesStorageErrorsAndTheServerKeepsServing) {
+    auto cluster = std::make_unique<PostgresCluster>();
+    ASSERT_TRUE(cluster->running()) << cluster->error();
+    CloudServerOptions options;
+    options.postgres = cluster->url();
+    CloudServer server(options);
+    ASSERT_TRUE(server.running()) << server.log();
+    ASSERT_EQ(Send(server.host(), server.port(), "PUT", "/GameData/a.json", "1", server.adminKey())
+                  .status,
+              200);
+    cluster.reset();
+    for (const char* method : {"PUT", "GET"}) {
+        Answer a = Send(server.host(), server.port(), method, "/GameData/a.json", "2",
+                        server.adminKey());
+        EXPECT_EQ(a.status, 500) << method;
+        EXPECT_NE(a.body.find("\"error\""), std::string::npos) << a.body;
+    }
+    EXPECT_EQ(Send(server.host(), server.port(), "GET", "/elsewhere").status, 404);
+    EXPECT_NE(server.log().find("storage failure"), std::string::npos);
 }
 
 TEST(CloudStoreTest, SeedingStoresTheContentAndAReachableFirstPlayer) {

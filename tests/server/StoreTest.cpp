@@ -18,7 +18,7 @@ TEST(CloudStoreTest, AKillNineLosesNoAcknowledgedWrite) {
     ASSERT_TRUE(server.running()) << server.log();
     for (int round = 0; round < 3; ++round) {
         std::atomic<int> acknowledged{-1};
-        std::atomic<bool> stop{false};
+        std::atomic<bool> stop{false}, writerEnded{false};
         const std::string base = "/GameData/round" + std::to_string(round);
         std::thread writer([&] {
             httplib::Client client(server.host(), server.port());
@@ -27,12 +27,17 @@ TEST(CloudStoreTest, AKillNineLosesNoAcknowledgedWrite) {
                 auto res = client.Put(base + "/w" + std::to_string(i) + ".json", std::to_string(i),
                                       "application/json");
                 if (!res || res->status != 200)
-                    return;
+                    break;
                 acknowledged = i;
             }
+            writerEnded = true;
         });
-        while (acknowledged < 20 + 10 * round)
+        while (acknowledged < 20 + 10 * round && !writerEnded)
             std::this_thread::yield();
+        if (writerEnded) {
+            writer.join();
+            FAIL() << "a write failed before the kill: " << server.log();
+        }
         server.Kill();
         stop = true;
         writer.join();
@@ -99,8 +104,8 @@ TEST(CloudStoreTest, ALostDatabaseGivesStorageErrorsAndTheServerKeepsServing) {
               200);
     cluster.reset();
     for (const char* method : {"PUT", "GET"}) {
-        Answer a = Send(server.host(), server.port(), method, "/GameData/a.json", "2",
-                        server.adminKey());
+        Answer a =
+            Send(server.host(), server.port(), method, "/GameData/a.json", "2", server.adminKey());
         EXPECT_EQ(a.status, 500) << method;
         EXPECT_NE(a.body.find("\"error\""), std::string::npos) << a.body;
     }

@@ -3,6 +3,7 @@
 
 #include "match/MatchWorld.h"
 #include "match/TipsManager.h"
+#include "scenes/Art.h"
 #include "scenes/game/MatchEditorData.h"
 
 namespace {
@@ -62,6 +63,36 @@ TEST(MatchScreen, TheMatchObjectCarriesTheThreeComponentsAndTheScreenItsParts) {
     for (const auto& clip :
          {gm.musicClip, gm.coinClip, gm.winClip, gm.loseClip, gm.ladderCompleteClip})
         EXPECT_NE(clip, nullptr);
+}
+
+TEST(MatchScreen, TheQuestionScreenAndTheLadderShowTheSamePlayersByName) {
+    MatchWorld w;
+    w.TutorialDone();
+    // The search's choices: pictures that no screen of the builder shows by itself.
+    w.manager->playerName = "Amira";
+    w.manager->playerProfileIcon = art::Picture("m5");
+    w.manager->opponentName = "Jonas Berg";
+    w.manager->opponentIcon = art::Picture("f3");
+    ASSERT_TRUE(w.manager->playerProfileIcon && w.manager->opponentIcon);
+    w.OpenMatch();
+    auto sprite = [&](const char* path) {
+        tw::GameObject* obj = w.Object(path);
+        return obj ? obj->GetComponent<tw::Image>()->sprite : nullptr;
+    };
+    auto text = [&](const char* path) {
+        tw::GameObject* obj = w.Object(path);
+        return obj ? obj->GetComponent<tw::Text>()->text : "(none)";
+    };
+    for (const char* path : {"Canvas/MatchScreen/QuestionPanel/Players/PlayerAvatar",
+                             "Canvas/LadderPanel/Header/PlayerIcon"})
+        EXPECT_EQ(sprite(path), w.manager->playerProfileIcon) << path;
+    for (const char* path : {"Canvas/MatchScreen/QuestionPanel/Players/OpponentAvatar",
+                             "Canvas/LadderPanel/Header/OpponentIcon"})
+        EXPECT_EQ(sprite(path), w.manager->opponentIcon) << path;
+    EXPECT_EQ(text("Canvas/MatchScreen/QuestionPanel/Players/PlayerAvatar/Name"), "Amira");
+    EXPECT_EQ(text("Canvas/LadderPanel/Header/PlayerName"), "Amira");
+    EXPECT_EQ(text("Canvas/MatchScreen/QuestionPanel/Players/OpponentAvatar/Name"), "Jonas Berg");
+    EXPECT_EQ(text("Canvas/LadderPanel/Header/OpponentName"), "Jonas Berg");
 }
 
 TEST(MatchScreen, TheDesignersTipsShowOneAtATime) {

@@ -83,10 +83,13 @@ void BuildHeader(tw::GameObject* panel, MatchParts& parts) {
     tw::Image* you = Picture("PlayerIcon", header, {-400, 0}, {130, 130}, "m1");
     Picture("Frame", you->gameObject(), {0, 0}, {150, 150}, "frame_player", matchlook::kGold);
     parts.controller->ladderPlayerIcon = you;
-    Label("PlayerName", header, {-400, -95}, {240, 44}, "You", 32);
+    parts.controller->playerNameTexts.emplace_back(
+        Label("PlayerName", header, {-400, -95}, {260, 44}, "You", 32));
     tw::Image* them = Picture("OpponentIcon", header, {400, 0}, {130, 130}, "f7");
     Picture("Frame", them->gameObject(), {0, 0}, {150, 150}, "frame_opponent", matchlook::kRose);
-    Label("OpponentName", header, {400, -95}, {240, 44}, "Opponent", 32);
+    parts.controller->ladderOpponentIcon = them;
+    parts.controller->opponentNameTexts.emplace_back(
+        Label("OpponentName", header, {400, -95}, {260, 44}, "Opponent", 32));
     ladder->PlayerCorMisObj = Badge("PlayerBadge", header, {-260, 20});
     ladder->OpponentCorMisObj = Badge("OpponentBadge", header, {260, 20});
     ladder->Correct = art::Picture("badge_tick");

@@ -173,6 +173,16 @@ void NewListLevels::ShowPanel(LevelPannelPrefab& panel, int level, bool locked) 
     }
     if (tw::GameObject* lock = panel.lock_indicator.get())
         lock->SetActive(locked);
+    if (tw::Text* reason = panel.lock_text.get())
+        reason->text = locked ? LockReason(level) : "";
+}
+
+std::string NewListLevels::LockReason(int level) const {
+    const std::string price = "Open for " + std::to_string(GemPrice(level)) + " gems\n";
+    const SavingButtonDetails* before = Record(level - 1);
+    if (before && before->left_lives >= 1)
+        return price + before->name + " is won: gems open the next level";
+    return price + "Levels after the first open with gems";
 }
 
 int NewListLevels::CheckTotalUnlocked() {
@@ -314,7 +324,7 @@ void NewListLevels::ShowSelection() {
     }
     current_level_cost = current_level * level_cost * add_bet;
     if (tw::Text* label = priceText.get(); label && current_level_cost != shownFee_) {
-        label->text = "$" + std::to_string(current_level_cost);
+        label->text = current_level_cost == 0 ? "FREE" : std::to_string(current_level_cost);
         shownFee_ = current_level_cost;
     }
     const bool paid = current_level_cost != 0;
@@ -382,6 +392,22 @@ void NewListLevels::LoadLevel() {
     wallet->currentLevelNumber = current_level;
     wallet->gameMode = 0;
     GoToGameScreen();
+}
+
+void NewListLevels::AskToBuyLevel() {
+    const SavingButtonDetails* record = current_sbd();
+    const ProfileInfo* profile = Profile();
+    if (!record || !profile || record->unlocked)
+        return;
+    tw::GameObject* question = unlockConfirmation.get();
+    if (!question || profile->playerGem < GemPrice(current_level)) {
+        BuyLevel();
+        return;
+    }
+    if (tw::Text* label = unlockConfirmationText.get())
+        label->text =
+            "Open " + record->name + " for " + std::to_string(GemPrice(current_level)) + " gems?";
+    question->SetActive(true);
 }
 
 void NewListLevels::BuyLevel() {

@@ -73,6 +73,8 @@ public:
     tw::Ref<tw::ParticleSystem> particlea, particleb;
     std::string MyradPro = "default";  // the font of right-to-left labels
     tw::Color rightanswercolor, normaltextcolor, normalbuttoncolormode2, disabledcolor, WrongColor;
+    // The right option's face: a green deep enough for its white text to read.
+    tw::Color rightbuttoncolor{0, 1, 0, 1};
     tw::Ref<tw::GameObject> ReturnPanel;
     tw::Ref<tw::GameObject> ChestIndicatorContainer;
     tw::Ref<tw::GameObject> Plus100CoinPanel;

@@ -290,6 +290,26 @@ TEST_F(Draw, ArabicTextIsDrawnFromFacesThatHaveItsLetters) {
                 << "U+" << std::hex << static_cast<unsigned>(c);
 }
 
+TEST_F(Draw, ASlicedPictureHasNoSeamsAtAnyScale) {
+    // A white card in nine pieces over black: at a scale between whole pixels (a pop-up as
+    // it grows) no line of the black shows through between two pieces.
+    background->color = Color::Black();
+    auto sprite = Sprite::FromPng("card", test::MakePng(64, 64, {255, 255, 255, 255}));
+    Image* card = Box("card", {0, 0}, {781, 331}, Color::White());
+    card->sprite = sprite;
+    card->type = Image::Type::Sliced;
+    for (float& b : card->border)
+        b = 21;
+    for (float scale = 0.5f; scale <= 1.001f; scale += 0.0371f) {
+        card->transform().localScale = {scale, scale, 1};
+        Render();
+        // Inside the card, two pixels in from its outline.
+        const float halfW = 781 * scale / 2 - 4, halfH = 331 * scale / 2 - 4;
+        EXPECT_EQ(CountNot({540 - halfW, 960 - 2, 2 * halfW, 4}, Color::White()), 0) << scale;
+        EXPECT_EQ(CountNot({540 - 2, 960 - halfH, 4, 2 * halfH}, Color::White()), 0) << scale;
+    }
+}
+
 // Which pixel columns of a design rectangle hold ink (anything not black), and from which
 // pixel row down it starts.
 struct Ink {

@@ -1,4 +1,6 @@
 // The game screen as its builder lays it out, and the first run's way into the tutorial match.
+#include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "match/MatchWorld.h"
@@ -93,6 +95,31 @@ TEST(MatchScreen, TheQuestionScreenAndTheLadderShowTheSamePlayersByName) {
     EXPECT_EQ(text("Canvas/LadderPanel/Header/PlayerName"), "Amira");
     EXPECT_EQ(text("Canvas/MatchScreen/QuestionPanel/Players/OpponentAvatar/Name"), "Jonas Berg");
     EXPECT_EQ(text("Canvas/LadderPanel/Header/OpponentName"), "Jonas Berg");
+}
+
+// The contrast of two colours as the readability guidelines of the web define it.
+double Contrast(tw::Color a, tw::Color b) {
+    auto luminance = [](tw::Color c) {
+        auto channel = [](float v) {
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b);
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+TEST(MatchScreen, TheRightAnswerReadsClearlyAndKeepsItsTick) {
+    MatchWorld w;
+    w.TutorialDone();
+    w.OpenMatch();
+    w.UntilAnswerable();
+    const int right = w.questions().rightanswerbutton;
+    w.AnswerRight();
+    const tw::Color face = w.questions().ButtonImageMode3[right]->color;
+    const tw::Color text = w.questions().FlagAnswerTextMode3[right]->color;
+    EXPECT_GE(Contrast(face, text), 4.5) << "the right option's words on its face";
+    EXPECT_TRUE(w.questions().answerTick[right]->activeSelf());
 }
 
 TEST(MatchScreen, TheDesignersTipsShowOneAtATime) {

@@ -55,8 +55,10 @@ void BuildMatch(tw::GameObject* canvas) {
     q->normalbuttoncolormode2 = matchlook::kPanel;
     q->disabledcolor = matchlook::kDisabled;
     q->WrongColor = matchlook::kWrong;
+    q->rightbuttoncolor = matchlook::kRight;
     parts.ladder->gameplayObj = q;
     parts.ladder->gameManagerObj = parts.controller;
+    parts.ladder->wonColor = matchlook::kRight;
     LoadClips(parts.controller, parts.data.clips);
 
     BuildQuestionScreen(canvas, parts);

@@ -383,14 +383,14 @@ void MillionThemeHandler::ShowTutorial(bool defeated) {
             manager->SendEvent("Tutorial Start");
         if (gm)
             gm->OpenTutorialPanel(
-                "If you are having trouble answering, you can use lifeline for assistance.");
+                "If you are having trouble answering, you can use a lifeline for assistance.");
     }
     if (defeated && tw::PlayerPrefs::GetInt("IsTutorialShown2") == 0) {
         tw::PlayerPrefs::SetInt("IsTutorialShown2", 1);
         tw::PlayerPrefs::SetInt("IsTutorialShown", 1);
         if (gm)
             gm->OpenTutorialPanel(
-                "Great! you've beaten your opponent. Complete the level to earn level rewards.");
+                "Great! You've beaten your opponent. Complete the level to earn level rewards.");
     }
 }
 

@@ -28,9 +28,14 @@ void HideParents(const std::vector<tw::Ref<tw::GameObject>>& markers) {
                 parent->SetActive(false);
 }
 
+// A lifeline that cannot be used now is greyed out, so that it looks used up.
 void Enable(const tw::Ref<tw::Button>& button, bool enabled) {
-    if (tw::Button* b = button.get())
-        b->interactable = enabled;
+    tw::Button* b = button.get();
+    if (!b)
+        return;
+    b->interactable = enabled;
+    if (tw::Graphic* face = b->targetGraphic.get())
+        face->color = enabled ? b->normalColor : b->disabledColor;
 }
 
 void Event(const std::string& type) {
@@ -174,7 +179,7 @@ void gamemanagermain::ExpertChoosed(int) {
 
     const int right = questions->rightanswerbutton;
     if (tw::Random::Range(0, 4) != 0) {
-        SetText(expertSentenceText, "I'm absoloutely confident that the answer is:");
+        SetText(expertSentenceText, "I'm absolutely confident that the answer is:");
         SetText(expertAnswerText, kLetters[right]);
         ExpertVoteIndicator(kLetters[right], true, picture);
     } else {

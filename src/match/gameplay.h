@@ -96,6 +96,7 @@ public:
     std::vector<tw::Ref<tw::GameObject>> RematchWaitTimer;  // one a second of the wait
     tw::Ref<tw::Text> RematchWaitTimerText;
     tw::Ref<tw::GameObject> HighScorePanel, HighScoreAnimator;
+    tw::Ref<tw::Text> HighScoreText;  // the score the panel celebrates
     tw::Ref<tw::GameObject> adPanel, InsufficientCoinPanel;
     tw::Ref<HighScore> HS;
 

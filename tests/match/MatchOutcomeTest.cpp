@@ -122,7 +122,9 @@ TEST(MatchOutcome, AWinWithTheWheelDeclinedOrTheAdClosedEarlyPaysThePlainPrize) 
 
 TEST(MatchOutcome, TheCoinCounterAndTheDumpFollowTheMatchToItsResults) {
     Outcome m(2);
-    auto counter = [&] { return m.w.Object("Canvas/TopBar/CoinPanel/CoinText")->GetComponent<tw::Text>()->text; };
+    auto counter = [&] {
+        return m.w.Object("Canvas/TopBar/CoinPanel/CoinText")->GetComponent<tw::Text>()->text;
+    };
     EXPECT_EQ(counter(), "500");
     // A change of the wallet that no wallet operation made shows as well.
     m.w.profile->playerCash = 2110;
@@ -137,10 +139,18 @@ TEST(MatchOutcome, TheCoinCounterAndTheDumpFollowTheMatchToItsResults) {
     EXPECT_EQ(m.w.profile->playerCash, 500 + prize);
     EXPECT_EQ(counter(), PGameManager::ReturnConvertedAmount(500 + prize));
     const std::string dump = tw::Dump::ToJson(m.w.world);
-    for (const std::string& field : {std::string("\"outcome\":\"win\""),
-                                     "\"TotalCoin\":" + std::to_string(prize),
-                                     std::string("\"WinLossIndex\":0")})
+    for (const std::string& field :
+         {std::string("\"outcome\":\"win\""), "\"TotalCoin\":" + std::to_string(prize),
+          std::string("\"WinLossIndex\":0")})
         EXPECT_NE(dump.find(field), std::string::npos) << field;
+}
+
+TEST(MatchOutcome, TheHighScoreNoticeSaysTheScore) {
+    Outcome m(2);
+    m.Climb(8);
+    m.w.Run("wait-active Canvas/HighScorePanel 20");
+    EXPECT_EQ(m.w.Object("Canvas/HighScorePanel/Card/Score")->GetComponent<tw::Text>()->text,
+              "8 of 14 questions right");
 }
 
 TEST(MatchOutcome, ATiePaysNoPrizeAndShowsBothGlows) {

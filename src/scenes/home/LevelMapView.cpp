@@ -109,7 +109,10 @@ tw::GameObject* LevelPanel(tw::GameObject* parent) {
     lock->raycastTarget = false;
     homekit::Picture("Padlock", lock->gameObject(), {0, 10}, {200, 200}, "icon_lock")
         ->raycastTarget = false;
-    tw::Text* reason = homekit::Label("Reason", lock->gameObject(), {0, -230}, {720, 130}, "", 38);
+    tw::Image* plate = homekit::Picture("ReasonPlate", lock->gameObject(), {0, -240}, {740, 130},
+                                        "panel_dark", {0.02f, 0.04f, 0.12f, 0.85f});
+    plate->raycastTarget = false;
+    tw::Text* reason = homekit::Label("Reason", plate->gameObject(), {0, 0}, {700, 116}, "", 38);
     reason->raycastTarget = false;
     panel->lock_text = reason;
     panel->lock_indicator = lock->gameObject();

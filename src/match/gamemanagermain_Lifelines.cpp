@@ -29,13 +29,16 @@ void HideParents(const std::vector<tw::Ref<tw::GameObject>>& markers) {
 }
 
 // A lifeline that cannot be used now is greyed out, so that it looks used up.
+void ShowUsable(const tw::Ref<tw::Button>& button) {
+    if (tw::Button* b = button.get())
+        if (tw::Graphic* face = b->targetGraphic.get())
+            face->color = b->interactable ? b->normalColor : b->disabledColor;
+}
+
 void Enable(const tw::Ref<tw::Button>& button, bool enabled) {
-    tw::Button* b = button.get();
-    if (!b)
-        return;
-    b->interactable = enabled;
-    if (tw::Graphic* face = b->targetGraphic.get())
-        face->color = enabled ? b->normalColor : b->disabledColor;
+    if (tw::Button* b = button.get())
+        b->interactable = enabled;
+    ShowUsable(button);
 }
 
 void Event(const std::string& type) {
@@ -78,6 +81,8 @@ void gamemanagermain::UpdateLifeLineButtons() {
     ShowCount(shuffleAvailtext, shuffleCount);
     ShowCount(AudienceAvailText, audienceVoteCount);
     ShowCount(expertAvailText, expertSuggestCount);
+    for (const auto* button : {&fiftyFiftyBtn, &shuffleBtn, &audienceVoteBtn, &expertBtn})
+        ShowUsable(*button);
     matchlinks::StoreLifelines(
         {fiftyFiftyCount, shuffleCount, audienceVoteCount, expertSuggestCount});
     matchlinks::SaveProfile();

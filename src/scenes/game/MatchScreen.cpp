@@ -58,7 +58,7 @@ void BuildMatch(tw::GameObject* canvas) {
     q->rightbuttoncolor = matchlook::kRight;
     parts.ladder->gameplayObj = q;
     parts.ladder->gameManagerObj = parts.controller;
-    parts.ladder->wonColor = matchlook::kRight;
+    parts.ladder->wonColor = matchlook::kWonRim;
     LoadClips(parts.controller, parts.data.clips);
 
     BuildQuestionScreen(canvas, parts);

@@ -120,8 +120,8 @@ TEST(Demo, WithoutADisplayTheGamePlaysTheDemoAndNamesItsPictureFolder) {
     std::string folder = w.Path("data") + "/demo/screenshots";
     EXPECT_NE(run.out.find("demo: screenshots in " + folder), std::string::npos) << run.out;
     EXPECT_EQ(PngSize(folder + "/01-start-up.png"), std::make_pair(1080, 1920)) << run.out;
-    // The home screen is pictured on the way into the first match.
-    const Png home = ReadPng(folder + "/03-home.png");
+    // The home screen is pictured when the demo comes back to it from the first match.
+    const Png home = ReadPng(folder + "/11-home.png");
     EXPECT_EQ(std::make_pair(home.w, home.h), std::make_pair(1080, 1920));
     EXPECT_GT(Colours(home), 100);
 }

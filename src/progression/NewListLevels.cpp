@@ -44,6 +44,10 @@ int VisiblePackages() {
                                           [](const PackagesDetail& p) { return p.isVisible; }));
 }
 
+std::string GemsText(int gems) {
+    return std::to_string(gems) + (gems == 1 ? " gem" : " gems");
+}
+
 void SetLevelName(const std::string& name) {
     if (GameManager* manager = GameManager::Instance.get())
         manager->current_level_name = name;
@@ -178,7 +182,7 @@ void NewListLevels::ShowPanel(LevelPannelPrefab& panel, int level, bool locked) 
 }
 
 std::string NewListLevels::LockReason(int level) const {
-    const std::string price = "Open for " + std::to_string(GemPrice(level)) + " gems\n";
+    const std::string price = "Open for " + GemsText(GemPrice(level)) + "\n";
     const SavingButtonDetails* before = Record(level - 1);
     if (before && before->left_lives >= 1)
         return price + before->name + " is won: gems open the next level";
@@ -405,8 +409,7 @@ void NewListLevels::AskToBuyLevel() {
         return;
     }
     if (tw::Text* label = unlockConfirmationText.get())
-        label->text =
-            "Open " + record->name + " for " + std::to_string(GemPrice(current_level)) + " gems?";
+        label->text = "Open " + record->name + " for " + GemsText(GemPrice(current_level)) + "?";
     question->SetActive(true);
 }
 

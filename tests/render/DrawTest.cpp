@@ -310,8 +310,7 @@ TEST_F(Draw, ASlicedPictureHasNoSeamsAtAnyScale) {
     }
 }
 
-// Which pixel columns of a design rectangle hold ink (anything not black), and from which
-// pixel row down it starts.
+// Which pixel columns of a design rectangle hold ink (anything not black).
 struct Ink {
     std::vector<bool> columns;
     int first = -1, last = -1;  // the outermost columns with ink

@@ -153,6 +153,17 @@ TEST(MatchOutcome, TheHighScoreNoticeSaysTheScore) {
               "8 of 14 questions right");
 }
 
+TEST(MatchOutcome, TheLevelUpNoticeShowsTheNewLevelFromItsFirstFrame) {
+    Outcome m(0);
+    m.w.profile->playerLevel = m.w.profile->prevLevel = 1;
+    m.w.profile->playerXP = 12;  // one point short of level 2
+    m.Climb(1);
+    ASSERT_EQ(m.NextPanel(), "Canvas/ResultsPanel");
+    m.w.Run("wait-active Canvas/PlayerLevel/Notification 5");
+    EXPECT_EQ(m.w.Object("Canvas/PlayerLevel/Notification/Level")->GetComponent<tw::Text>()->text,
+              "2");
+}
+
 TEST(MatchOutcome, ATiePaysNoPrizeAndShowsBothGlows) {
     Outcome m(3);
     m.Climb(3);

@@ -47,6 +47,30 @@ TEST(HomeLook, ALockedCardSaysWhatOpeningItCostsAndGemsGoOnlyAfterAYes) {
     EXPECT_FALSE(paris.lock_indicator->activeSelf());
 }
 
+TEST(HomeLook, TheLockShadesTheWholeCardAndTheCompletedTickKeepsClearOfTheName) {
+    HomeWorld w;
+    w.StoreProfile([](PlayerStat& s) { s.levelOptions[0].left_lives = 3; });
+    ASSERT_TRUE(w.Launch());
+    w.Frames(2);
+    auto rect = [](const tw::Ref<tw::GameObject>& obj) { return tw::Layout::WorldRect(obj.get()); };
+    const LevelPannelPrefab& paris = *w.Levels().Panel(1);
+    const tw::Rect card = tw::Layout::WorldRect(paris.background_image->gameObject());
+    const tw::Rect lock = rect(paris.lock_indicator);
+    EXPECT_EQ(std::make_pair(lock.w, lock.h), std::make_pair(card.w, card.h))
+        << "no square of shade with the landmark's base cut below it";
+    EXPECT_EQ(paris.lock_indicator->GetComponent<tw::Image>()->sprite,
+              paris.background_image->sprite)
+        << "the shade has the card's rounded shape";
+
+    const LevelPannelPrefab& first = *w.Levels().Panel(0);
+    ASSERT_TRUE(first.completion_indicator->activeSelf());
+    const tw::Rect tick = rect(first.completion_indicator);
+    const tw::Rect name = tw::Layout::WorldRect(first.title_text->gameObject());
+    EXPECT_TRUE(tick.y + tick.h <= name.y || tick.y >= name.y + name.h ||
+                tick.x >= name.x + name.w || tick.x + tick.w <= name.x)
+        << "the tick and the level's name do not overlap";
+}
+
 TEST(HomeLook, TooFewGemsSaySoWithoutAQuestion) {
     HomeWorld w;
     w.StoreProfile([](PlayerStat& s) { s.playerGem = 1; });

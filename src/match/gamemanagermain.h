@@ -18,6 +18,7 @@
 
 class AllLists;
 class Fader;
+class GameManager;
 class ImageHolder;
 class MillionThemeHandler;
 class gameplay;
@@ -84,7 +85,9 @@ public:
     tw::Ref<tw::GameObject> modezerogameUI, modeonegameUI, modetwogameUI;
     tw::Ref<tw::GameObject> modeZeroMainPanel;
     tw::Ref<tw::Image> progressBar;
-    tw::Ref<tw::Image> opponentImage, playerImage, ladderPlayerIcon;
+    tw::Ref<tw::Image> opponentImage, playerImage, ladderPlayerIcon, ladderOpponentIcon;
+    // The players' names beside their pictures, on the question screen and on the ladder.
+    std::vector<tw::Ref<tw::Text>> playerNameTexts, opponentNameTexts;
     std::vector<tw::Ref<tw::Animator>> hearts;
     tw::Ref<tw::GameObject> planeButton, planeParent, planeStartPoint;
     int planeCoins = 0;
@@ -270,6 +273,8 @@ private:
     // advert is over the question: its time stands still.
     bool QuestionCovered() const;
     void ShowCoins();
+    // The two players' pictures and names, the same on the question screen and the ladder.
+    void ShowPlayers(GameManager* manager);
     tw::Routine TimerCountdown(bool secondAlreadyGone);
     tw::Routine GameStartingCounter();
     tw::Routine Recover();

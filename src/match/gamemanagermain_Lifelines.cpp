@@ -28,9 +28,17 @@ void HideParents(const std::vector<tw::Ref<tw::GameObject>>& markers) {
                 parent->SetActive(false);
 }
 
+// A lifeline that cannot be used now is greyed out, so that it looks used up.
+void ShowUsable(const tw::Ref<tw::Button>& button) {
+    if (tw::Button* b = button.get())
+        if (tw::Graphic* face = b->targetGraphic.get())
+            face->color = b->interactable ? b->normalColor : b->disabledColor;
+}
+
 void Enable(const tw::Ref<tw::Button>& button, bool enabled) {
     if (tw::Button* b = button.get())
         b->interactable = enabled;
+    ShowUsable(button);
 }
 
 void Event(const std::string& type) {
@@ -73,6 +81,8 @@ void gamemanagermain::UpdateLifeLineButtons() {
     ShowCount(shuffleAvailtext, shuffleCount);
     ShowCount(AudienceAvailText, audienceVoteCount);
     ShowCount(expertAvailText, expertSuggestCount);
+    for (const auto* button : {&fiftyFiftyBtn, &shuffleBtn, &audienceVoteBtn, &expertBtn})
+        ShowUsable(*button);
     matchlinks::StoreLifelines(
         {fiftyFiftyCount, shuffleCount, audienceVoteCount, expertSuggestCount});
     matchlinks::SaveProfile();
@@ -175,7 +185,7 @@ void gamemanagermain::ExpertChoosed(int) {
 
     const int right = questions->rightanswerbutton;
     if (tw::Random::Range(0, 4) != 0) {
-        SetText(expertSentenceText, "I'm absoloutely confident that the answer is:");
+        SetText(expertSentenceText, "I'm absolutely confident that the answer is:");
         SetText(expertAnswerText, kLetters[right]);
         ExpertVoteIndicator(kLetters[right], true, picture);
     } else {

@@ -43,7 +43,7 @@ void gameplay::StartUp() {
             manager->SendEvent("Tutorial End");
         if (gamemanagermain* gm = Controller())
             gm->OpenTutorialPanel(
-                "Answer as much questions as you can to beat your opponent and claim your "
+                "Answer as many questions as you can to beat your opponent and claim your "
                 "rewards.");
     }
 }

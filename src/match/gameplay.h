@@ -72,6 +72,8 @@ public:
     tw::Ref<tw::ParticleSystem> particlea, particleb;
     std::string MyradPro = "default";  // the font of right-to-left labels
     tw::Color rightanswercolor, normaltextcolor, normalbuttoncolormode2, disabledcolor, WrongColor;
+    // The right option's face: a green deep enough for its white text to read.
+    tw::Color rightbuttoncolor{0, 1, 0, 1};
     tw::Ref<tw::GameObject> ReturnPanel;
     tw::Ref<tw::GameObject> ChestIndicatorContainer;
     tw::Ref<tw::GameObject> Plus100CoinPanel;
@@ -93,6 +95,7 @@ public:
     std::vector<tw::Ref<tw::GameObject>> RematchWaitTimer;  // one a second of the wait
     tw::Ref<tw::Text> RematchWaitTimerText;
     tw::Ref<tw::GameObject> HighScorePanel, HighScoreAnimator;
+    tw::Ref<tw::Text> HighScoreText;  // the score the panel celebrates
     tw::Ref<tw::GameObject> adPanel, InsufficientCoinPanel;
     tw::Ref<HighScore> HS;
 

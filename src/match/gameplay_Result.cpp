@@ -223,6 +223,9 @@ void gameplay::ShowChoices() {
 }
 
 void gameplay::HighScoreUpdate() {
+    const int reached = ReachedStep();
+    SetText(HighScoreText,
+            std::to_string(reached) + " of " + std::to_string(ladder::kRungs) + " questions right");
     Show(HighScorePanel, true);
     if (tw::GameObject* anim = HighScoreAnimator.get()) {
         anim->SetActive(true);

@@ -15,7 +15,6 @@ namespace {
 
 constexpr float kQuestionSeconds = 20;
 constexpr float kResultDelay = 2;
-const tw::Color kGreen{0, 1, 0, 1};
 const tw::Color kRed{1, 0, 0, 1};
 
 bool RewardedAdLoaded() {
@@ -184,7 +183,7 @@ void gameplay::AnswerClicked(int buttonno) {
             if (auto* button = FlagButtonMode3[i].get()) {
                 button->interactable = false;
                 if (auto* image = button->targetGraphic.get())
-                    image->color = i == buttonno ? kGreen : disabledcolor;
+                    image->color = i == buttonno ? rightbuttoncolor : disabledcolor;
             }
         }
         ShowMark(buttonno, true);
@@ -230,7 +229,7 @@ void gameplay::FinalAnswerWrong(int buttonno) {
         button->interactable = false;
         auto* image = button->targetGraphic.get();
         if (image && i == rightanswerbutton)
-            image->color = kGreen;
+            image->color = rightbuttoncolor;
         if (image && i == buttonno)
             image->color = WrongColor;
     }
@@ -251,7 +250,7 @@ void gameplay::DisplayQuestionRewardDetails(int index) {
     if (index < 0 || index >= ladder::kRungs)
         return;
     if (auto* label = DollarText3.get())
-        label->text = "$ " + std::to_string(dollarPoints[index]);
+        label->text = ladder::DollarText(dollarPoints[index]);
     if (auto* label = CoinText3.get())
         label->text = std::to_string(coinPoints[index]);
 }

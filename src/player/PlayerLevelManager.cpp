@@ -89,12 +89,14 @@ tw::Routine PlayerLevelManager::LevelUpNotification(int levels) {
     }
     if (tw::Image* bar = filler.get())
         bar->fillAmount = 0;
+    // The notice announces the level reached from its first frame; the bar then fills up
+    // through the levels gained.
+    if (p)
+        ShowLevel(p->playerLevel);
     co_await tw::Wait(2.15);
 
     if (tw::Image* bar = filler.get())
         bar->fillAmount = prevX;
-    if (p)
-        ShowLevel(p->prevLevel);
     co_await tw::Wait(2.0);
 
     while (levels > 0 && p) {
@@ -105,7 +107,6 @@ tw::Routine PlayerLevelManager::LevelUpNotification(int levels) {
         if (!p)
             break;
         ++p->prevLevel;
-        ShowLevel(p->prevLevel);
     }
     if (p)
         co_await FillTo(

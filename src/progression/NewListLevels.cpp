@@ -44,6 +44,10 @@ int VisiblePackages() {
                                           [](const PackagesDetail& p) { return p.isVisible; }));
 }
 
+std::string GemsText(int gems) {
+    return std::to_string(gems) + (gems == 1 ? " gem" : " gems");
+}
+
 void SetLevelName(const std::string& name) {
     if (GameManager* manager = GameManager::Instance.get())
         manager->current_level_name = name;
@@ -173,6 +177,16 @@ void NewListLevels::ShowPanel(LevelPannelPrefab& panel, int level, bool locked) 
     }
     if (tw::GameObject* lock = panel.lock_indicator.get())
         lock->SetActive(locked);
+    if (tw::Text* reason = panel.lock_text.get())
+        reason->text = locked ? LockReason(level) : "";
+}
+
+std::string NewListLevels::LockReason(int level) const {
+    const std::string price = "Open for " + GemsText(GemPrice(level)) + "\n";
+    const SavingButtonDetails* before = Record(level - 1);
+    if (before && before->left_lives >= 1)
+        return price + before->name + " is won: gems open the next level";
+    return price + "Levels after the first open with gems";
 }
 
 int NewListLevels::CheckTotalUnlocked() {
@@ -314,7 +328,7 @@ void NewListLevels::ShowSelection() {
     }
     current_level_cost = current_level * level_cost * add_bet;
     if (tw::Text* label = priceText.get(); label && current_level_cost != shownFee_) {
-        label->text = "$" + std::to_string(current_level_cost);
+        label->text = current_level_cost == 0 ? "FREE" : std::to_string(current_level_cost);
         shownFee_ = current_level_cost;
     }
     const bool paid = current_level_cost != 0;
@@ -382,6 +396,21 @@ void NewListLevels::LoadLevel() {
     wallet->currentLevelNumber = current_level;
     wallet->gameMode = 0;
     GoToGameScreen();
+}
+
+void NewListLevels::AskToBuyLevel() {
+    const SavingButtonDetails* record = current_sbd();
+    const ProfileInfo* profile = Profile();
+    if (!record || !profile || record->unlocked)
+        return;
+    tw::GameObject* question = unlockConfirmation.get();
+    if (!question || profile->playerGem < GemPrice(current_level)) {
+        BuyLevel();
+        return;
+    }
+    if (tw::Text* label = unlockConfirmationText.get())
+        label->text = "Open " + record->name + " for " + GemsText(GemPrice(current_level)) + "?";
+    question->SetActive(true);
 }
 
 void NewListLevels::BuyLevel() {

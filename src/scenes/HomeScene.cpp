@@ -13,18 +13,17 @@
 #include "shell/MainPageManager.h"
 #include "shell/PlaybtnTracker.h"
 #include "shell/SceneLoader.h"
+#include "shell/ScreenPop.h"
 #include "shell/ToggleSelecter.h"
 #include "shell/UIScaler.h"
 
 namespace {
 
-void OpenOnTop(tw::Button* button, tw::GameObject* panel) {
-    tw::Ref<tw::GameObject> target = panel;
+void OpensOnTop(tw::Button* button, tw::GameObject* panel) {
+    tw::Ref<ScreenPop> target = panel->GetComponent<ScreenPop>();
     button->onClick.Connect(button->gameObject(), [target] {
-        if (!target)
-            return;
-        target->SetActive(true);
-        target->SetAsLastSibling();
+        if (target)
+            homekit::OpenOnTop(target->gameObject(), target->semi_fader.get());
     });
 }
 
@@ -56,6 +55,7 @@ void BuildHomeScene() {
     auto* controller = tw::NewObject("ToggleSelecter")->AddComponent<ToggleSelecter>();
     SettingsParts settings = BuildSettings(popups, controller);
     DialogParts dialogs = BuildDialogs(popups);
+    controller->levelUnlockConfirmation = BuildUnlockConfirmation(popups, map);
     tw::GameObject* search = BuildOpponentSearch(opponents);
     loader->opponentSearchPanel = search;
     controller->opponentSearchPanel = search;
@@ -83,7 +83,7 @@ void BuildHomeScene() {
             tracker->ratePanelParent = dialogs.ratePanelParent;
         }
 
-    OpenOnTop(top.settingsButton, settings.settings);
+    OpensOnTop(top.settingsButton, settings.settings);
     auto* opener = top.achievementsButton->gameObject()->AddComponent<AchievementButton>();
     tw::Ref<AchievementButton> openerRef = opener;
     tw::Ref<AchievementProgressTracker> trackerRef =

@@ -37,6 +37,8 @@ public:
 
     // The simulated number of players today, drawn once when the manager starts.
     int total_player_today = 0;
+    // The home screen's count of players online: drawn when it first shows, kept for the run.
+    int playersOnline = 0;
 
     // Sends to the event-tracking service; which properties go with which event name is
     // fixed by the three forms below.

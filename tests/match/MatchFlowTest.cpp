@@ -66,7 +66,7 @@ TEST(MatchFlow, AWrongAnswerAtAChosenStepEndsTheClimbThere) {
         if (i != right && q.answerCross[i]->activeSelf())
             tapped = i;
     ASSERT_GE(tapped, 0);
-    EXPECT_EQ(q.FlagButtonMode3[right]->targetGraphic->color, (tw::Color{0, 1, 0, 1}));
+    EXPECT_EQ(q.FlagButtonMode3[right]->targetGraphic->color, q.rightbuttoncolor);
     EXPECT_EQ(q.FlagButtonMode3[tapped]->targetGraphic->color, q.WrongColor);
     EXPECT_EQ(q.QuestionMode3->color, (tw::Color{1, 0, 0, 1}));
     EXPECT_TRUE(q.answerTick[right]->activeSelf());

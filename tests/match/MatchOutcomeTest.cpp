@@ -4,6 +4,7 @@
 // level, the next-level costs.
 #include "match/ChestTier.h"
 #include "match/MatchWorld.h"
+#include "platform/automation/Dump.h"
 #include "platform/io/PlayerPrefs.h"
 #include "platform/services/StoreReview.h"
 #include "platform/services/ads/AdNetwork.h"
@@ -117,6 +118,50 @@ TEST(MatchOutcome, AWinWithTheWheelDeclinedOrTheAdClosedEarlyPaysThePlainPrize) 
         EXPECT_EQ(m.w.profile->playerCash, 500 + prize);
         EXPECT_EQ(m.w.profile->earnedCoins, prize);
     }
+}
+
+TEST(MatchOutcome, TheCoinCounterAndTheDumpFollowTheMatchToItsResults) {
+    Outcome m(2);
+    auto counter = [&] {
+        return m.w.Object("Canvas/TopBar/CoinPanel/CoinText")->GetComponent<tw::Text>()->text;
+    };
+    EXPECT_EQ(counter(), "500");
+    // A change of the wallet that no wallet operation made shows as well.
+    m.w.profile->playerCash = 2110;
+    m.w.world.Tick();
+    EXPECT_EQ(counter(), PGameManager::ReturnConvertedAmount(2110));
+    m.w.profile->playerCash = 500;
+    m.Climb(8);
+    EXPECT_NE(tw::Dump::ToJson(m.w.world).find("\"outcome\":null"), std::string::npos);
+    ASSERT_EQ(m.NextPanel(), "Canvas/ResultsPanel");
+    m.w.world.RunFor(3);
+    const int prize = m.w.questions().coinPoints[7];
+    EXPECT_EQ(m.w.profile->playerCash, 500 + prize);
+    EXPECT_EQ(counter(), PGameManager::ReturnConvertedAmount(500 + prize));
+    const std::string dump = tw::Dump::ToJson(m.w.world);
+    for (const std::string& field :
+         {std::string("\"outcome\":\"win\""), "\"TotalCoin\":" + std::to_string(prize),
+          std::string("\"WinLossIndex\":0")})
+        EXPECT_NE(dump.find(field), std::string::npos) << field;
+}
+
+TEST(MatchOutcome, TheHighScoreNoticeSaysTheScore) {
+    Outcome m(2);
+    m.Climb(8);
+    m.w.Run("wait-active Canvas/HighScorePanel 20");
+    EXPECT_EQ(m.w.Object("Canvas/HighScorePanel/Card/Score")->GetComponent<tw::Text>()->text,
+              "8 of 14 questions right");
+}
+
+TEST(MatchOutcome, TheLevelUpNoticeShowsTheNewLevelFromItsFirstFrame) {
+    Outcome m(0);
+    m.w.profile->playerLevel = m.w.profile->prevLevel = 1;
+    m.w.profile->playerXP = 12;  // one point short of level 2
+    m.Climb(1);
+    ASSERT_EQ(m.NextPanel(), "Canvas/ResultsPanel");
+    m.w.Run("wait-active Canvas/PlayerLevel/Notification 5");
+    EXPECT_EQ(m.w.Object("Canvas/PlayerLevel/Notification/Level")->GetComponent<tw::Text>()->text,
+              "2");
 }
 
 TEST(MatchOutcome, ATiePaysNoPrizeAndShowsBothGlows) {

@@ -1,9 +1,12 @@
 // The game screen as its builder lays it out, and the first run's way into the tutorial match.
+#include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "match/MatchWorld.h"
 #include "match/MultiPLayerSuffler.h"
 #include "match/TipsManager.h"
+#include "scenes/Art.h"
 #include "scenes/game/MatchEditorData.h"
 
 namespace {
@@ -94,6 +97,61 @@ TEST(MatchScreen, TheMatchObjectCarriesTheThreeComponentsAndTheScreenItsParts) {
     for (const auto& clip :
          {gm.musicClip, gm.coinClip, gm.winClip, gm.loseClip, gm.ladderCompleteClip})
         EXPECT_NE(clip, nullptr);
+}
+
+TEST(MatchScreen, TheQuestionScreenAndTheLadderShowTheSamePlayersByName) {
+    MatchWorld w;
+    w.TutorialDone();
+    // The search's choices: pictures that no screen of the builder shows by itself.
+    w.manager->playerName = "Amira";
+    w.manager->playerProfileIcon = art::Picture("m5");
+    w.manager->opponentName = "Jonas Berg";
+    w.manager->opponentIcon = art::Picture("f3");
+    ASSERT_TRUE(w.manager->playerProfileIcon && w.manager->opponentIcon);
+    w.OpenMatch();
+    auto sprite = [&](const char* path) {
+        tw::GameObject* obj = w.Object(path);
+        return obj ? obj->GetComponent<tw::Image>()->sprite : nullptr;
+    };
+    auto text = [&](const char* path) {
+        tw::GameObject* obj = w.Object(path);
+        return obj ? obj->GetComponent<tw::Text>()->text : "(none)";
+    };
+    for (const char* path : {"Canvas/MatchScreen/QuestionPanel/Players/PlayerAvatar",
+                             "Canvas/LadderPanel/Header/PlayerIcon"})
+        EXPECT_EQ(sprite(path), w.manager->playerProfileIcon) << path;
+    for (const char* path : {"Canvas/MatchScreen/QuestionPanel/Players/OpponentAvatar",
+                             "Canvas/LadderPanel/Header/OpponentIcon"})
+        EXPECT_EQ(sprite(path), w.manager->opponentIcon) << path;
+    EXPECT_EQ(text("Canvas/MatchScreen/QuestionPanel/Players/PlayerAvatar/Name"), "Amira");
+    EXPECT_EQ(text("Canvas/LadderPanel/Header/PlayerName"), "Amira");
+    EXPECT_EQ(text("Canvas/MatchScreen/QuestionPanel/Players/OpponentAvatar/Name"), "Jonas Berg");
+    EXPECT_EQ(text("Canvas/LadderPanel/Header/OpponentName"), "Jonas Berg");
+}
+
+// The contrast of two colours as the readability guidelines of the web define it.
+double Contrast(tw::Color a, tw::Color b) {
+    auto luminance = [](tw::Color c) {
+        auto channel = [](float v) {
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b);
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+TEST(MatchScreen, TheRightAnswerReadsClearlyAndKeepsItsTick) {
+    MatchWorld w;
+    w.TutorialDone();
+    w.OpenMatch();
+    w.UntilAnswerable();
+    const int right = w.questions().rightanswerbutton;
+    w.AnswerRight();
+    const tw::Color face = w.questions().ButtonImageMode3[right]->color;
+    const tw::Color text = w.questions().FlagAnswerTextMode3[right]->color;
+    EXPECT_GE(Contrast(face, text), 4.5) << "the right option's words on its face";
+    EXPECT_TRUE(w.questions().answerTick[right]->activeSelf());
 }
 
 TEST(MatchScreen, TheDesignersTipsShowOneAtATime) {

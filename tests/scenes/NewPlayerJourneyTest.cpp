@@ -146,6 +146,8 @@ TEST(NewPlayerJourney, FromTheFirstStartThroughTwoLevelsToAReset) {
     EXPECT_EQ(w.Levels().current_level, 1);
     EXPECT_EQ(w.Levels().lockedPriceText->text, "x3");
     Tap(w, "Canvas/HomePanel/UnlockButton");
+    w.world.RunFor(0.3);
+    Tap(w, "PopupCanvas/UnlockConfirm/Yes");
     EXPECT_EQ(w.Profile().playerGem, 7);
     EXPECT_TRUE(w.Levels().Record(1)->brought);
     EXPECT_EQ(w.Message(), "New level unlocked!");
@@ -155,9 +157,13 @@ TEST(NewPlayerJourney, FromTheFirstStartThroughTwoLevelsToAReset) {
     // A higher stake, and the paid level played.
     Tap(w, "Canvas/HomePanel/Fee/StakeUp");
     w.Frames(1);
-    EXPECT_EQ(w.Levels().priceText->text, "$800");
-    EXPECT_EQ(w.Levels().instantiated_prizes[0]->amt_text->text, "$2000");
+    EXPECT_EQ(w.Levels().priceText->text, "800");
+    EXPECT_EQ(w.Levels().instantiated_prizes[0]->amt_text->text, "2000");
     const int before = w.Profile().playerCash;
+    // The first press after the first match asks for a rating, in plain sight; the next plays.
+    Tap(w, "Canvas/HomePanel/PlayButton");
+    EXPECT_EQ(w.Profile().playerCash, before);
+    Tap(w, "PopupCanvas/RatePanel/AskToRate/Card/Later");
     Tap(w, "Canvas/HomePanel/PlayButton");
     EXPECT_EQ(w.Profile().playerCash, before - 800);
     ASSERT_TRUE(w.RunUntilScene("GamePage"));

@@ -166,6 +166,8 @@ ScriptResult DumpCommand(ScriptRunner& r, const std::vector<std::string>& a) {
     return ScriptResult::Ok();
 }
 
+ScriptResult IfActive(ScriptRunner& r, const std::vector<std::string>& a);
+
 std::map<std::string, ScriptRunner::Command>& Commands() {
     static std::map<std::string, ScriptRunner::Command> commands = {
         {"wait", Wait},
@@ -177,8 +179,23 @@ std::map<std::string, ScriptRunner::Command>& Commands() {
         {"expect", Expect},
         {"dump", DumpCommand},
         {"background", Background},
+        {"if-active", IfActive},
     };
     return commands;
+}
+
+// The rest of the line runs only while the object is on screen: for steps that a run may or
+// may not meet (a tip, an advert).
+ScriptResult IfActive(ScriptRunner& r, const std::vector<std::string>& a) {
+    if (a.size() < 2)
+        return ScriptResult::Error("usage: if-active PATH COMMAND [ARGUMENTS]");
+    GameObject* o = r.Resolve(a[0]);
+    if (!o || !o->activeInHierarchy())
+        return ScriptResult::Ok();
+    auto it = Commands().find(a[1]);
+    if (it == Commands().end())
+        return ScriptResult::Error("unknown command " + a[1]);
+    return it->second(r, {a.begin() + 2, a.end()});
 }
 
 }  // namespace

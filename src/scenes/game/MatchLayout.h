@@ -21,6 +21,10 @@ inline const tw::Color kInk = tw::Color::Hex(0x0B1538);
 inline const tw::Color kText = tw::Color::Hex(0xF2F5FF);
 inline const tw::Color kRightText = tw::Color::Hex(0x93F2B0);
 inline const tw::Color kWrong = tw::Color::Hex(0xF2455B);
+// The right answer's face: white text on it has a contrast above 5:1.
+inline const tw::Color kRight = tw::Color::Hex(0x1B7F3B);
+// The rim of a rung the player has won.
+inline const tw::Color kWonRim = tw::Color::Hex(0x2FCB62);
 inline const tw::Color kDisabled = tw::Color::Hex(0x27335A);
 inline const tw::Color kDim{0.02f, 0.04f, 0.14f, 0.78f};
 }  // namespace matchlook

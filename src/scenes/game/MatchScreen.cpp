@@ -57,8 +57,10 @@ void BuildMatch(tw::GameObject* canvas, tw::GameObject* opponentSearch) {
     q->normalbuttoncolormode2 = matchlook::kPanel;
     q->disabledcolor = matchlook::kDisabled;
     q->WrongColor = matchlook::kWrong;
+    q->rightbuttoncolor = matchlook::kRight;
     parts.ladder->gameplayObj = q;
     parts.ladder->gameManagerObj = parts.controller;
+    parts.ladder->wonColor = matchlook::kWonRim;
     LoadClips(parts.controller, parts.data.clips);
 
     BuildQuestionScreen(canvas, parts);

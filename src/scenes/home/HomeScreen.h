@@ -18,6 +18,8 @@ class SceneLoader;
 // The level map on the home panel: carousel, dots, particles, prizes, fee, stakes, play and
 // unlock buttons.
 NewListLevels* BuildLevelMap(tw::GameObject* homePanel, const LevelEditorData& data);
+// The question asked before gems open a level, on the pop-up canvas; hidden until asked.
+tw::GameObject* BuildUnlockConfirmation(tw::GameObject* popups, NewListLevels* map);
 
 struct TopBarParts {
     tw::GameObject* coinHolder = nullptr;

@@ -53,6 +53,23 @@ tap Canvas/Play
     EXPECT_EQ(count, 1) << "nothing runs after quit";
 }
 
+TEST_F(Script, AStepOnlyWhileItsObjectIsOnScreen) {
+    ScriptRunner runner(t.world);
+    std::istringstream script(R"(wait-scene Home 1
+if-active Canvas/Panel tap Canvas/Play
+expect Canvas/Count text "0"
+if-active Canvas/Play tap Canvas/Play
+expect Canvas/Count text "1"
+)");
+    std::ostringstream err;
+    EXPECT_EQ(runner.RunFile(script, err), 0) << err.str();
+    EXPECT_EQ(count, 1);
+    EXPECT_FALSE(runner.Execute("if-active Canvas/Play").ok);
+    EXPECT_FALSE(runner.Execute("if-active Canvas/Play jump").ok);
+    EXPECT_FALSE(runner.Execute("if-active Canvas/Play tap Canvas/Nothing").ok)
+        << "the command's own failure is reported";
+}
+
 TEST_F(Script, FailuresNameTheLineAndTheActualState) {
     struct Case {
         std::string line, message;

@@ -136,7 +136,7 @@ void Renderer::Prepare(const std::vector<UiNode>& nodes, const Viewport& view) {
 }
 
 void Renderer::AddQuad(const Mapping& map, Rect r, const TexturePart& part, SDL_Color color,
-                       int clip, bool snap) {
+                       int clip, bool snap, bool snapEdges) {
     if (r.w <= 0 || r.h <= 0 || color.a == 0)
         return;
     Command cmd;
@@ -150,6 +150,14 @@ void Renderer::AddQuad(const Mapping& map, Rect r, const TexturePart& part, SDL_
         if (snap) {
             cmd.dst.x = std::round(cmd.dst.x);
             cmd.dst.y = std::round(cmd.dst.y);
+        }
+        if (snapEdges) {
+            // Pieces that meet share their edge pixels exactly, whatever the scale.
+            const float x1 = std::round(cmd.dst.x + cmd.dst.w), y1 = std::round(cmd.dst.y + cmd.dst.h);
+            cmd.dst.x = std::round(cmd.dst.x);
+            cmd.dst.y = std::round(cmd.dst.y);
+            cmd.dst.w = x1 - cmd.dst.x;
+            cmd.dst.h = y1 - cmd.dst.y;
         }
         if (!part.texture) {
             cmd.kind = Command::Fill;
@@ -311,7 +319,8 @@ void Renderer::AddSliced(const Mapping& map, Rect r, const TexturePart& part, co
             p.src = {us[i], vs[j + 1], us[i + 1] - us[i], vs[j] - vs[j + 1]};
             if (p.src.w <= 0 || p.src.h <= 0)
                 continue;
-            AddQuad(map, {xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]}, p, color, clip);
+            AddQuad(map, {xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]}, p, color, clip,
+                    false, true);
         }
 }
 

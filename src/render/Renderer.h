@@ -79,8 +79,9 @@ private:
     int ClipFor(const UiNode& node);
     void AddImage(const UiNode& node, const Image& image, const Mapping& map, int clip);
     void AddLabel(const UiNode& node, const Text& label, const Mapping& map, int clip);
+    // `snap` rounds the position to whole pixels; `snapEdges` rounds all four edges.
     void AddQuad(const Mapping& map, Rect local, const TexturePart& part, SDL_Color color, int clip,
-                 bool snap = false);
+                 bool snap = false, bool snapEdges = false);
     void AddRadial(const Mapping& map, Rect local, const TexturePart& part, float amount,
                    bool fromTop, SDL_Color color, int clip);
     void AddSliced(const Mapping& map, Rect local, const TexturePart& part, const float border[4],

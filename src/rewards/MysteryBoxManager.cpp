@@ -158,29 +158,37 @@ void MysteryBoxManager::Update() {
             const float s = layout.scale[i];
             slot->transform().localScale = {s, s, 1};
         }
-    MysteryBoxHandler* slot = Slot(currentIndex);
-    if (!slot || !slot->timerIsRunning)
-        return;
-    if (slot->timeRemaining) {
-        slot->currentTime = slot->Now();
-        slot->ts = slot->eT - slot->currentTime;
-        slot->timeRemaining = slot->ts > tw::TimeSpan();
-        const std::string text = boxrules::TimeLeftText(slot->ts);
-        SetText(slot->timerText, text);
-        if (popupTimer)
+    // Every box that is unlocking counts down, not only the one the popup was last about:
+    // looking at another box must not stop the clock of the one that opens.
+    for (int i = 0; i < kSlots; ++i) {
+        MysteryBoxHandler* slot = Slot(i);
+        if (slot && slot->timerIsRunning)
+            CountDown(*slot, i == currentIndex);
+    }
+}
+
+void MysteryBoxManager::CountDown(MysteryBoxHandler& slot, bool current) {
+    if (slot.timeRemaining) {
+        slot.currentTime = slot.Now();
+        slot.ts = slot.eT - slot.currentTime;
+        slot.timeRemaining = slot.ts > tw::TimeSpan();
+        const std::string text = boxrules::TimeLeftText(slot.ts);
+        SetText(slot.timerText, text);
+        if (popupTimer && current)
             SetText(popupTimerText, text);
-        slot->SetGlow(false);
+        slot.SetGlow(false);
     } else {
         tw::Debug::Log("Time has run out!");
-        slot->mb.isFinished = true;
-        slot->SetGlow(true);
-        slot->StoreBox();
-        slot->timerIsRunning = false;
-        SetText(slot->timerText, "");
-        SetText(popupTimerText, "");
-        if (tw::Image* image = slot->buttonImage.get())
-            image->sprite = slot->openSprite;
-        SetText(slot->buttonText, "Open");
+        slot.mb.isFinished = true;
+        slot.SetGlow(true);
+        slot.StoreBox();
+        slot.timerIsRunning = false;
+        SetText(slot.timerText, "");
+        if (current)
+            SetText(popupTimerText, "");
+        if (tw::Image* image = slot.buttonImage.get())
+            image->sprite = slot.openSprite;
+        SetText(slot.buttonText, "Open");
     }
 }
 

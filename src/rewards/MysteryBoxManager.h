@@ -79,6 +79,9 @@ protected:
     void OnDestroy() override;
 
 private:
+    // One frame of a slot's countdown; the popup mirrors the current slot's.
+    void CountDown(MysteryBoxHandler& slot, bool current);
+
     tw::Ref<ProfileInfo> info_;
     bool slotRewardPending_ = false;  // a finished slot box waits for its reveal to draw it
 };

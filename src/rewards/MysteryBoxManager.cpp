@@ -5,6 +5,7 @@
 #include "player/PGameManager.h"
 #include "player/ProfileInfo.h"
 #include "progression/AchievementManager.h"
+#include "rewards/ChestBoxReward.h"
 #include "rewards/MysteryBoxHandler.h"
 #include "rewards/NewRewardSystem.h"
 #include "rewards/RewardsState.h"
@@ -168,6 +169,8 @@ void MysteryBoxManager::Update() {
 }
 
 void MysteryBoxManager::CountDown(MysteryBoxHandler& slot, bool current) {
+    if (ChestBoxReward* chest = slot.cbr.get())
+        chest->unlocked = false;
     if (slot.timeRemaining) {
         slot.currentTime = slot.Now();
         slot.ts = slot.eT - slot.currentTime;

@@ -161,7 +161,7 @@ tw::GameObject* Counter(tw::GameObject* parent, const std::string& name, tw::Ref
 
 void BuildReveal(tw::GameObject* popups, MysteryBoxManager* m, const RewardsEditorData& data) {
     tw::GameObject* view = tw::ui::MakeFill("RewardView", popups);
-    view->AddComponent<tw::Image>()->color = tw::Color(0.02f, 0.05f, 0.16f, 0.92f);
+    view->AddComponent<tw::Image>()->color = tw::Color(0.02f, 0.05f, 0.16f, 0.97f);
     auto* tapArea = view->AddComponent<tw::Button>();
     m->rewardView = view;
 

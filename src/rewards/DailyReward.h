@@ -1,5 +1,5 @@
 // The daily reward panel: shown when the player arrives after the hidden timer's period has
-// ended (or on the first day), faded in with its sound, and the next period begins.
+// ended, faded in with its sound, and the next period begins. The first day starts a period.
 #pragma once
 
 #include "platform/audio/AudioClip.h"

@@ -27,8 +27,9 @@ void TimerRewardHidden::Restore() {
 bool TimerRewardHidden::IsRunning() const {
     if (restored_)
         return inProgress;
+    // Without a stored start the timer begins its first period as it starts up.
     auto start = rewardtimer::StoredStart(unique_name);
-    return start && tw::DateTime::Now() < *start + Period();
+    return !start || tw::DateTime::Now() < *start + Period();
 }
 
 void TimerRewardHidden::StartTimer() {

@@ -24,7 +24,8 @@ public:
     // Restores the stored period or starts one; runs once, before the first frame or when
     // the daily panel asks first.
     void Restore();
-    // Whether a period runs now (read from the store when the timer has not started up yet).
+    // Whether a period runs now (read from the store when the timer has not started up yet:
+    // a timer with no stored start is about to begin one).
     bool IsRunning() const;
     tw::TimeSpan Period() const { return tw::TimeSpan(Days, Hours, Minutes, Seconds); }
 

@@ -34,8 +34,8 @@ MysteryBoxHandler* Slot(tw::GameObject* row, int i) {
     slot->openSprite = art::Picture("button_gold_normal");
     slot->unlockSprite = art::Picture("panel_dark");
 
-    tw::Image* glow = homekit::Picture("Glow", s, {0, 0}, {kSlotSize.x + 24, kSlotSize.y + 24},
-                                       "panel", tw::Color::Hex(0xF5C242, 0.55f));
+    tw::Image* glow = homekit::Picture("Glow", s, {0, 0}, {kSlotSize.x + 28, kSlotSize.y + 28},
+                                       "panel", tw::Color::Hex(0xF5C242, 0.9f));
     glow->raycastTarget = false;
     glow->gameObject()->SetAsFirstSibling();
     glow->gameObject()->SetActive(false);
@@ -48,19 +48,19 @@ MysteryBoxHandler* Slot(tw::GameObject* row, int i) {
             ->gameObject();
     tw::GameObject* group = tw::ui::MakeRect("Box", s, {0, 0}, kSlotSize);
     slot->boxGroup = group;
-    tw::Image* level = homekit::Picture("Level", group, {-78, 0}, {100, 100}, "",
+    tw::Image* level = homekit::Picture("Level", group, {-80, 18}, {84, 84}, "",
                                         tw::Color(1, 1, 1, 0.35f));
     level->preserveAspect = true;
     level->raycastTarget = false;
     slot->levelImage = level;
-    tw::Image* chest = homekit::Picture("Chest", group, {-78, -5}, {96, 96}, "chest_gold");
+    tw::Image* chest = homekit::Picture("Chest", group, {-80, 14}, {84, 84}, "chest_gold");
     chest->preserveAspect = true;
     chest->raycastTarget = false;
     slot->chestIcon = chest;
-    tw::Text* timer = homekit::Label("Timer", group, {45, 28}, {170, 50}, "", 34, palette::kGold);
+    tw::Text* timer = homekit::Label("Timer", group, {40, 22}, {160, 50}, "", 34, palette::kGold);
     timer->raycastTarget = false;
     slot->timerText = timer;
-    tw::Text* label = homekit::Label("Label", group, {45, -28}, {170, 60}, "", 34);
+    tw::Text* label = homekit::Label("Label", group, {0, -38}, {236, 50}, "", 34);
     label->bold = true;
     label->raycastTarget = false;
     slot->buttonText = label;

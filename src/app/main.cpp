@@ -34,8 +34,7 @@ int main(int argc, char** argv) {
     app.add_option("--clock", options.clock,
                    "Start the wall clock at this local time (\"YYYY-MM-DD HH:MM[:SS]\")")
         ->check([](const std::string& text) {
-            return tw::ParseClockTime(text) ? std::string()
-                                            : "expected \"YYYY-MM-DD HH:MM[:SS]\"";
+            return tw::ParseClockTime(text) ? std::string() : "expected \"YYYY-MM-DD HH:MM[:SS]\"";
         });
     CLI11_PARSE(app, argc, argv);
     return RunGame(options);

@@ -153,7 +153,8 @@ void Renderer::AddQuad(const Mapping& map, Rect r, const TexturePart& part, SDL_
         }
         if (snapEdges) {
             // Pieces that meet share their edge pixels exactly, whatever the scale.
-            const float x1 = std::round(cmd.dst.x + cmd.dst.w), y1 = std::round(cmd.dst.y + cmd.dst.h);
+            const float x1 = std::round(cmd.dst.x + cmd.dst.w),
+                        y1 = std::round(cmd.dst.y + cmd.dst.h);
             cmd.dst.x = std::round(cmd.dst.x);
             cmd.dst.y = std::round(cmd.dst.y);
             cmd.dst.w = x1 - cmd.dst.x;

@@ -254,10 +254,11 @@ void MysteryBoxManager::OnFinishClicked() {
 
 void MysteryBoxManager::OnSkipClicked() {
     MysteryBoxHandler* slot = Slot(currentIndex);
-    const bool enough = slot && slot->timerIsRunning &&
-                        (slot->eT - slot->Now()).TotalMinutes() >= kSkipMinutes;
+    const bool enough =
+        slot && slot->timerIsRunning && (slot->eT - slot->Now()).TotalMinutes() >= kSkipMinutes;
     const bool offer = RewardedAdLoaded() && enough;
-    SetText(skipDialogueText, offer ? "Watch an ad to skip 30min time period." : "No ads available.");
+    SetText(skipDialogueText,
+            offer ? "Watch an ad to skip 30min time period." : "No ads available.");
     if (tw::Button* b = skipAdButton.get())
         b->interactable = offer;
     Show(skipDialogue, true);
@@ -349,8 +350,8 @@ void MysteryBoxManager::ChooseRewards() {
     if (!p || !wallet || !reveal || !slot || !slot->isAssigned ||
         currentIndex >= static_cast<int>(p->mysteryBoxList.size()))
         return;
-    const boxrules::Draw d =
-        boxrules::DrawRewards(slot->mb.ChestType, {minCoins, maxCoins, minGems, maxGems, minHints, maxHints});
+    const boxrules::Draw d = boxrules::DrawRewards(
+        slot->mb.ChestType, {minCoins, maxCoins, minGems, maxGems, minHints, maxHints});
     coinAmount = d.coins;
     gemAmount = d.gems;
     hintAmount = d.hints;

@@ -16,7 +16,7 @@ class ProfileInfo;
 struct RewardVariable {
     PrizeType type = PrizeType::Coin;
     std::string description;
-    tw::SpritePtr sprite;           // large picture
+    tw::SpritePtr sprite;            // large picture
     tw::SpritePtr secoandarySprite;  // small icon
 };
 

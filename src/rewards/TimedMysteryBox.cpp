@@ -18,8 +18,7 @@ void TimedMysteryBox::ReceiveReward() {
     MysteryBoxManager* manager = mbm.get();
     PGameManager* wallet = PGameManager::instance.get();
     // One reveal at a time: the box waits while a chest is being opened.
-    if (!manager || !wallet ||
-        (manager->newRewardSystem && manager->newRewardSystem->IsRunning()))
+    if (!manager || !wallet || (manager->newRewardSystem && manager->newRewardSystem->IsRunning()))
         return;
     manager->IsDailyReward = true;
     if (tw::GameObject* box = boxAnimation.get())

@@ -25,7 +25,8 @@ TEST(ChestJourney, AChestWonUnlocksOverARestartAndPaysWhatItShows) {
     const std::string in = "cd " + dir.string() + " && ";
 
     test::Run first = test::RunGame(
-        "--headless --seed 3 --data-dir " + data + " --script " + scripts + "chest-journey-1.txt", in);
+        "--headless --seed 3 --data-dir " + data + " --script " + scripts + "chest-journey-1.txt",
+        in);
     ASSERT_EQ(first.status, 0) << first.out;
     const auto before = ReadPlayerStatFile(data + "/version75.flags");
     ASSERT_TRUE(before);

@@ -70,7 +70,8 @@ TEST(LuckySpinScreen, TheProbeReadsTheSegmentUnderThePointerAndItPaysInItsKind) 
         auto* item = w.Object(std::string(kPanel) + "/Board/Segment" + std::to_string(under))
                          ->GetComponent<ItemDescription>();
         EXPECT_EQ(Wheel().reward_value, item->value) << seed;
-        EXPECT_EQ(w.Text(std::string(kPanel) + "/PrizePanel/Card/Amount"), std::to_string(item->value));
+        EXPECT_EQ(w.Text(std::string(kPanel) + "/PrizePanel/Card/Amount"),
+                  std::to_string(item->value));
 
         const int cash = w.Profile().playerCash, gems = w.Profile().playerGem;
         Tap(w, std::string(kPanel) + "/PrizePanel/Card/Claim");

@@ -90,12 +90,9 @@ TEST(BoxTimes, WrittenAsTheSlotsShowThem) {
 
 TEST(CountdownText, WholePartsOfTheTimeLeft) {
     const std::pair<tw::TimeSpan, const char*> rows[] = {
-        {tw::TimeSpan(1, 4, 0, 0), "1d 4h "},
-        {tw::TimeSpan(4, 0, 0), "4h 0m "},
-        {tw::TimeSpan(3, 59, 0), "3h 59m "},
-        {tw::TimeSpan(0, 1, 0), "1m 0s "},
-        {tw::TimeSpan(0, 0, 59), "59s"},
-        {tw::TimeSpan(5'000'000), "0s"},
+        {tw::TimeSpan(1, 4, 0, 0), "1d 4h "}, {tw::TimeSpan(4, 0, 0), "4h 0m "},
+        {tw::TimeSpan(3, 59, 0), "3h 59m "},  {tw::TimeSpan(0, 1, 0), "1m 0s "},
+        {tw::TimeSpan(0, 0, 59), "59s"},      {tw::TimeSpan(5'000'000), "0s"},
     };
     for (auto [left, text] : rows)
         EXPECT_EQ(CountdownText(left), text) << left.ToString();

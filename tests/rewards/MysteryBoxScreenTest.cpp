@@ -121,7 +121,8 @@ TEST(MysteryBoxScreen, UnlockingCountsDownOnTheWallClockAndOpensWhenDone) {
         else if (r.type == PrizeType::Gem)
             paidGems = r.amount;
         else
-            EXPECT_EQ(Stock(w.Profile(), r.type), before.values[static_cast<int>(r.type)] + r.amount);
+            EXPECT_EQ(Stock(w.Profile(), r.type),
+                      before.values[static_cast<int>(r.type)] + r.amount);
     }
     EXPECT_GE(coins, 16);
     EXPECT_LE(coins, 32);
@@ -243,7 +244,7 @@ TEST(RevealSequence, CountsFromTheOldStockToTheNew) {
             shown.push_back(now);
     }
     EXPECT_EQ(shown, (std::vector<std::string>{"1000", "1041", "1082", "1123", "1164", "1205",
-                                                "1246", "1250"}));
+                                               "1246", "1250"}));
     EXPECT_EQ(reveal.title_Txt->text, "Coin");
 }
 

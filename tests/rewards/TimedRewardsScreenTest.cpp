@@ -38,7 +38,7 @@ TEST(TimedBoxScreen, ClaimingStartsACountdownThatEndsReady) {
 
     const std::pair<tw::DateTime, const char*> labels[] = {
         {Local(10, 0, 59), "3h 59m "}, {Local(10, 1), "3h 59m "}, {Local(13, 59), "1m 0s "},
-        {Local(13, 59, 1), "59s"},    {Local(14), "Ready"},
+        {Local(13, 59, 1), "59s"},     {Local(14), "Ready"},
     };
     for (auto [at, label] : labels) {
         w.clock->Set(at);

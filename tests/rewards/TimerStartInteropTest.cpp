@@ -15,7 +15,8 @@ std::string RuntimeBinary(const tw::DateTime& t, const std::string& zone) {
     char args[96];
     std::snprintf(args, sizeof args, " %d %d %d %d %d %d", t.Year(), t.Month(), t.Day(), t.Hour(),
                   t.Minute(), t.Second());
-    const std::string cmd = "TZ=" + zone + " " + TARNWICK_MONO + " " + TARNWICK_BINARY_DATE_EXE + args;
+    const std::string cmd =
+        "TZ=" + zone + " " + TARNWICK_MONO + " " + TARNWICK_BINARY_DATE_EXE + args;
     std::string out;
     if (FILE* p = ::popen(cmd.c_str(), "r")) {
         char buf[128];

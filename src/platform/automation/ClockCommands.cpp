@@ -34,8 +34,8 @@ std::optional<DateTime> ParseClockTime(const std::string& text) {
     if (text.size() != 16 && text.size() != 19)
         return std::nullopt;
     if (!Digits(text, 0, 4, y) || text[4] != '-' || !Digits(text, 5, 2, mo) || text[7] != '-' ||
-        !Digits(text, 8, 2, d) || (text[10] != ' ' && text[10] != 'T') ||
-        !Digits(text, 11, 2, h) || text[13] != ':' || !Digits(text, 14, 2, mi))
+        !Digits(text, 8, 2, d) || (text[10] != ' ' && text[10] != 'T') || !Digits(text, 11, 2, h) ||
+        text[13] != ':' || !Digits(text, 14, 2, mi))
         return std::nullopt;
     if (text.size() == 19 && (text[16] != ':' || !Digits(text, 17, 2, s)))
         return std::nullopt;
@@ -50,7 +50,8 @@ std::optional<TimeSpan> ParseClockSpan(const std::string& text) {
     while (i < text.size()) {
         size_t start = i;
         int64_t n = 0;
-        while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])) && i - start < 9)
+        while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])) &&
+               i - start < 9)
             n = n * 10 + (text[i++] - '0');
         if (i == start || i == text.size())
             return std::nullopt;

@@ -43,7 +43,8 @@ float Crossing(Vec2 o, Vec2 d, Vec2 a, Vec2 b) {
 Vec2 Physics2D::ToWorld(const GameObject* obj, Vec2 fromPivot) {
     const Frame own = Layout::FrameOf(obj);
     const RectTransform& t = obj->transform;
-    Vec2 p = own.ToWorld({t.pivot.x * own.size.x + fromPivot.x, t.pivot.y * own.size.y + fromPivot.y});
+    Vec2 p =
+        own.ToWorld({t.pivot.x * own.size.x + fromPivot.x, t.pivot.y * own.size.y + fromPivot.y});
     for (const GameObject* o = obj; o; o = o->parent())
         if (o->transform.rotation != 0)
             p = RotateAbout(p, PivotOf(Layout::FrameOf(o), o->transform), o->transform.rotation);

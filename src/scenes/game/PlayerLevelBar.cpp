@@ -46,8 +46,8 @@ void BuildPlayerLevelBar(tw::GameObject* canvas) {
     };
     // The wings flap as the panel comes in and a chime rings as it settles.
     auto* sounds = obj->AddComponent<LevelUpAnimationAudioManager>();
-    for (auto [source, clip] : {std::pair{&sounds->wingsFlapping, "bigSlide_in"},
-                                std::pair{&sounds->chime, "success"}}) {
+    for (auto [source, clip] :
+         {std::pair{&sounds->wingsFlapping, "bigSlide_in"}, std::pair{&sounds->chime, "success"}}) {
         auto* audio = obj->AddComponent<tw::AudioSource>();
         audio->SetClip(tw::AudioClip::Load(clip));
         *source = audio;

@@ -41,8 +41,8 @@ void Segment(tw::GameObject* board, int i, int count, const WheelSegmentData& da
     tw::GameObject* prize = tw::ui::MakeRect("Prize", seg, at, {150, 200});
     prize->transform.rotation = centre - 90;
     homekit::Picture("Icon", prize, {0, 40}, {90, 90}, data.sprite)->preserveAspect = true;
-    tw::Text* value = homekit::Label("Value", prize, {0, -40}, {150, 60}, std::to_string(data.value),
-                                     40, palette::kText);
+    tw::Text* value = homekit::Label("Value", prize, {0, -40}, {150, 60},
+                                     std::to_string(data.value), 40, palette::kText);
     value->bold = true;
 }
 
@@ -77,12 +77,14 @@ void BuildLuckySpin(tw::GameObject* homePanel, tw::GameObject* popups, const Whe
                                            "button_gold_normal", nullptr);
     tw::GameObject* price = tw::ui::MakeRect("Price", controls, {0, -130}, {400, 80});
     homekit::Picture("Coin", price, {-80, 0}, {64, 64}, "coin")->preserveAspect = true;
-    tw::Text* priceText = homekit::Label("Amount", price, {40, 0}, {200, 70}, "", 48, palette::kGold);
+    tw::Text* priceText =
+        homekit::Label("Amount", price, {40, 0}, {200, 70}, "", 48, palette::kGold);
 
     tw::GameObject* prize = tw::ui::MakeFill("PrizePanel", panel);
     prize->AddComponent<tw::Image>()->color = homelook::kDim;
     tw::GameObject* card = homekit::Card("Card", prize, {760, 720});
-    homekit::Label("Title", card, {0, 260}, {680, 100}, "You won!", 60, palette::kGold)->bold = true;
+    homekit::Label("Title", card, {0, 260}, {680, 100}, "You won!", 60, palette::kGold)->bold =
+        true;
     tw::Image* prizeImage = homekit::Picture("Picture", card, {0, 60}, {240, 240}, "");
     prizeImage->preserveAspect = true;
     tw::Text* prizeAmount =

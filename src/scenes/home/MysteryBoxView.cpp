@@ -42,14 +42,13 @@ MysteryBoxHandler* Slot(tw::GameObject* row, int i) {
     slot->glow = glow->gameObject();
     tw::Tweens::Alpha(glow->gameObject(), 0.25f, 0.6f).setLoopPingPong(-1);
 
-    slot->emptyText =
-        homekit::Label("Empty", s, {0, 0}, {230, 110}, "Win a match\nfor a chest", 34,
-                       homelook::kMuted)
-            ->gameObject();
+    slot->emptyText = homekit::Label("Empty", s, {0, 0}, {230, 110}, "Win a match\nfor a chest", 34,
+                                     homelook::kMuted)
+                          ->gameObject();
     tw::GameObject* group = tw::ui::MakeRect("Box", s, {0, 0}, kSlotSize);
     slot->boxGroup = group;
-    tw::Image* level = homekit::Picture("Level", group, {-80, 18}, {84, 84}, "",
-                                        tw::Color(1, 1, 1, 0.35f));
+    tw::Image* level =
+        homekit::Picture("Level", group, {-80, 18}, {84, 84}, "", tw::Color(1, 1, 1, 0.35f));
     level->preserveAspect = true;
     level->raycastTarget = false;
     slot->levelImage = level;
@@ -150,8 +149,8 @@ tw::GameObject* SummaryItem(tw::GameObject* parent) {
 // The stock counter under a card: an icon and the amount counting up.
 tw::GameObject* Counter(tw::GameObject* parent, const std::string& name, tw::Ref<tw::Image>& icon,
                         tw::Ref<tw::Text>& amount) {
-    tw::Image* plate = homekit::Picture(name, parent, {0, -330}, {420, 110}, "panel_dark",
-                                        palette::kNight);
+    tw::Image* plate =
+        homekit::Picture(name, parent, {0, -330}, {420, 110}, "panel_dark", palette::kNight);
     icon = homekit::Picture("Icon", plate->gameObject(), {-140, 0}, {84, 84}, "");
     icon->preserveAspect = true;
     amount = homekit::Label("Amount", plate->gameObject(), {40, 0}, {280, 90}, "", 52);
@@ -180,10 +179,9 @@ void BuildReveal(tw::GameObject* popups, MysteryBoxManager* m, const RewardsEdit
     tw::GameObject* chestObj = tw::ui::MakeRect("Chest", view, {0, -560}, {380, 380});
     auto* gift = chestObj->AddComponent<GiftBox>();
     gift->mbm = m;
-    for (auto [tier, chest, lid] :
-         {std::tuple{"gold", &gift->goldChest, &gift->goldLid},
-          std::tuple{"silver", &gift->silverChest, &gift->silverLid},
-          std::tuple{"bronze", &gift->bronzeChest, &gift->bronzeLid}}) {
+    for (auto [tier, chest, lid] : {std::tuple{"gold", &gift->goldChest, &gift->goldLid},
+                                    std::tuple{"silver", &gift->silverChest, &gift->silverLid},
+                                    std::tuple{"bronze", &gift->bronzeChest, &gift->bronzeLid}}) {
         *chest = art::Picture(std::string("chest_") + tier);
         *lid = art::Picture(std::string("chest_") + tier + "_lid");
     }
@@ -216,14 +214,16 @@ void BuildReveal(tw::GameObject* popups, MysteryBoxManager* m, const RewardsEdit
 
     tw::GameObject* left = tw::ui::MakeRect("CardsLeft", view, {0, -300}, {400, 80});
     homekit::Label("Caption", left, {-60, 0}, {260, 70}, "Cards left", 38, homelook::kMuted);
-    reveal->leftCards_Txt = homekit::Label("Count", left, {110, 0}, {80, 70}, "", 48, palette::kGold);
+    reveal->leftCards_Txt =
+        homekit::Label("Count", left, {110, 0}, {80, 70}, "", 48, palette::kGold);
 
     tw::GameObject* holder = tw::ui::MakeRect("Card", view, {0, 330}, {800, 940});
     reveal->rewardHolder = holder;
     homekit::Picture("Face", holder, {0, 0}, {800, 940}, "card");
     reveal->currentReward_Profile = homekit::Picture("Picture", holder, {0, 170}, {300, 300}, "");
     reveal->currentReward_Profile->preserveAspect = true;
-    reveal->title_Txt = homekit::Label("Title", holder, {0, 400}, {700, 90}, "", 56, homelook::kInk);
+    reveal->title_Txt =
+        homekit::Label("Title", holder, {0, 400}, {700, 90}, "", 56, homelook::kInk);
     reveal->title_Txt->bold = true;
     reveal->newScore_Txt =
         homekit::Label("Amount", holder, {0, -50}, {600, 110}, "", 80, tw::Color::Hex(0xC98A0B));

@@ -36,12 +36,12 @@ TW_JSON_FIELDS(TimedBoxData, unique_name, Days, Hours, Minutes, Seconds, amounts
 struct DailyRewardData {
     std::string unique_name;
     int Days = 0, Hours = 0, Minutes = 0, Seconds = 0;
-    int coins = 500, gems = 0;            // the hidden timer's own amounts
-    int claimCoins = 0, claimGems = 0;    // what the panel's claim button pays
+    int coins = 500, gems = 0;          // the hidden timer's own amounts
+    int claimCoins = 0, claimGems = 0;  // what the panel's claim button pays
     std::string entranceClip;
 };
-TW_JSON_FIELDS(DailyRewardData, unique_name, Days, Hours, Minutes, Seconds, coins, gems,
-               claimCoins, claimGems, entranceClip)
+TW_JSON_FIELDS(DailyRewardData, unique_name, Days, Hours, Minutes, Seconds, coins, gems, claimCoins,
+               claimGems, entranceClip)
 
 struct WheelSegmentData {
     int itemTypes = 0;  // an ItemTypes value

@@ -13,12 +13,13 @@
 
 namespace {
 
-void BuildTimedBox(tw::GameObject* homePanel, MysteryBoxManager* manager, const TimedBoxData& data) {
+void BuildTimedBox(tw::GameObject* homePanel, MysteryBoxManager* manager,
+                   const TimedBoxData& data) {
     tw::Image* face = homekit::Picture("TimedBox", homePanel, {-484, 500}, {160, 220}, "panel_dark",
                                        palette::kNight);
     tw::GameObject* obj = face->gameObject();
-    tw::Image* glow = homekit::Picture("Glow", obj, {0, 0}, {184, 244}, "panel",
-                                       tw::Color::Hex(0xF5C242, 0.55f));
+    tw::Image* glow =
+        homekit::Picture("Glow", obj, {0, 0}, {184, 244}, "panel", tw::Color::Hex(0xF5C242, 0.55f));
     glow->raycastTarget = false;
     glow->gameObject()->SetAsFirstSibling();
     tw::Tweens::Alpha(glow->gameObject(), 0.25f, 0.6f).setLoopPingPong(-1);

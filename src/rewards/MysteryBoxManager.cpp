@@ -203,6 +203,8 @@ void MysteryBoxManager::ShowPopup() {
     if (tw::GameObject* o = popup.get())
         o->SetAsLastSibling();
     SetText(popupTitle, slot->mb.boxLvl + " Level Crate");
+    if (tw::Image* chest = popupChest.get())
+        chest->sprite = ChestIcon(slot->mb.ChestType);
     Show(startUnlockBtn, false);
     Show(openNowBtn, false);
     Show(finishRow, false);

@@ -32,6 +32,7 @@ public:
 
     tw::Ref<tw::GameObject> popup;
     tw::Ref<tw::Text> popupTitle, popupTimerText;
+    tw::Ref<tw::Image> popupChest;  // the tier of the box the popup is about
     tw::Ref<tw::Text> coinRangeText, gemRangeText, hintRangeText;
     tw::Ref<tw::Button> startUnlockBtn, openNowBtn, finishBtn, skipBtn, closeBtn;
     tw::Ref<tw::Text> openNowText, finishText;

@@ -23,8 +23,9 @@ tw::Ref<T> Keep(T* c) {
 }
 
 MysteryBoxHandler* Slot(tw::GameObject* row, int i) {
-    tw::Image* face = homekit::Picture("Slot" + std::to_string(i), row, {0, 0}, kSlotSize,
-                                       "panel_dark", palette::kNight);
+    // Untinted, so that a finished box shows the gold face of its "Open" button.
+    tw::Image* face =
+        homekit::Picture("Slot" + std::to_string(i), row, {0, 0}, kSlotSize, "panel_dark");
     tw::GameObject* s = face->gameObject();
     auto* slot = s->AddComponent<MysteryBoxHandler>();
     auto* button = s->AddComponent<tw::Button>();
@@ -85,7 +86,8 @@ void BuildPopup(tw::GameObject* popups, MysteryBoxManager* m) {
     m->popupTitle->bold = true;
     m->closeBtn = homekit::IconButton("Close", card, {390, 440}, {100, 100}, "icon_close",
                                       "button_red_normal", nullptr);
-    homekit::Picture("Chest", card, {0, 250}, {220, 220}, "chest_gold")->preserveAspect = true;
+    m->popupChest = homekit::Picture("Chest", card, {0, 250}, {220, 220}, "chest_gold");
+    m->popupChest->preserveAspect = true;
     m->coinRangeText = RangeRow(card, "Coins", -260, "coin");
     m->gemRangeText = RangeRow(card, "Gems", 0, "gem");
     m->hintRangeText = RangeRow(card, "Lifelines", 260, "lifeline_hint");

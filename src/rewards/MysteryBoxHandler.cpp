@@ -147,7 +147,7 @@ void MysteryBoxHandler::OnShowClicked() {
     Show(manager->pendingText, otherOpening);
     if (mb.isFinished) {
         SetGlow(true);
-        manager->PlayRewardAnimation();
+        manager->ShowReward(listIndex, mb);
     } else {
         SetGlow(false);
         manager->ShowPopup();

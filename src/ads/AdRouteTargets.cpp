@@ -7,14 +7,15 @@
 #include "match/gameplay.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/World.h"
+#include "rewards/LuckySpin.h"
 #include "rewards/MysteryBoxManager.h"
 
 namespace {
 
 // The components of the game. The match controller, the question engine, the level loader
-// and the mystery boxes are called where they have the operation; the extra life and the level
-// buttons are not part of the game yet, so those calls find nothing to act on and say so in the
-// debug log.
+// the mystery boxes and the lucky wheel are called where they have the operation; the extra life
+// and the level buttons are not part of the game yet, so those calls find nothing to act on and say
+// so in the debug log.
 class GameTargets : public AdRouteTargets {
 public:
     bool HasMatchController(tw::GameObject* o) override { return Match(o); }
@@ -92,6 +93,12 @@ public:
             boxes->GiveSkipReward();
         else
             Missing("GiveSkipReward", o);
+    }
+    void DoubleClaim(tw::GameObject* o) override {
+        if (auto* wheel = o->GetComponent<LuckySpin>())
+            wheel->DoubleClaim();
+        else
+            Missing("DoubleClaim", o);
     }
     void Buy(tw::Component*) override { Missing("LevelButton.Buy", nullptr); }
     void LoadNextLevel(tw::GameObject* o) override {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ads/AdsController.h"
 #include "content/ItemData.h"
 #include "content/ItemDescription.h"
 #include "platform/engine/Debug.h"
@@ -9,6 +10,8 @@
 #include "platform/engine/Random.h"
 #include "player/PGameManager.h"
 #include "player/ProfileInfo.h"
+#include "progression/AchievementManager.h"
+#include "shell/GameManager.h"
 #include "shell/SoundManager.h"
 
 namespace {
@@ -134,8 +137,31 @@ void LuckySpin::Probe() {
 }
 
 void LuckySpin::Claim() {
+    Pay(1);
+}
+
+void LuckySpin::DoubleClaim() {
+    Pay(2);
+}
+
+void LuckySpin::WatchForDouble() {
+    AdsController* ads = AdsController::Instance.get();
+    GameManager* gm = GameManager::Instance.get();
+    if (reward_value <= 0 || !gm)
+        return;
+    if (!ads || !ads->IsRewardedAdLoaded()) {
+        if (AchievementManager* messages = AchievementManager::Instance())
+            messages->ViewDescription("No ads available.");
+        return;
+    }
+    gm->isSpinDoubleReward = true;
+    gm->ShowRewarded();
+}
+
+// The prize once paid is gone: a second press, or an advert ending late, pays nothing more.
+void LuckySpin::Pay(int times) {
     PGameManager* wallet = PGameManager::instance.get();
-    const int value = reward_value;
+    const int value = reward_value * times;
     reward_value = 0;
     if (tw::GameObject* panel = reward_pop_screen.get())
         panel->SetActive(false);

@@ -31,11 +31,16 @@ public:
     void Spin();
     // Pays the prize read from the wheel: coins for a coin segment, gems for a gem segment.
     void Claim();
+    // The same, twice over (after a rewarded advert).
+    void DoubleClaim();
+    // Offers the rewarded advert that pays the prize twice; "No ads available." without one.
+    void WatchForDouble();
 
 protected:
     void Update() override;
 
 private:
+    void Pay(int times);
     void PriceAndStart();
     void SpinStep(float dt);
     void Probe();

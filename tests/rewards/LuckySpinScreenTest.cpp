@@ -85,3 +85,31 @@ TEST(LuckySpinScreen, TheProbeReadsTheSegmentUnderThePointerAndItPaysInItsKind) 
 }
 
 }  // namespace
+
+namespace {
+
+TEST(LuckySpinScreen, AnAdvertPaysThePrizeTwiceAndOnlyOnce) {
+    RewardsWorld w;
+    w.StoreProfile([](PlayerStat& s) { s.playerCash = 1000; });
+    ASSERT_TRUE(w.Launch());
+    ASSERT_TRUE(w.RewardedReady());
+    OpenWheel(w);
+    Tap(w, std::string(kPanel) + "/Controls/SpinButton");
+    ASSERT_TRUE(w.world.RunUntil([] { return Wheel().reward_value > 0; }, 30));
+    const int value = Wheel().reward_value;
+    const bool coins = Wheel().itemType <= 1;
+    const int cash = w.Profile().playerCash, gems = w.Profile().playerGem;
+    Tap(w, std::string(kPanel) + "/PrizePanel/Card/Double");
+    w.world.RunFor(0.5);
+    ASSERT_TRUE(tw::AdNetwork::FinishShowing());
+    w.world.RunFor(3);
+    EXPECT_EQ(w.Profile().playerCash, cash + (coins ? 2 * value : 0));
+    EXPECT_EQ(w.Profile().playerGem, gems + (coins ? 0 : 2 * value));
+    EXPECT_FALSE(w.Active(std::string(kPanel) + "/PrizePanel"));
+    // A late second payment finds nothing left to pay.
+    Wheel().DoubleClaim();
+    w.world.RunFor(3);
+    EXPECT_EQ(w.Profile().playerCash, cash + (coins ? 2 * value : 0));
+}
+
+}  // namespace

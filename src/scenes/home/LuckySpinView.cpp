@@ -90,8 +90,12 @@ void BuildLuckySpin(tw::GameObject* homePanel, tw::GameObject* popups, const Whe
     tw::Text* prizeAmount =
         homekit::Label("Amount", card, {0, -120}, {500, 100}, "", 72, palette::kGold);
     prizeAmount->bold = true;
-    tw::Button* claim = homekit::TextButton("Claim", card, {0, -260}, {400, 140}, "Claim",
+    tw::Button* claim = homekit::TextButton("Claim", card, {-180, -260}, {320, 140}, "Claim",
                                             "button_green_normal", nullptr);
+    tw::Button* twice = homekit::TextButton("Double", card, {180, -260}, {320, 140}, "x2",
+                                            "button_gold_normal", nullptr);
+    homekit::Picture("Video", twice->gameObject(), {-95, 4}, {64, 64}, "icon_video")
+        ->raycastTarget = false;
     prize->SetActive(false);
     panel->SetActive(false);
 
@@ -113,6 +117,10 @@ void BuildLuckySpin(tw::GameObject* homePanel, tw::GameObject* popups, const Whe
     claim->onClick.Connect(claim->gameObject(), [wheelRef] {
         if (wheelRef)
             wheelRef->Claim();
+    });
+    twice->onClick.Connect(twice->gameObject(), [wheelRef] {
+        if (wheelRef)
+            wheelRef->WatchForDouble();
     });
 
     tw::Image* face = homekit::Picture("LuckySpinButton", homePanel, {484, 500}, {160, 220},

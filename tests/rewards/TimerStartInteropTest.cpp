@@ -1,5 +1,5 @@
-// The timed box's stored start, written as the runtime that made the original save data
-// writes a local date-time in binary: checked against that runtime in a zone with summer time.
+// The timed box's stored start in the platform's binary date-time encoding, checked against
+// the Mono runtime's own encoding of the same local instant in a zone with summer time.
 #include <gtest/gtest.h>
 
 #include <cstdio>

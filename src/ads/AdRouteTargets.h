@@ -40,6 +40,9 @@ public:
     virtual void AfterAds(tw::GameObject* mbm) = 0;
     virtual void GiveSkipReward(tw::GameObject* mbm) = 0;
 
+    // --- `LuckySpin` on "LuckySpin" ------------------------------------------------------
+    virtual void DoubleClaim(tw::GameObject* wheel) = 0;
+
     // --- the `LevelButton` registered for a level-unlock ad ----------------------------------
     virtual void Buy(tw::Component* levelButton) = 0;
 

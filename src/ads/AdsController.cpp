@@ -312,6 +312,14 @@ tw::Routine AdsController::RewardEarnedRoute() {
         OnMysteryBoxes(&AdRouteTargets::GiveSkipReward);
         co_return;
     }
+    if (gm->isSpinDoubleReward) {
+        gm->isSpinDoubleReward = false;
+        if (auto* wheel = tw::Find("LuckySpin"))
+            Targets().DoubleClaim(wheel);
+        else
+            Log("No lucky wheel to pay twice");
+        co_return;
+    }
     if (gm->isTryAgainReward) {
         IsTryAgainRewardEarned = true;  // paid when the ad closes
         co_return;
@@ -445,6 +453,7 @@ struct Purpose {
 constexpr Purpose kPurposes[] = {
     {&GameManager::isFinishNowReward, "isFinishNowReward"},
     {&GameManager::isSkipReward, "isSkipReward"},
+    {&GameManager::isSpinDoubleReward, "isSpinDoubleReward"},
     {&GameManager::isTryAgainReward, "isTryAgainReward"},
     {&GameManager::getCoinsByWatchingAds, "getCoinsByWatchingAds"},
     {&GameManager::_LevelUnlockVideoAd, "_LevelUnlockVideoAd"},
@@ -683,6 +692,7 @@ std::string AdsController::StateJson() const {
         w.Key("isTryAgainReward").Bool(gm->isTryAgainReward);
         w.Key("isFinishNowReward").Bool(gm->isFinishNowReward);
         w.Key("isSkipReward").Bool(gm->isSkipReward);
+        w.Key("isSpinDoubleReward").Bool(gm->isSpinDoubleReward);
         w.EndObject();
     } else {
         w.Null();

@@ -79,8 +79,8 @@ public:
     // Raises one lifeline stock (0 audience, 1 expert, 2 fifty-fifty, 3 change question, any
     // other audience), saves and returns its prize kind.
     PrizeType AddHintRewards(int index, int amt);
-    // Keeps the box when fewer than four are held and tells the mystery-box manager; a fifth
-    // box is dropped.
+    // Keeps the box when fewer than four are held (saved at once) and tells the mystery-box
+    // manager; a fifth box is dropped.
     void UpdateMysteryBox(const MysteryBox& mb);
     // Hands experience points to the player-level bar of the scene; without one they are lost.
     void UpdateXp(int playerXP);

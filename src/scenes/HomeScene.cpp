@@ -33,6 +33,7 @@ void BuildHomeScene() {
     const LevelEditorData levels = LoadLevelEditorData();
     const AchievementEditorData achievements = LoadAchievementEditorData();
     const OpponentEditorData opponents = LoadOpponentEditorData();
+    const RewardsEditorData rewards = LoadRewardsEditorData();
 
     tw::GameObject* canvas = MakeCanvas("Canvas");
     canvas->tag = "MainCanvas";
@@ -48,6 +49,12 @@ void BuildHomeScene() {
     // The achievements come first: the level map reports to them from its start.
     AchievementManager* manager = BuildAchievements(popups, canvas, achievements);
     NewListLevels* map = BuildLevelMap(homeObj, levels);
+    // The level map a little smaller and higher, for the chest slots beneath it.
+    homeObj->transform.localScale = {0.94f, 0.94f, 1};
+    homeObj->transform.anchoredPosition.y = 55;
+    MysteryBoxManager* boxes = BuildMysteryBoxes(homeObj, popups, rewards);
+    BuildTimedRewards(homeObj, popups, boxes, rewards);
+    BuildLuckySpin(homeObj, popups, rewards.wheel);
     TopBarParts top = BuildTopBar(canvas);
     BuildTabs(canvas, home);
     manager->achievementDescription_object->SetAsLastSibling();

@@ -61,8 +61,10 @@ public:
     bool isLuckyWheelAd = false;
     bool isTryAgainReward = false;
     bool isFinishNowReward = false;
-    bool isSkipReward = false;  // 30 minutes off the current mystery box
-    bool isGameOverAd = false;  // set by the end of the match with its end-of-match ad
+    bool isSkipReward = false;        // 30 minutes off the current mystery box
+    bool isBoxReward = false;         // a chest's reward view is on the home screen
+    bool isSpinDoubleReward = false;  // the lucky wheel's prize is paid twice
+    bool isGameOverAd = false;        // set by the end of the match with its end-of-match ad
 
     // Shows the banner; retried every second while the controller is not known yet.
     void ShowBanner();

@@ -53,6 +53,7 @@ struct RecordingTargets : AdRouteTargets {
     void Add100Coin(tw::GameObject* m) override { Note("Add100Coin", m); }
     tw::Signal<bool>* AnswerClicked() override { return &answers; }
     void AfterAds(tw::GameObject* m) override { Note("AfterAds", m); }
+    void DoubleClaim(tw::GameObject* m) override { Note("DoubleClaim", m); }
     void GiveSkipReward(tw::GameObject* m) override { Note("GiveSkipReward", m); }
     void Buy(tw::Component* b) override { Note("Buy", b->gameObject()); }
     void LoadNextLevel(tw::GameObject* m) override { Note("LoadNextLevel", m); }

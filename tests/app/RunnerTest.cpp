@@ -43,8 +43,12 @@ TEST(Runner, SameSeedAndCommandsGiveTheSameRunFrameForFrame) {
         std::filesystem::temp_directory_path() / ("tarnwick-det-" + std::to_string(::getpid()));
     std::string script = "wait 3\ndump -\nquit\n";
     std::filesystem::remove_all(data);
-    std::string a = RunGame("--seed 5 --data-dir " + (data / "a").string() + " --script -", script);
-    std::string b = RunGame("--seed 5 --data-dir " + (data / "b").string() + " --script -", script);
+    // The wall clock is an input too: both runs start it at the same moment.
+    const std::string clock = " --clock \"2026-03-02 10:00\"";
+    std::string a =
+        RunGame("--seed 5 --data-dir " + (data / "a").string() + clock + " --script -", script);
+    std::string b =
+        RunGame("--seed 5 --data-dir " + (data / "b").string() + clock + " --script -", script);
     EXPECT_EQ(a, b);
     EXPECT_EQ(a.rfind("ok\n{\"scene\":\"", 0), 0u) << "one answer line per command: " << a;
     std::filesystem::remove_all(data);

@@ -95,8 +95,9 @@ void ExpectSaved(HomeWorld& w, const char* step) {
     const auto saved = w.Saved();
     ASSERT_TRUE(saved) << step;
     const ProfileInfo& p = w.Profile();
-    EXPECT_EQ(saved->playerCash, p.playerCash) << step;
-    EXPECT_EQ(saved->playerGem, p.playerGem) << step;
+    // Coins and gems still counting in are saved as the player's already.
+    EXPECT_EQ(saved->playerCash, p.playerCash + w.Wallet().PendingCoins()) << step;
+    EXPECT_EQ(saved->playerGem, p.playerGem + w.Wallet().PendingGems()) << step;
     EXPECT_EQ(saved->gamePLayedCount, p.gamePlayedCount) << step;
     EXPECT_EQ(saved->levelOptions, p.levelOptions) << step;
     EXPECT_EQ(saved->completed_achievements, p.completed_achievements) << step;

@@ -19,6 +19,9 @@
 //   ad wait-loaded FORMAT [MAX] wait until an ad of FORMAT has loaded
 //   ad expect FORMAT|none       check which full-screen ad is on screen
 // FORMAT is banner, interstitial, rewarded, rewardedInterstitial or appOpen.
+//
+// The wall clock adds (platform/automation/ClockCommands.h):
+//   clock set YYYY-MM-DD HH:MM[:SS] | clock advance SPAN (3h, 30m, 1h30m) | clock
 #pragma once
 
 #include <functional>

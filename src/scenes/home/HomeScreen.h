@@ -9,11 +9,13 @@
 #include "platform/ui/Graphic.h"
 #include "scenes/home/HomeEditorData.h"
 #include "scenes/home/OpponentSearchView.h"
+#include "scenes/home/RewardsEditorData.h"
 
 class NewListLevels;
 class AchievementManager;
 class ToggleSelecter;
 class SceneLoader;
+class MysteryBoxManager;
 
 // The level map on the home panel: carousel, dots, particles, prizes, fee, stakes, play and
 // unlock buttons.
@@ -65,3 +67,13 @@ DialogParts BuildDialogs(tw::GameObject* popups);
 // The name prompt and the ask-to-rate panel, made when they are asked for.
 tw::GameObject* BuildNamePrompt(tw::GameObject* parent);
 tw::GameObject* BuildRatePanel(tw::GameObject* parent);
+
+// The four chest slots under the level map, the chest popup, the skip dialogue and the chest
+// reveal, with the mystery-box manager "mbm".
+MysteryBoxManager* BuildMysteryBoxes(tw::GameObject* homePanel, tw::GameObject* popups,
+                                     const RewardsEditorData& data);
+// The free timed box beside the level map and the daily reward panel.
+void BuildTimedRewards(tw::GameObject* homePanel, tw::GameObject* popups, MysteryBoxManager* boxes,
+                       const RewardsEditorData& data);
+// The lucky wheel's button beside the level map and its panel.
+void BuildLuckySpin(tw::GameObject* homePanel, tw::GameObject* popups, const WheelData& data);

@@ -13,6 +13,7 @@
 #include "shell/MainPageManager.h"
 #include "shell/PlaybtnTracker.h"
 #include "shell/SceneLoader.h"
+#include "shell/StorageNotices.h"
 #include "shell/ToggleSelecter.h"
 #include "shell/UIScaler.h"
 
@@ -52,6 +53,7 @@ void BuildHomeScene() {
     TopBarParts top = BuildTopBar(canvas);
     BuildTabs(canvas, home);
     manager->achievementDescription_object->SetAsLastSibling();
+    manager->gameObject()->AddComponent<StorageNotices>();
 
     auto* controller = tw::NewObject("ToggleSelecter")->AddComponent<ToggleSelecter>();
     SettingsParts settings = BuildSettings(popups, controller);

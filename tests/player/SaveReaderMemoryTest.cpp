@@ -75,7 +75,15 @@ std::string ManyTexts(int n) {
 
 // A character array declaring `declared` one-byte characters, `n` of them present.
 std::string ManyChars(int32_t declared, int n) {
-    return StreamBytes().Header().U8(15).I32(1).I32(declared).U8(3).Raw(std::string(n, 'a')).End().bytes;
+    return StreamBytes()
+        .Header()
+        .U8(15)
+        .I32(1)
+        .I32(declared)
+        .U8(3)
+        .Raw(std::string(n, 'a'))
+        .End()
+        .bytes;
 }
 
 // Bytes allocated by reading `input`, per byte of input.
@@ -127,8 +135,7 @@ TEST(SaveReaderMemory, FuzzedStreamsStayWithinTheirShare) {
                             1 + static_cast<int32_t>(rng() % kMax));
         },
         [&] {
-            return RepeatedClass(1 + static_cast<int>(rng() % 500),
-                                 static_cast<int>(rng() % 3000));
+            return RepeatedClass(1 + static_cast<int>(rng() % 500), static_cast<int>(rng() % 3000));
         },
         [&] { return ManyTexts(static_cast<int>(rng() % 300'000)); },
         [&] {

@@ -45,4 +45,24 @@ TEST(SaveInterop, WeReadWhatTheReferenceFormatterWrites) {
     EXPECT_TRUE(*read == ReferenceProfile());
 }
 
+// A record of another writer with nulls for empty texts and lists and an empty picture array,
+// read and written back unchanged, is the same record for the reference reader.
+TEST(SaveInterop, ARecordReadAndWrittenBackIsTheSameForTheReferenceReader) {
+    TestWorld t;
+    std::string theirs = t.Path("theirs.flags"), ours = t.Path("ours.flags");
+    ASSERT_EQ(RunReference("write-sparse", theirs), 0);
+    auto read = ReadPlayerStatFile(theirs);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->playerName, "");
+    EXPECT_TRUE(read->prevProfile.empty());
+    ASSERT_TRUE(WritePlayerStatFile(ours, *read));
+    EXPECT_EQ(RunReference("check-sparse", ours), 0) << "its differences are on standard error";
+
+    // A value set since is written in the usual form.
+    read->genName = "Player00042";
+    read->prevProfile = {1, 2};
+    ASSERT_TRUE(WritePlayerStatFile(ours, *read));
+    EXPECT_NE(RunReference("check-sparse", ours), 0);
+}
+
 }  // namespace

@@ -17,7 +17,11 @@ public:
     void OnLoad(int levelnoselected);
     // A versus match: level 0 in game mode 1.
     void BeginMultiplayer();
+    // The home screen is on its way out (fading, then the opponent search).
+    bool Leaving() const { return leaving_; }
 
 private:
     void HandOver();
+
+    bool leaving_ = false;
 };

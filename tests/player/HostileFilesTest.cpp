@@ -39,6 +39,16 @@ tw::json::Value Storage(HomeWorld& w) {
     return (*tw::json::Value::Parse(tw::Dump::ToJson(w.world)))["state"]["storage"];
 }
 
+// A first run goes from the home screen straight into the tutorial match: a notice is not typed
+// behind the opponent search but waits, and shows once the player is back home.
+std::string NoticeOnceBackHome(HomeWorld& w, const std::string& notice) {
+    EXPECT_EQ(w.Message(), "") << "nothing typed behind the opponent search";
+    EXPECT_EQ(Storage(w)["notices"].Dump(), "[" + tw::Dump::Quote(notice) + "]");
+    w.world.LoadScene("MainPage");
+    w.Frames(2);
+    return w.Message();
+}
+
 // A launch after earlier runs: the preferences know the game has run before.
 void RunBefore() {
     tw::PlayerPrefs::SetInt("GameOpenCount", 3);
@@ -113,7 +123,8 @@ TEST(HostileFiles, ASaveThatCannotBeReadIsKeptAsideAndThePlayerIsTold) {
         RunBefore();
         ASSERT_TRUE(tw::Files::WriteAtomic(PlayerStatFilePath(), c.bytes));
         ASSERT_TRUE(w.Launch(0));
-        EXPECT_EQ(w.Message(), "Save file unreadable; kept aside.");
+        EXPECT_EQ(NoticeOnceBackHome(w, "Save file unreadable; kept aside."),
+                  "Save file unreadable; kept aside.");
 
         auto kept = FilesStartingWith(w.dataDir, std::string("version75.flags.") + c.kind + "-");
         ASSERT_EQ(kept.size(), 1u);
@@ -196,7 +207,7 @@ TEST(HostileFiles, ADataFolderThatCannotBeWrittenStillStartsAndSaysSo) {
         tw::Paths::SetDataFolder(w.Path(c.folder));
         tw::PlayerPrefs::Load();
         ASSERT_TRUE(w.Launch(0));
-        EXPECT_EQ(w.Message(), "Progress cannot be saved!");
+        EXPECT_EQ(NoticeOnceBackHome(w, "Progress cannot be saved!"), "Progress cannot be saved!");
         AllLists* all = tw::Find("AllList")->GetComponent<AllLists>();
         ASSERT_TRUE(all->_countryData);
         EXPECT_GT(all->_countryData->size(), 0u);

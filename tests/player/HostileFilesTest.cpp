@@ -8,6 +8,7 @@
 #include <climits>
 #include <filesystem>
 
+#include "match/HighScore.h"
 #include "platform/automation/Dump.h"
 #include "platform/engine/Debug.h"
 #include "platform/io/Files.h"
@@ -20,6 +21,7 @@
 #include "player/PlayerStatFormat.h"
 #include "player/PlayerStatRanges.h"
 #include "scenes/HomeWorld.h"
+#include "support/AllocationMeter.h"
 
 namespace {
 
@@ -240,6 +242,36 @@ TEST(HostileFiles, StartUpRemovesTheTemporaryFilesOfKilledWriters) {
         EXPECT_EQ(entry.path().string().find(tag), std::string::npos) << entry.path();
     EXPECT_TRUE(tw::Files::Exists(running));
     EXPECT_TRUE(tw::Debug::Contains("Removed 12 unfinished temporary files"));
+}
+
+// The high scores take what their slots need, whatever the file holds.
+TEST(HostileFiles, HighScoresReadOnlyTheirSlots) {
+    struct Case {
+        const char* name;
+        std::string text;
+        const char* firstSlot;
+    };
+    const Case cases[] = {
+        {"32 million line ends (too large to be read)", std::string(32'000'000, '\n'), "0"},
+        {"a hundred thousand lines of scores",
+         [] {
+             std::string lines;
+             for (int i = 0; i < 100'000; ++i)
+                 lines += std::to_string(i + 7) + "\n";
+             return lines;
+         }(),
+         "7"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestWorld t;
+        ASSERT_TRUE(tw::Files::WriteAtomic(t.Path("HighScore.txt"), c.text));
+        AllocationMeter meter;
+        auto* scores = tw::NewObject("HighScore")->AddComponent<HighScore>();
+        EXPECT_LE(meter.Bytes(), 2u << 20);
+        EXPECT_EQ(scores->CurrentHighScore.size(), static_cast<size_t>(scores->TotalLevel + 1));
+        EXPECT_EQ(scores->CurrentHighScore[0], c.firstSlot);
+    }
 }
 
 }  // namespace

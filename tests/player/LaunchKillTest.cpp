@@ -1,4 +1,5 @@
-// The game's executable killed during its first launch, and a save file it may not read.
+// The game's executable killed during its first launch, and files and folders it may not read
+// or write (run as an unprivileged user when the tests run as root).
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -99,6 +100,28 @@ TEST(LaunchKill, ASaveFileThatMayNotBeReadIsKeptAside) {
     auto fresh = ReadPlayerStatFile(save);
     ASSERT_TRUE(fresh);
     EXPECT_NE(fresh->playerCash, 98765);
+}
+
+// A data folder that may not be written: the game starts on the built-in content in memory and
+// knows that progress cannot be saved.
+TEST(LaunchKill, AReadOnlyDataFolderStillStarts) {
+    TestWorld t;
+    const uid_t nobody = ::geteuid() == 0 ? 65534 : uid_t(-1);
+    const std::string data = t.Path("data"), out = t.Path("out");
+    fs::create_directories(data);
+    fs::create_directories(out);
+    ::chmod(out.c_str(), 0777);
+    ::chmod(data.c_str(), 0555);
+    const std::string dump = out + "/dump.json";
+    EXPECT_EQ(Wait(StartGame(data, dump, nobody)), 1)
+        << "the run ends saying the preferences are not saved";
+    ::chmod(data.c_str(), 0755);
+    tw::json::Value state = ReadDump(dump);
+    EXPECT_EQ(state["state"]["startup"]["progress"].asDouble(), 1.0);
+    EXPECT_EQ(state["state"]["startup"]["contentSource"].asString(), "built-in copy");
+    EXPECT_GT(state["state"]["content"]["countries"].asInt(), 0);
+    EXPECT_FALSE(state["state"]["storage"]["saving"].asBool());
+    EXPECT_TRUE(fs::is_empty(data));
 }
 
 }  // namespace

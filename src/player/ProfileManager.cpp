@@ -104,7 +104,7 @@ void ProfileManager::KeepUnreadableSave(const SaveFileProblem& problem) {
         savesRefused_ = "the save file that could not be read cannot be moved aside";
         return;
     }
-    tw::Storage::FileSetAside(path, keptAs, problem.detail);
+    tw::Storage::SaveSetAside(path, keptAs, problem.detail);
 }
 
 void ProfileManager::ReportFirstLaunch() {

@@ -51,7 +51,7 @@ std::string Storage::SetAside(const std::string& path, const std::string& why) {
     return "";
 }
 
-void Storage::FileSetAside(const std::string& path, const std::string& keptAs,
+void Storage::SaveSetAside(const std::string& path, const std::string& keptAs,
                            const std::string& why) {
     Debug::LogWarning(path + " " + why + "; it is kept as " + keptAs);
     Current().setAside.push_back(keptAs);
@@ -73,10 +73,6 @@ void Storage::SaveWorked() {
         return;
     s.saving = true;
     s.notices.push_back("Progress is saved again.");
-}
-
-bool Storage::SavingWorks() {
-    return Current().saving;
 }
 
 std::optional<std::string> Storage::TakeNotice() {

@@ -15,14 +15,13 @@ struct Storage {
     // (then nothing may replace it either).
     static std::string SetAside(const std::string& path, const std::string& why);
 
-    // A file of the player's that could not be read was kept under another name.
-    static void FileSetAside(const std::string& path, const std::string& keptAs,
+    // The save file could not be read (`why`) and was kept as `keptAs`.
+    static void SaveSetAside(const std::string& path, const std::string& keptAs,
                              const std::string& why);
     // A save failed or worked: the first failure after a success and the first success after
     // a failure each leave a notice; saving is on until the first failure.
     static void SaveFailed(const std::string& error);
     static void SaveWorked();
-    static bool SavingWorks();
 
     // The oldest notice for the player not shown yet, taken off the list; nothing when none
     // waits.

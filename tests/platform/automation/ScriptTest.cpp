@@ -110,8 +110,9 @@ TEST(ScriptNumbers, OnlyWholeDecimalNumbersParse) {
     for (const Case& c : cases) {
         int value = 0;
         EXPECT_EQ(ScriptRunner::ParseInt(c.text, value), c.ok) << c.text;
-        if (c.ok)
+        if (c.ok) {
             EXPECT_EQ(value, c.value) << c.text;
+        }
     }
 }
 

@@ -2,9 +2,11 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "player/ProfileWorld.h"
 #include "player/ReferenceProfile.h"
 #include "player/SaveFile.h"
 #include "support/TestWorld.h"
@@ -63,6 +65,26 @@ TEST(SaveInterop, ARecordReadAndWrittenBackIsTheSameForTheReferenceReader) {
     read->prevProfile = {1, 2};
     ASSERT_TRUE(WritePlayerStatFile(ours, *read));
     EXPECT_NE(RunReference("check-sparse", ours), 0);
+}
+
+// Through the game's own loading and saving, the values it leaves alone keep their form.
+TEST(SaveInterop, TheGamesOwnSaveKeepsTheFormOfValuesItLeavesAlone) {
+    std::string sparse;
+    {
+        TestWorld t;
+        ASSERT_EQ(RunReference("write-sparse", t.Path("theirs.flags")), 0);
+        sparse = *tw::Files::Read(t.Path("theirs.flags"));
+    }
+    ProfileWorld w({sparse, std::nullopt});
+    w.Launch();
+    w.wallet->SaveGame();
+    auto saved = w.Stored();
+    ASSERT_TRUE(saved);
+    for (const char* path : {"genName", "levelOptions/0/name", "mysteryBoxDataList/3/startTime",
+                             "picture_uploaded", "prevProfile"})
+        EXPECT_TRUE(std::binary_search(saved->otherFormEmpties.begin(),
+                                       saved->otherFormEmpties.end(), std::string(path)))
+            << path;
 }
 
 }  // namespace

@@ -52,7 +52,7 @@ tw::json::Value ReadDump(const std::string& path) {
 
 // Killed at any moment of its first launch, the game starts cleanly the next time: no
 // temporary files are left, the profile loads, and start-up ends on the home screen's way.
-TEST(LaunchKill, AFirstLaunchKilledAtAnyMomentLeavesACleanNextStart) {
+TEST(GameProcessFiles, AFirstLaunchKilledAtAnyMomentLeavesACleanNextStart) {
     TestWorld t;
     std::mt19937 rng(2026);
     for (int round = 0; round < 30; ++round) {
@@ -77,7 +77,7 @@ TEST(LaunchKill, AFirstLaunchKilledAtAnyMomentLeavesACleanNextStart) {
 }
 
 // A save file that the game may not open is kept, not overwritten: it stays beside a new one.
-TEST(LaunchKill, ASaveFileThatMayNotBeReadIsKeptAside) {
+TEST(GameProcessFiles, ASaveFileThatMayNotBeReadIsKeptAside) {
     TestWorld t;
     const uid_t nobody = ::geteuid() == 0 ? 65534 : uid_t(-1);
     const std::string data = t.Path("data");
@@ -104,7 +104,7 @@ TEST(LaunchKill, ASaveFileThatMayNotBeReadIsKeptAside) {
 
 // A data folder that may not be written: the game starts on the built-in content in memory and
 // knows that progress cannot be saved.
-TEST(LaunchKill, AReadOnlyDataFolderStillStarts) {
+TEST(GameProcessFiles, AReadOnlyDataFolderStillStarts) {
     TestWorld t;
     const uid_t nobody = ::geteuid() == 0 ? 65534 : uid_t(-1);
     const std::string data = t.Path("data"), out = t.Path("out");
@@ -122,6 +122,30 @@ TEST(LaunchKill, AReadOnlyDataFolderStillStarts) {
     EXPECT_GT(state["state"]["content"]["countries"].asInt(), 0);
     EXPECT_FALSE(state["state"]["storage"]["saving"].asBool());
     EXPECT_TRUE(fs::is_empty(data));
+}
+
+// A save file that may be neither read nor moved aside stays as it is: the run plays on
+// without saving rather than write over it.
+TEST(GameProcessFiles, ASaveThatCanNeitherBeReadNorMovedIsLeftAsItIs) {
+    TestWorld t;
+    const uid_t nobody = ::geteuid() == 0 ? 65534 : uid_t(-1);
+    const std::string data = t.Path("data"), out = t.Path("out");
+    fs::create_directories(data);
+    fs::create_directories(out);
+    ::chmod(out.c_str(), 0777);
+    const std::string bytes = SerializePlayerStat(PlayerStat{});
+    const std::string save = data + "/version75.flags";
+    ASSERT_TRUE(tw::Files::WriteAtomic(save, bytes));
+    ::chmod(save.c_str(), 0);
+    ::chmod(data.c_str(), 0555);
+    Wait(StartGame(data, out + "/dump.json", nobody));
+    ::chmod(data.c_str(), 0755);
+    tw::json::Value state = ReadDump(out + "/dump.json");
+    EXPECT_EQ(state["state"]["startup"]["progress"].asDouble(), 1.0);
+    EXPECT_FALSE(state["state"]["storage"]["saving"].asBool());
+    EXPECT_NE(state["state"]["storage"]["lastError"].asString().find("cannot be moved aside"),
+              std::string::npos);
+    EXPECT_TRUE(tw::Files::Read(save) == bytes);
 }
 
 }  // namespace

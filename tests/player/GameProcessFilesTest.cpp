@@ -16,6 +16,7 @@
 #include "platform/json/Value.h"
 #include "player/PlayerStatFormat.h"
 #include "player/SaveFile.h"
+#include "support/RunGame.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -146,6 +147,25 @@ TEST(GameProcessFiles, ASaveThatCanNeitherBeReadNorMovedIsLeftAsItIs) {
     EXPECT_NE(state["state"]["storage"]["lastError"].asString().find("cannot be moved aside"),
               std::string::npos);
     EXPECT_TRUE(tw::Files::Read(save) == bytes);
+}
+
+// A disk that takes no more than a kilobyte per file, as a full one would: start-up still ends,
+// and the state says that progress cannot be saved.
+TEST(GameProcessFiles, ANearlyFullDiskStillStartsAndSaysSo) {
+    TestWorld t;
+    // The limit is in blocks of 512 bytes; a write past it fails instead of ending the process.
+    const std::string full = "sh -c 'ulimit -f 2; trap \"\" XFSZ; exec \"$0\" \"$@\"'";
+    auto run = test::RunGame("--headless --data-dir " + t.Path("data") + " --script -", full,
+                             "wait-scene MainPage 30\ndump -\nquit\n");
+    size_t at = run.out.find("{\"scene\"");
+    ASSERT_NE(at, std::string::npos) << run.out;
+    auto state = tw::json::Value::Parse(run.out.substr(at, run.out.find('\n', at) - at));
+    ASSERT_TRUE(state) << run.out;
+    EXPECT_EQ((*state)["scene"].asString(), "MainPage");
+    EXPECT_GT((*state)["state"]["content"]["countries"].asInt(), 0);
+    EXPECT_FALSE((*state)["state"]["storage"]["saving"].asBool());
+    EXPECT_NE((*state)["state"]["storage"]["lastError"].asString().find("cannot write"),
+              std::string::npos);
 }
 
 }  // namespace

@@ -44,7 +44,9 @@ std::optional<std::string> Files::Read(const std::string& path) {
 
 std::optional<std::string> Files::Read(const std::string& path, size_t maxBytes,
                                        std::string* error) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Without waiting: a pipe or a device in a file's place must not hang the reader (and
+    // regular files ignore the flag).
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         Fail(error, "cannot open " + path);
         return std::nullopt;

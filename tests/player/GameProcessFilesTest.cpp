@@ -23,6 +23,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr int kCannotDropPrivileges = 99;
+
 // Starts the game headless on `data` (as the unprivileged user `uid` when not -1, so that file
 // permissions hold even for a test run as root) and returns its process.
 pid_t StartGame(const std::string& data, const std::string& dump, uid_t uid = uid_t(-1)) {
@@ -33,7 +35,7 @@ pid_t StartGame(const std::string& data, const std::string& dump, uid_t uid = ui
     ::dup2(null, 1);
     ::dup2(null, 2);
     if (uid != uid_t(-1) && (::setgid(uid) != 0 || ::setuid(uid) != 0))
-        ::_exit(99);
+        ::_exit(kCannotDropPrivileges);
     ::execl(TARNWICK_BINARY, TARNWICK_BINARY, "--headless", "--seed", "1", "--seconds", "14",
             "--data-dir", data.c_str(), "--dump", dump.c_str(), static_cast<char*>(nullptr));
     ::_exit(98);
@@ -93,7 +95,10 @@ TEST(GameProcessFiles, ASaveFileThatMayNotBeReadIsKeptAside) {
     ::chmod(save.c_str(), 0);
 
     const std::string dump = t.Path("data/dump.json");
-    ASSERT_EQ(Wait(StartGame(data, dump, nobody)), 0);
+    const int status = Wait(StartGame(data, dump, nobody));
+    if (status == kCannotDropPrivileges)
+        GTEST_SKIP() << "the game cannot run as an unprivileged user here";
+    ASSERT_EQ(status, 0);
     tw::json::Value state = ReadDump(dump);
     const std::string kept = state["state"]["storage"]["setAside"].at(0).asString();
     EXPECT_EQ(kept.rfind(save + ".unreadable-", 0), 0u) << kept;
@@ -114,8 +119,10 @@ TEST(GameProcessFiles, AReadOnlyDataFolderStillStarts) {
     ::chmod(out.c_str(), 0777);
     ::chmod(data.c_str(), 0555);
     const std::string dump = out + "/dump.json";
-    EXPECT_EQ(Wait(StartGame(data, dump, nobody)), 1)
-        << "the run ends saying the preferences are not saved";
+    const int status = Wait(StartGame(data, dump, nobody));
+    if (status == kCannotDropPrivileges)
+        GTEST_SKIP() << "the game cannot run as an unprivileged user here";
+    EXPECT_EQ(status, 1) << "the run ends saying the preferences are not saved";
     ::chmod(data.c_str(), 0755);
     tw::json::Value state = ReadDump(dump);
     EXPECT_EQ(state["state"]["startup"]["progress"].asDouble(), 1.0);
@@ -139,8 +146,10 @@ TEST(GameProcessFiles, ASaveThatCanNeitherBeReadNorMovedIsLeftAsItIs) {
     ASSERT_TRUE(tw::Files::WriteAtomic(save, bytes));
     ::chmod(save.c_str(), 0);
     ::chmod(data.c_str(), 0555);
-    Wait(StartGame(data, out + "/dump.json", nobody));
+    const int status = Wait(StartGame(data, out + "/dump.json", nobody));
     ::chmod(data.c_str(), 0755);
+    if (status == kCannotDropPrivileges)
+        GTEST_SKIP() << "the game cannot run as an unprivileged user here";
     tw::json::Value state = ReadDump(out + "/dump.json");
     EXPECT_EQ(state["state"]["startup"]["progress"].asDouble(), 1.0);
     EXPECT_FALSE(state["state"]["storage"]["saving"].asBool());

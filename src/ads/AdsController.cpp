@@ -100,10 +100,15 @@ std::function<void(Args...)> AdsController::OnMain(void (AdsController::*reactio
 void AdsController::Awake() {
     if (!tw::KeepSingleInstance(this, Instance))
         return;
-    if (!tw::PlayerPrefs::HasKey(kLaunchesKey))
+    // The count stops at 2; a stored value out of 0 to 2 is read as the nearest of them.
+    if (!tw::PlayerPrefs::HasKey(kLaunchesKey)) {
         launches_ = 0;
-    else
-        launches_ = std::min(tw::PlayerPrefs::GetInt(kLaunchesKey) + 1, 2);
+    } else {
+        const int stored = tw::PlayerPrefs::GetInt(kLaunchesKey);
+        if (stored < 0 || stored > 2)
+            Log(std::string(kLaunchesKey) + " " + std::to_string(stored) + " is out of range");
+        launches_ = std::clamp(stored, 0, 1) + 1;
+    }
     tw::PlayerPrefs::SetInt(kLaunchesKey, launches_);
     tw::PlayerPrefs::Save();
     // The first-run set-up wipes the store during the first launch: the launch still counts.

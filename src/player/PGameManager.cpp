@@ -6,6 +6,7 @@
 #include "platform/automation/Dump.h"
 #include "platform/engine/Debug.h"
 #include "platform/io/PlayerPrefs.h"
+#include "player/PlayerStatRanges.h"
 #include "player/ProfileManager.h"
 #include "player/ProfileState.h"
 #include "player/SaveManager.h"
@@ -148,8 +149,13 @@ void PGameManager::LoadFirst() {
 }
 
 int PGameManager::CheckOpenCount() {
-    const int n =
-        tw::PlayerPrefs::HasKey("GameOpenCount") ? tw::PlayerPrefs::GetInt("GameOpenCount") + 1 : 1;
+    int stored = tw::PlayerPrefs::GetInt("GameOpenCount");
+    if (stored < 0 || stored >= kMaxProfileCount) {
+        tw::Debug::LogWarning("GameOpenCount " + std::to_string(stored) +
+                              " is out of range; read as 0");
+        stored = 0;
+    }
+    const int n = tw::PlayerPrefs::HasKey("GameOpenCount") ? stored + 1 : 1;
     tw::PlayerPrefs::SetInt("GameOpenCount", n);
     tw::PlayerPrefs::Save();
     return n;

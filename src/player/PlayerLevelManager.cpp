@@ -1,6 +1,8 @@
 #include "player/PlayerLevelManager.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <string>
 
 #include "player/PGameManager.h"
@@ -17,7 +19,9 @@ void PlayerLevelManager::AddXp(int xp) {
     ProfileInfo* p = info.get();
     if (!p)
         return;
-    p->playerXP += xp;
+    p->playerXP = static_cast<int>(std::clamp<int64_t>(int64_t{p->playerXP} + xp,
+                                                       std::numeric_limits<int>::min(),
+                                                       std::numeric_limits<int>::max()));
     if (!checking)
         StartCoroutine(LevelCheck());
 }

@@ -14,6 +14,7 @@
 #include "shell/PlaybtnTracker.h"
 #include "shell/SceneLoader.h"
 #include "shell/ScreenPop.h"
+#include "shell/StorageNotices.h"
 #include "shell/ToggleSelecter.h"
 #include "shell/UIScaler.h"
 
@@ -58,6 +59,7 @@ void BuildHomeScene() {
     TopBarParts top = BuildTopBar(canvas);
     BuildTabs(canvas, home);
     manager->achievementDescription_object->SetAsLastSibling();
+    manager->gameObject()->AddComponent<StorageNotices>();
 
     auto* controller = tw::NewObject("ToggleSelecter")->AddComponent<ToggleSelecter>();
     SettingsParts settings = BuildSettings(popups, controller);

@@ -13,6 +13,7 @@ void SceneLoader::OnLoad(int levelnoselected) {
     if (tw::CanvasGroup* group = fadeGroup.get())
         group->alpha = 0;
     level_to_load = levelnoselected;
+    leaving_ = true;
     if (GameManager* manager = GameManager::Instance.get()) {
         if (levelnoselected == 1)
             manager->nextLevel = SceneName::GameScene;

@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <cmath>
+#include <filesystem>
 #include <set>
 #include <vector>
 
@@ -82,6 +83,7 @@ double HalfSizeDifference(const Png& small, const Png& big) {
 
 TEST(Screenshots, TheScriptCommandAndTheOptionWriteDesignSizedPngsWithoutADisplay) {
     TestWorld w;
+    std::filesystem::create_directories(w.Path("shots"));
     std::string script = "screenshot " + w.Path("shots/loader.png") + "\n" + "screenshot " +
                          w.Path("small.png") + " 540 960\nquit\n";
     auto run = test::RunGame(
@@ -104,11 +106,15 @@ TEST(Screenshots, TheScriptCommandAndTheOptionWriteDesignSizedPngsWithoutADispla
 TEST(Screenshots, ABadSizeOrFolderIsAnError) {
     TestWorld w;
     tw::Files::WriteAtomic(w.Path("file"), "x");
-    auto bad = test::RunGame(
-        "--headless --data-dir " + w.Path("data") + " --script -", "",
-        "screenshot " + w.Path("a.png") + " 0 10\nscreenshot " + w.Path("file/inside.png") + "\n");
+    auto bad = test::RunGame("--headless --data-dir " + w.Path("data") + " --script -", "",
+                             "screenshot " + w.Path("a.png") + " 0 10\nscreenshot " +
+                                 w.Path("a.png") + " 0x5 10\nscreenshot " + w.Path("a.png") +
+                                 " 1e3 10\nscreenshot " + w.Path("file/inside.png") +
+                                 "\nscreenshot " + w.Path("missing/deeper/inside.png") + "\n");
     EXPECT_NE(bad.out.find("usage: screenshot FILE [WIDTH HEIGHT]"), std::string::npos) << bad.out;
     EXPECT_NE(bad.out.find("error: screenshot not written"), std::string::npos) << bad.out;
+    EXPECT_FALSE(tw::Files::Exists(w.Path("a.png")));
+    EXPECT_FALSE(tw::Files::Exists(w.Path("missing"))) << "a missing folder is not made";
     auto option = test::RunGame("--headless --seconds 0.1 --data-dir " + w.Path("data") +
                                 " --screenshot " + w.Path("file/end.png"));
     EXPECT_EQ(option.status, 1) << option.out;

@@ -109,6 +109,30 @@ TEST_F(Script, BackgroundSendsTheAppAwayAndBack) {
     EXPECT_FALSE(runner.Execute("background 5").ok);
 }
 
+TEST(ScriptNumbers, OnlyWholeDecimalNumbersParse) {
+    struct Case {
+        const char* text;
+        bool ok;
+        int value;
+    };
+    const Case cases[] = {
+        {"0", true, 0},           {"42", true, 42},
+        {"-3", true, -3},         {"2147483647", true, 2147483647},
+        {"2147483648", false, 0}, {"1e3", false, 0},
+        {"0x5", false, 0},        {"2abc", false, 0},
+        {"+4", false, 0},         {"", false, 0},
+        {" 5", false, 0},         {"5 ", false, 0},
+        {"1.0", false, 0},
+    };
+    for (const Case& c : cases) {
+        int value = 0;
+        EXPECT_EQ(ScriptRunner::ParseInt(c.text, value), c.ok) << c.text;
+        if (c.ok) {
+            EXPECT_EQ(value, c.value) << c.text;
+        }
+    }
+}
+
 TEST_F(Script, InteractiveModeAnswersEveryLine) {
     ScriptRunner runner(t.world);
     Dump::RegisterState("counter", [this] { return std::to_string(count); });

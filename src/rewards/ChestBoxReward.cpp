@@ -1,22 +1,22 @@
 #include "rewards/ChestBoxReward.h"
 
 #include "platform/io/PlayerPrefs.h"
-#include "platform/ui/Graphic.h"
 #include "progression/NewListLevels.h"
 #include "rewards/PrizeItem.h"
 
 namespace {
 
+bool IsPaid(const PrizeVar& entry) {
+    return tw::PlayerPrefs::GetInt(entry.unique_name) == 1;
+}
+
+// Written and stored before the prize is paid, so that no later opening or run pays it again.
 void MarkPaid(const PrizeVar& entry) {
     tw::PlayerPrefs::SetInt(entry.unique_name, 1);
     tw::PlayerPrefs::Save();
 }
 
 }  // namespace
-
-bool ChestBoxReward::IsPaid(const PrizeVar& entry) {
-    return tw::PlayerPrefs::GetInt(entry.unique_name) == 1;
-}
 
 void ChestBoxReward::Awake() {
     if (!reward_Controller)
@@ -61,9 +61,7 @@ void ChestBoxReward::Initialize() {
     const int unlockedLevels = UnlockedLevels();
     for (const PrizeVar& entry : controller->all_Rewards) {
         if (entry.min_level_req > unlockedLevels) {
-            if (tw::GameObject* locked = tw::Instantiate(controller->locked_entry, parent))
-                if (auto* label = locked->GetComponentInChildren<tw::Text>(true))
-                    label->text = "Open " + std::to_string(entry.min_level_req) + " levels";
+            tw::Instantiate(entry.locked, parent);
             continue;
         }
         tw::GameObject* obj = tw::Instantiate(entry.prize, parent);

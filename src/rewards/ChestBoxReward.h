@@ -10,17 +10,16 @@
 class NewListLevels;
 
 struct PrizeVar {
-    tw::ObjectTemplate prize;  // an object holding a PrizeItem
-    int min_level_req = 0;     // levels unlocked needed
-    std::string unique_name;   // preference key that records the prize as paid
+    tw::ObjectTemplate prize;   // an object holding a PrizeItem
+    int min_level_req = 0;      // levels unlocked needed
+    std::string unique_name;    // preference key that records the prize as paid
+    tw::ObjectTemplate locked;  // shown in its place while the levels needed are not open
 };
 
 class ChestBoxRewardController : public tw::Component {
 public:
     std::vector<PrizeVar> all_Rewards;
     tw::Ref<tw::GameObject> content_parent;
-    // Shown in place of a prize not yet reached; its label names the levels still needed.
-    tw::ObjectTemplate locked_entry;
 };
 
 class ChestBoxReward : public tw::Component {
@@ -33,8 +32,6 @@ public:
     void Initialize();
     // Whether a reached prize is still to be collected.
     bool HasNewReward();
-
-    static bool IsPaid(const PrizeVar& entry);
 
 protected:
     void Awake() override;

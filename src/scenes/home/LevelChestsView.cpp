@@ -29,21 +29,30 @@ tw::ObjectTemplate ChestRow(const LevelChestData& data) {
         prize->amt = data.amount;
         prize->currency_string = "+";
         prize->amt_text = amount;
-        row->transform.localScale = {0.6f, 0.6f, 1};
-        tw::Tweens::Scale(row, {1, 1, 1}, 0.25f).setEase(tw::Ease::OutBack);
         return row;
     };
 }
 
-tw::GameObject* LockedRow(tw::GameObject* parent) {
-    tw::GameObject* row =
-        homekit::Picture("Locked", parent, {0, 0}, kRowSize, "panel_dark",
-                         tw::Color(palette::kNight.r, palette::kNight.g, palette::kNight.b, 0.55f))
-            ->gameObject();
-    homekit::Picture("Lock", row, {-300, 0}, {84, 84}, "icon_lock", homelook::kMuted)
-        ->preserveAspect = true;
-    homekit::Label("Requirement", row, {40, 0}, {560, 90}, "", 44, homelook::kMuted);
-    return row;
+// A chest not yet reached: the levels it needs, and what it holds, dimmed.
+tw::ObjectTemplate LockedRow(const LevelChestData& data) {
+    return [data](tw::GameObject* parent) {
+        tw::Color shade = palette::kNight;
+        shade.a = 0.55f;
+        tw::GameObject* row =
+            homekit::Picture("Locked", parent, {0, 0}, kRowSize, "panel_dark", shade)->gameObject();
+        homekit::Label("Requirement", row, {-110, 0}, {440, 90},
+                       "Open " + std::to_string(data.min_level_req) + " levels", 44,
+                       homelook::kMuted);
+        homekit::Picture("Icon", row, {170, 0}, {76, 76}, data.type == 1 ? "gem" : "coin",
+                         tw::Color(1, 1, 1, 0.5f))
+            ->preserveAspect = true;
+        tw::Text* amount = homekit::Label("Amount", row, {270, 0}, {130, 80},
+                                          std::to_string(data.amount), 44, homelook::kMuted);
+        amount->alignment = tw::TextAnchor::MiddleLeft;
+        homekit::Picture("Lock", row, {-320, 0}, {72, 72}, "icon_lock", homelook::kMuted)
+            ->preserveAspect = true;
+        return row;
+    };
 }
 
 }  // namespace
@@ -72,10 +81,9 @@ void BuildLevelChests(tw::GameObject* homePanel, tw::GameObject* popups,
     tw::GameObject* controllerObj = tw::NewObject("LevelChestRewards");
     auto* controller = controllerObj->AddComponent<ChestBoxRewardController>();
     controller->content_parent = list;
-    controller->locked_entry = LockedRow;
     for (const LevelChestData& chest : chests)
         controller->all_Rewards.push_back(
-            {ChestRow(chest), chest.min_level_req, chest.unique_name});
+            {ChestRow(chest), chest.min_level_req, chest.unique_name, LockedRow(chest)});
 
     tw::Image* face = homekit::Picture("LevelChestsButton", homePanel, {-484, 250}, {160, 220},
                                        "panel_dark", palette::kNight);

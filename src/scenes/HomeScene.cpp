@@ -56,6 +56,7 @@ void BuildHomeScene() {
     MysteryBoxManager* boxes = BuildMysteryBoxes(homeObj, popups, rewards);
     BuildTimedRewards(homeObj, popups, boxes, rewards);
     BuildLuckySpin(homeObj, popups, rewards.wheel);
+    BuildLevelChests(homeObj, popups, rewards.levelChests);
     TopBarParts top = BuildTopBar(canvas);
     BuildTabs(canvas, home);
     manager->achievementDescription_object->SetAsLastSibling();

@@ -275,3 +275,23 @@ TEST(PrizeItemLabel, TheStakeMultipliesThePrize) {
 }
 
 }  // namespace
+
+TEST(ChestSlotLayout, EverySlotShownSitsClearOfTheTabBarAndThePlayButton) {
+    // One box draws its slot at 1.5, two at 1.2, three the middle one at 1.3.
+    for (int boxes = 1; boxes <= 4; ++boxes) {
+        RewardsWorld w;
+        w.StoreBoxes(std::vector<MysteryBox>(boxes, StoredBox(0)));
+        ASSERT_TRUE(w.Launch());
+        w.Frames(2);
+        const tw::Rect bar = tw::Layout::WorldRect(w.Object("Canvas/TabBar"));
+        const tw::Rect play = tw::Layout::WorldRect(w.Object("Canvas/HomePanel/PlayButton"));
+        for (int i = 0; i < 4; ++i) {
+            const std::string path = "Canvas/HomePanel/ChestSlots/Slot" + std::to_string(i);
+            if (!w.Active(path))
+                continue;
+            const tw::Rect slot = tw::Layout::WorldRect(w.Object(path));
+            EXPECT_GE(slot.y, bar.y + bar.h) << boxes << " boxes, slot " << i;
+            EXPECT_LE(slot.y + slot.h, play.y) << boxes << " boxes, slot " << i;
+        }
+    }
+}

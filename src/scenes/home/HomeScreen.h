@@ -77,3 +77,6 @@ void BuildTimedRewards(tw::GameObject* homePanel, tw::GameObject* popups, Myster
                        const RewardsEditorData& data);
 // The lucky wheel's button beside the level map and its panel.
 void BuildLuckySpin(tw::GameObject* homePanel, tw::GameObject* popups, const WheelData& data);
+// The level chests' button beside the level map and their list, on the pop-up canvas.
+void BuildLevelChests(tw::GameObject* homePanel, tw::GameObject* popups,
+                      const std::vector<LevelChestData>& chests);

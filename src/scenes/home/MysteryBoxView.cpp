@@ -15,7 +15,9 @@
 namespace {
 
 constexpr float kSlotsY = -596;
-constexpr tw::Vec2 kSlotSize{250, 130};
+// Low enough that a lone slot, drawn half as large again, fits between the play button and
+// the tab bar.
+constexpr tw::Vec2 kSlotSize{250, 112};
 
 template <class T>
 tw::Ref<T> Keep(T* c) {
@@ -43,24 +45,24 @@ MysteryBoxHandler* Slot(tw::GameObject* row, int i) {
     slot->glow = glow->gameObject();
     tw::Tweens::Alpha(glow->gameObject(), 0.25f, 0.6f).setLoopPingPong(-1);
 
-    slot->emptyText = homekit::Label("Empty", s, {0, 0}, {230, 110}, "Win a match\nfor a chest", 34,
+    slot->emptyText = homekit::Label("Empty", s, {0, 0}, {230, 100}, "Win a match\nfor a chest", 34,
                                      homelook::kMuted)
                           ->gameObject();
     tw::GameObject* group = tw::ui::MakeRect("Box", s, {0, 0}, kSlotSize);
     slot->boxGroup = group;
     tw::Image* level =
-        homekit::Picture("Level", group, {-80, 18}, {84, 84}, "", tw::Color(1, 1, 1, 0.35f));
+        homekit::Picture("Level", group, {-80, 14}, {76, 76}, "", tw::Color(1, 1, 1, 0.35f));
     level->preserveAspect = true;
     level->raycastTarget = false;
     slot->levelImage = level;
-    tw::Image* chest = homekit::Picture("Chest", group, {-80, 14}, {84, 84}, "chest_gold");
+    tw::Image* chest = homekit::Picture("Chest", group, {-80, 10}, {76, 76}, "chest_gold");
     chest->preserveAspect = true;
     chest->raycastTarget = false;
     slot->chestIcon = chest;
-    tw::Text* timer = homekit::Label("Timer", group, {40, 22}, {160, 50}, "", 34, palette::kGold);
+    tw::Text* timer = homekit::Label("Timer", group, {40, 20}, {160, 48}, "", 34, palette::kGold);
     timer->raycastTarget = false;
     slot->timerText = timer;
-    tw::Text* label = homekit::Label("Label", group, {0, -38}, {236, 50}, "", 34);
+    tw::Text* label = homekit::Label("Label", group, {0, -31}, {236, 46}, "", 34);
     label->bold = true;
     label->raycastTarget = false;
     slot->buttonText = label;

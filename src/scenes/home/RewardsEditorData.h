@@ -1,6 +1,6 @@
 // The designer's values of the home screen's rewards (assets/editor/rewards.json): the level
-// pictures of the chest slots, the reveal's prize table, the timed box, the daily reward and
-// the lucky wheel's segments.
+// pictures of the chest slots, the reveal's prize table, the timed box, the daily reward, the
+// lucky wheel's segments and the level chests.
 #pragma once
 
 #include <string>
@@ -57,6 +57,14 @@ struct WheelData {
 };
 TW_JSON_FIELDS(WheelData, coin_required, ray_length, segments)
 
+struct LevelChestData {
+    std::string unique_name;  // preference key recording the chest as paid
+    int type = 0;             // 0 coins, 1 gems
+    int amount = 0;
+    int min_level_req = 0;  // open levels needed
+};
+TW_JSON_FIELDS(LevelChestData, unique_name, type, amount, min_level_req)
+
 struct RewardsEditorData {
     std::vector<BoxImageData> boxImages;
     std::string rewardEntranceClip;
@@ -64,9 +72,10 @@ struct RewardsEditorData {
     TimedBoxData timedBox;
     DailyRewardData daily;
     WheelData wheel;
+    std::vector<LevelChestData> levelChests;  // in list order
 };
 TW_JSON_FIELDS(RewardsEditorData, boxImages, rewardEntranceClip, rewardVariables, timedBox, daily,
-               wheel)
+               wheel, levelChests)
 
 // The values in the asset folder: empty (and a debug line) when the file is missing.
 RewardsEditorData LoadRewardsEditorData();

@@ -9,6 +9,7 @@
 #include "render/RichText.h"
 #include "render/SdlColor.h"
 #include "render/TextLayout.h"
+#include "render/TextureSerial.h"
 
 namespace tw::render {
 namespace {
@@ -256,6 +257,7 @@ void Labels::Make(const Key& key, Entry& entry) {
     p.height = textureHeight;
     p.unitsPerPixel = 1 / key.pixelsPerUnit;
     p.fontSize = size;
+    p.serial = NextTextureSerial();
     const float w = textureWidth * p.unitsPerPixel, h = textureHeight * p.unitsPerPixel;
     p.left = IsLeft(key.alignment)    ? 0
              : IsRight(key.alignment) ? key.width - w

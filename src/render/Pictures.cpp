@@ -3,8 +3,33 @@
 #include <SDL_image.h>
 
 #include "platform/engine/Debug.h"
+#include "render/TextureSerial.h"
 
 namespace tw::render {
+namespace {
+
+// Whether no pixel of the picture lets what is beneath show through.
+bool FullyOpaque(SDL_Surface* surface) {
+    if (!surface->format->Amask)
+        return !SDL_HasColorKey(surface);
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!argb)
+        return false;
+    bool opaque = true;
+    for (int y = 0; y < argb->h && opaque; ++y) {
+        auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) +
+                                                    y * argb->pitch);
+        for (int x = 0; x < argb->w; ++x)
+            if ((row[x] >> 24) != 0xff) {
+                opaque = false;
+                break;
+            }
+    }
+    SDL_FreeSurface(argb);
+    return opaque;
+}
+
+}  // namespace
 
 Pictures::Pictures(SDL_Renderer* target) : target_(target) {}
 
@@ -26,6 +51,8 @@ Pictures::Picture Pictures::Decode(SDL_Surface* surface, const std::string& what
     p.texture = SDL_CreateTextureFromSurface(target_, surface);
     p.width = surface->w;
     p.height = surface->h;
+    p.serial = NextTextureSerial();
+    p.opaque = FullyOpaque(surface);
     SDL_FreeSurface(surface);
     if (!p.texture) {
         Debug::LogWarning("Picture " + what + " not made a texture: " + SDL_GetError());

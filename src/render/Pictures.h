@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -22,6 +23,8 @@ public:
     struct Picture {
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0;
+        uint64_t serial = 0;  // tells this texture from any made later at its address
+        bool opaque = false;  // every pixel fully opaque
     };
     // Nothing when the sprite has no picture or it cannot be decoded (logged once).
     const Picture* Get(const SpritePtr& sprite);

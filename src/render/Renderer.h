@@ -1,7 +1,8 @@
 // Draws the interface tree into an SDL renderer: colours and pictures (tint, fill amounts,
 // 9-slices, kept aspect), labels, fade-group alpha, scale, rotation and masks, in the design
 // space letterboxed into the target. A frame is prepared (the tree walked into a list of
-// quads in target pixels, textures found or made) and then submitted (the pixel work).
+// quads in target pixels, textures found or made) and then submitted (the pixel work): whole,
+// or only where it differs from the frame drawn last, on a target that keeps its pixels.
 #pragma once
 
 #include <SDL.h>
@@ -12,6 +13,7 @@
 #include "platform/ui/UiTree.h"
 #include "render/Labels.h"
 #include "render/Pictures.h"
+#include "render/Resized.h"
 #include "render/Viewport.h"
 
 namespace tw {
@@ -31,10 +33,25 @@ public:
     void Prepare(const std::vector<UiNode>& nodes, const Viewport& view);
     // Clears the target (the bars black) and draws the prepared list.
     void Submit();
+    // Draws the prepared list only where it differs from the list drawn last, on a target that
+    // still holds that picture: the same pixels as Submit, and none touched when nothing
+    // changed. The whole list on the first frame, after a change of view and after Invalidate.
+    void SubmitChanges();
+    // The target no longer holds the picture drawn last (drawn over, or new).
+    void Invalidate() { drawnValid_ = false; }
     void Draw(const std::vector<UiNode>& nodes, const Viewport& view) {
         Prepare(nodes, view);
         Submit();
     }
+
+    // What the last submit drew: the rectangles redrawn, their pixels, the commands drawn
+    // and those skipped because later opaque ones hide them.
+    struct Damage {
+        int regions = 0;
+        int64_t pixels = 0;
+        int drawn = 0, hidden = 0;
+    };
+    const Damage& lastDamage() const { return damage_; }
 
     SDL_Renderer* target() const { return target_; }
     size_t commandCount() const { return commands_.size(); }
@@ -59,6 +76,19 @@ private:
         SDL_Color color{};
         int first = 0, count = 0;  // a range of vertices_ (Mesh)
         int clip = 0;              // index in clips_
+        uint64_t serial = 0;       // the texture's (Copy, Mesh)
+        bool opaqueTexture = false;
+        // Scaled or turned as it is drawn: a clip that cuts it may shift its pixels, so a
+        // region redrawn takes it whole.
+        bool whole = false;
+        SDL_Rect bounds{};  // every pixel it may touch, within its clip
+        SDL_Rect cover{};   // pixels it surely paints fully opaque (empty when none)
+    };
+    // The lists of one frame: commands with their vertices and clips.
+    struct DrawList {
+        std::vector<Command> commands;
+        std::vector<SDL_Vertex> vertices;
+        std::vector<SDL_Rect> clips;
     };
     // Where an object's local rectangle goes in target pixels.
     struct Mapping {
@@ -74,6 +104,8 @@ private:
         SDL_Texture* texture = nullptr;
         float width = 1, height = 1;  // texture pixels
         Rect src;                     // in texture pixels, y down
+        uint64_t serial = 0;
+        bool opaque = false;
     };
 
     int ClipFor(const UiNode& node);
@@ -85,16 +117,34 @@ private:
                    bool fromTop, SDL_Color color, int clip);
     void AddSliced(const Mapping& map, Rect local, const TexturePart& part, const float border[4],
                    SDL_Color color, int clip);
+    // A scaled or flipped copy drawn from its picture resized, once that size holds still.
+    void UseResized(Command& cmd);
+    void Push(Command cmd);
+    // Redraws every command within `region` (target pixels), from the last one that covers
+    // it whole, skipping those that later opaque ones hide.
+    void DrawRegion(const SDL_Rect& region);
+    void Run(const Command& c, const SDL_Rect& clip);
+    // The regions where the prepared list and the drawn one differ, disjoint.
+    std::vector<SDL_Rect> Changes() const;
+    void Drawn();
 
     SDL_Renderer* target_;
     Pictures pictures_;
     Labels labels_;
+    Resized resized_;
     Viewport view_;
     int64_t frame_ = 0;
-    std::vector<Command> commands_;
-    std::vector<SDL_Vertex> vertices_;
-    std::vector<SDL_Rect> clips_;
+    DrawList prepared_;
+    std::vector<Command>& commands_ = prepared_.commands;
+    std::vector<SDL_Vertex>& vertices_ = prepared_.vertices;
+    std::vector<SDL_Rect>& clips_ = prepared_.clips;
     std::vector<std::pair<Affine, bool>> rotations_;  // by depth: transform, rotated at all
+    // What the target holds: the list drawn last, in the view it was drawn in.
+    DrawList drawn_;
+    Viewport drawnView_;
+    bool drawnValid_ = false;
+    Damage damage_;
+    std::vector<int> opaque_;  // indices of commands with a cover, in order
 };
 
 }  // namespace tw::render

@@ -1,0 +1,51 @@
+// Pictures drawn at a size other than their own (or flipped), scaled once into a texture of
+// that size and kept while they are drawn so: drawing them is then a plain copy, cheaper than
+// scaling every frame and cut by a clip rectangle without shifting a pixel.
+#pragma once
+
+#include <SDL.h>
+
+#include <compare>
+#include <cstdint>
+#include <map>
+#include <set>
+
+namespace tw::render {
+
+class Resized {
+public:
+    explicit Resized(SDL_Renderer* target);
+    ~Resized();
+    Resized(const Resized&) = delete;
+    Resized& operator=(const Resized&) = delete;
+
+    struct Key {
+        uint64_t serial;  // the picture's texture
+        int x, y, w, h;   // the part of it drawn
+        int width, height, flip;
+        auto operator<=>(const Key&) const = default;
+    };
+    struct Picture {
+        SDL_Texture* texture = nullptr;
+        uint64_t serial = 0;
+        int64_t used = 0;
+    };
+
+    // The picture scaled as `key` says: the one kept, or one made now when the same was asked
+    // for in the frame before (a size that holds still); none for a size seen first, which is
+    // drawn scaled as it is.
+    const Picture* Get(SDL_Texture* texture, const Key& key, int64_t frame);
+    // Frees the pictures not drawn for a while.
+    void Sweep(int64_t frame);
+    size_t size() const { return kept_.size(); }
+
+private:
+    SDL_Texture* Make(SDL_Texture* texture, const Key& key);
+
+    SDL_Renderer* target_;
+    std::map<Key, Picture> kept_;
+    std::set<Key> askedBefore_, asked_;  // sizes asked for in the frame before and in this one
+    int64_t frame_ = 0;
+};
+
+}  // namespace tw::render

@@ -1,95 +1,149 @@
-// Drawing the start-up screen: a whole 1080 x 1920 frame with the software renderer, against
-// one opaque full-screen fill of the same picture; and the renderer's walk of the tree (layout
-// of every quad, texture and label look-ups, no pixels), against the engine's own collection
-// of the tree that it starts from. All measured in the same run.
+// Drawing the screens a player looks at most with the software renderer at 1080 x 1920: the
+// idle home screen drawn whole, a frame of it drawn from its changes, a frame while the level
+// carousel moves, and the match's question screen with its timer running; each against one
+// full-screen alpha-blended fill of the same picture, measured in the same run. Also the
+// renderer's walk of the home screen's tree (no pixels) against the engine's own collection
+// of the tree that it starts from.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <filesystem>
-
-#include "BenchFolder.h"
 #include "Figures.h"
-#include "platform/engine/World.h"
-#include "platform/io/Paths.h"
-#include "platform/io/PlayerPrefs.h"
-#include "platform/ui/EventSystem.h"
+#include "HomeScreen.h"
+#include "match/RunningMatch.h"
 #include "platform/ui/UiTree.h"
 #include "render/Offscreen.h"
-#include "scenes/SceneList.h"
 
 namespace {
 
-// The start-up screen a few frames in, its bar part-way, in a data folder of its own.
-struct StartUpScreen {
-    bench::BenchFolder dir{"render"};
-    tw::World world;
-    StartUpScreen() {
-        tw::Paths::SetDataFolder(dir.path().string());
-        tw::PlayerPrefs::Load();
-        tw::EventSystem::Install(world);
-        RegisterScenes(world);
-        world.LoadScene("Loader");
-        for (int i = 0; i < 10; ++i)
-            world.Tick();
-    }
-};
-
-void BM_RenderStartUpFrame(benchmark::State& state) {
-    StartUpScreen screen;
-    tw::render::Offscreen picture(1080, 1920);
-    picture.Draw();
-    for (auto _ : state)
-        picture.Draw();
-    state.counters["commands"] = static_cast<double>(picture.renderer().commandCount());
-}
-BENCHMARK(BM_RenderStartUpFrame)->Unit(benchmark::kMillisecond);
-
-void BM_FullScreenFill(benchmark::State& state) {
+void BM_BlendedFill(benchmark::State& state) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 1080, 1920, 32, SDL_PIXELFORMAT_ARGB8888);
-    Uint32 color = 0xff0b1e4a;
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(s);
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+    Uint8 red = 0;
     for (auto _ : state) {
-        SDL_FillRect(s, nullptr, color);
-        color ^= 1;
+        SDL_SetRenderDrawColor(r, red++, 30, 74, 128);
+        SDL_RenderFillRect(r, nullptr);
+        SDL_RenderFlush(r);
         benchmark::ClobberMemory();
     }
+    SDL_DestroyRenderer(r);
     SDL_FreeSurface(s);
 }
-BENCHMARK(BM_FullScreenFill)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BlendedFill)->Unit(benchmark::kMillisecond);
+
+void BM_HomeFullRedraw(benchmark::State& state) {
+    bench::HomeScreen home;
+    if (!home.open()) {
+        state.SkipWithError("the home screen did not open");
+        return;
+    }
+    tw::render::Offscreen picture(1080, 1920);
+    picture.Redraw();
+    picture.Redraw();
+    for (auto _ : state)
+        picture.Redraw();
+    state.counters["commands"] = static_cast<double>(picture.renderer().commandCount());
+    state.counters["drawn"] = picture.renderer().lastDamage().drawn;
+    state.counters["nodes"] = static_cast<double>(tw::UiTree::Collect().size());
+}
+BENCHMARK(BM_HomeFullRedraw)->Unit(benchmark::kMillisecond);
+
+// Frames of the world drawn from their changes; the world's own frame is not timed.
+template <typename Step>
+void DrawFrames(benchmark::State& state, tw::render::Offscreen& picture, Step step) {
+    int64_t pixels = 0, frames = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        step();
+        state.ResumeTiming();
+        picture.Draw();
+        pixels += picture.renderer().lastDamage().pixels;
+        ++frames;
+    }
+    state.counters["redrawn share"] =
+        frames ? static_cast<double>(pixels) / static_cast<double>(frames) / (1080.0 * 1920) : 0;
+}
+
+void BM_HomeIdleFrame(benchmark::State& state) {
+    bench::HomeScreen home;
+    if (!home.open()) {
+        state.SkipWithError("the home screen did not open");
+        return;
+    }
+    tw::render::Offscreen picture(1080, 1920);
+    picture.Draw();
+    DrawFrames(state, picture, [&] { home.world.Tick(); });
+}
+BENCHMARK(BM_HomeIdleFrame)->Unit(benchmark::kMillisecond);
+
+void BM_HomeCarouselFrame(benchmark::State& state) {
+    bench::HomeScreen home;
+    if (!home.open()) {
+        state.SkipWithError("the home screen did not open");
+        return;
+    }
+    tw::render::Offscreen picture(1080, 1920);
+    picture.Draw();
+    DrawFrames(state, picture, [&] { home.CarouselFrame(); });
+}
+BENCHMARK(BM_HomeCarouselFrame)->Unit(benchmark::kMillisecond);
+
+void BM_QuestionFrame(benchmark::State& state) {
+    bench::RunningMatch match;
+    if (!OptionsTakeTaps(*match.questions)) {
+        state.SkipWithError("the question never took taps");
+        return;
+    }
+    tw::render::Offscreen picture(1080, 1920);
+    picture.Draw();
+    DrawFrames(state, picture, [&] {
+        match.world.Tick();
+        match.KeepQuestionOpen();
+    });
+}
+BENCHMARK(BM_QuestionFrame)->Unit(benchmark::kMillisecond);
 
 void BM_RenderTreeWalk(benchmark::State& state) {
-    StartUpScreen screen;
+    bench::HomeScreen home;
     tw::render::Offscreen picture(1080, 1920);
-    auto view = picture.viewport(screen.world.designRect);
+    auto view = picture.viewport(home.world.designRect);
     picture.Draw();
     for (auto _ : state)
         picture.renderer().Prepare(tw::UiTree::Collect(), view);
-    state.counters["nodes"] = static_cast<double>(tw::UiTree::Collect().size());
 }
 BENCHMARK(BM_RenderTreeWalk);
 
 void BM_UiTreeCollect(benchmark::State& state) {
-    StartUpScreen screen;
+    bench::HomeScreen home;
     for (auto _ : state)
         benchmark::DoNotOptimize(tw::UiTree::Collect());
 }
 BENCHMARK(BM_UiTreeCollect);
 
+std::optional<double> PerFill(const bench::Results& r, const char* name) {
+    return r.Ratio(name, "BM_BlendedFill");
+}
+
 const int registered[] = {
-    bench::Register({"start-up frame, software renderer, 1080 x 1920", "ms",
-                     "at most 16.7 (one frame at 60 per second)",
-                     [](const bench::Results& r) { return r.Time("BM_RenderStartUpFrame", 1e6); },
-                     [](double v) { return v <= 16.7; }}),
-    bench::Register({"start-up frame / one full-screen fill",
+    bench::Register({"home screen redrawn whole / one full-screen blended fill", "x", "at most 1.5",
+                     [](const bench::Results& r) { return PerFill(r, "BM_HomeFullRedraw"); },
+                     [](double v) { return v <= 1.5; }}),
+    bench::Register({"home screen frame while the carousel moves / one full-screen blended fill",
+                     "x", "at most 1",
+                     [](const bench::Results& r) { return PerFill(r, "BM_HomeCarouselFrame"); },
+                     [](double v) { return v <= 1; }}),
+    bench::Register(
+        {"idle home screen frame / the home screen redrawn whole", "x", "at most 0.05",
+         [](const bench::Results& r) { return r.Ratio("BM_HomeIdleFrame", "BM_HomeFullRedraw"); },
+         [](double v) { return v <= 0.05; }}),
+    bench::Register({"question screen frame, timer running / one full-screen blended fill",
                      "x",
                      "",
-                     [](const bench::Results& r) {
-                         return r.Ratio("BM_RenderStartUpFrame", "BM_FullScreenFill");
-                     },
+                     [](const bench::Results& r) { return PerFill(r, "BM_QuestionFrame"); },
                      {}}),
-    bench::Register({"renderer tree walk of the start-up screen, no pixels",
-                     "us",
+    bench::Register({"home screen redrawn whole, 1080 x 1920",
+                     "ms",
                      "",
-                     [](const bench::Results& r) { return r.Time("BM_RenderTreeWalk", 1e3); },
+                     [](const bench::Results& r) { return r.Time("BM_HomeFullRedraw", 1e6); },
                      {}}),
     bench::Register(
         {"renderer tree walk / UiTree::Collect", "x", "at most 4",

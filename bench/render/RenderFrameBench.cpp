@@ -50,15 +50,20 @@ BENCHMARK(BM_HomeFullRedraw)->Unit(benchmark::kMillisecond);
 // Frames of the world drawn from their changes; the world's own frame is not timed.
 template <typename Step>
 void DrawFrames(benchmark::State& state, tw::render::Offscreen& picture, Step step) {
-    int64_t pixels = 0, frames = 0;
+    int64_t pixels = 0, frames = 0, regions = 0, fromBackdrop = 0;
     for (auto _ : state) {
         state.PauseTiming();
         step();
         state.ResumeTiming();
         picture.Draw();
-        pixels += picture.renderer().lastDamage().pixels;
+        const auto& damage = picture.renderer().lastDamage();
+        pixels += damage.pixels;
+        regions += damage.regions;
+        fromBackdrop += damage.fromBackdrop;
         ++frames;
     }
+    state.counters["regions from the backdrop"] =
+        regions ? static_cast<double>(fromBackdrop) / static_cast<double>(regions) : 0;
     state.counters["redrawn share"] =
         frames ? static_cast<double>(pixels) / static_cast<double>(frames) / (1080.0 * 1920) : 0;
 }

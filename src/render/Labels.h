@@ -52,6 +52,8 @@ private:
         int64_t used = 0;
     };
     static Key KeyOf(const Text& label, Vec2 size, float pixelsPerUnit);
+    // Whether the label is still the one `key` was made for (compared without a copy).
+    static bool Matches(const Key& key, const Text& label, Vec2 size, float pixelsPerUnit);
     void Make(const Key& key, Entry& entry);
 
     SDL_Renderer* target_;

@@ -2,19 +2,19 @@
 
 #include <SDL_image.h>
 
+#include <climits>
+
 #include "platform/engine/Debug.h"
 #include "render/TextureSerial.h"
 
 namespace tw::render {
 namespace {
 
-// Whether no pixel of the picture lets what is beneath show through.
-bool FullyOpaque(SDL_Surface* surface) {
-    if (!surface->format->Amask)
-        return !SDL_HasColorKey(surface);
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-    if (!argb)
-        return false;
+// Pictures up to this many pixels keep theirs in memory.
+constexpr int kKeptPixels = 256 * 256;
+
+// Whether no pixel of the picture (32-bit ARGB) lets what is beneath show through.
+bool FullyOpaque(SDL_Surface* argb) {
     bool opaque = true;
     for (int y = 0; y < argb->h && opaque; ++y) {
         auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) +
@@ -25,7 +25,6 @@ bool FullyOpaque(SDL_Surface* surface) {
                 break;
             }
     }
-    SDL_FreeSurface(argb);
     return opaque;
 }
 
@@ -52,7 +51,13 @@ Pictures::Picture Pictures::Decode(SDL_Surface* surface, const std::string& what
     p.width = surface->w;
     p.height = surface->h;
     p.serial = NextTextureSerial();
-    p.opaque = FullyOpaque(surface);
+    if (SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0)) {
+        p.opaque = FullyOpaque(argb);
+        if (argb->w * argb->h <= kKeptPixels)
+            p.pixels.reset(argb, SDL_FreeSurface);
+        else
+            SDL_FreeSurface(argb);
+    }
     SDL_FreeSurface(surface);
     if (!p.texture) {
         Debug::LogWarning("Picture " + what + " not made a texture: " + SDL_GetError());
@@ -92,9 +97,40 @@ const Pictures::Picture* Pictures::Get(const SpritePtr& sprite) {
     return it->second.texture ? &it->second : nullptr;
 }
 
+std::optional<SDL_Color> Pictures::Uniform(const Picture& picture, const SDL_Rect& part) {
+    SDL_Surface* s = picture.pixels.get();
+    if (!s || part.w <= 0 || part.h <= 0 || part.x < 0 || part.y < 0 || part.x + part.w > s->w ||
+        part.y + part.h > s->h)
+        return std::nullopt;
+    auto key = std::make_tuple(picture.serial, part.x, part.y, part.w, part.h);
+    auto it = uniform_.find(key);
+    if (it != uniform_.end())
+        return it->second;
+    auto at = [&](int x, int y) {
+        return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) +
+                                               y * s->pitch)[x];
+    };
+    const Uint32 first = at(part.x, part.y);
+    bool alike = true;
+    for (int y = part.y; y < part.y + part.h && alike; ++y)
+        for (int x = part.x; x < part.x + part.w; ++x)
+            if (at(x, y) != first) {
+                alike = false;
+                break;
+            }
+    std::optional<SDL_Color> colour;
+    if (alike)
+        colour = SDL_Color{static_cast<Uint8>(first >> 16), static_cast<Uint8>(first >> 8),
+                           static_cast<Uint8>(first), static_cast<Uint8>(first >> 24)};
+    return uniform_.emplace(key, colour).first->second;
+}
+
 void Pictures::Sweep() {
     for (auto it = byBytes_.begin(); it != byBytes_.end();) {
         if (it->second.sprite.expired()) {
+            const uint64_t serial = it->second.picture.serial;
+            uniform_.erase(uniform_.lower_bound({serial, INT_MIN, INT_MIN, INT_MIN, INT_MIN}),
+                           uniform_.lower_bound({serial + 1, INT_MIN, INT_MIN, INT_MIN, INT_MIN}));
             if (it->second.picture.texture)
                 SDL_DestroyTexture(it->second.picture.texture);
             it = byBytes_.erase(it);

@@ -7,7 +7,9 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <tuple>
 
 #include "platform/ui/Sprite.h"
 
@@ -25,9 +27,14 @@ public:
         int width = 0, height = 0;
         uint64_t serial = 0;  // tells this texture from any made later at its address
         bool opaque = false;  // every pixel fully opaque
+        // The pixels of a small picture, kept to tell its parts of one colour.
+        std::shared_ptr<SDL_Surface> pixels;
     };
     // Nothing when the sprite has no picture or it cannot be decoded (logged once).
     const Picture* Get(const SpritePtr& sprite);
+    // The colour of every pixel of the part of a small picture, when they are all alike (a
+    // panel's middle, a plain square): such a part is drawn as a coloured rectangle.
+    std::optional<SDL_Color> Uniform(const Picture& picture, const SDL_Rect& part);
     // Forgets the in-memory pictures whose sprites are gone.
     void Sweep();
     size_t size() const { return byPath_.size() + byBytes_.size(); }
@@ -42,6 +49,7 @@ private:
     SDL_Renderer* target_;
     std::map<std::string, Picture> byPath_;
     std::map<const Sprite*, Held> byBytes_;
+    std::map<std::tuple<uint64_t, int, int, int, int>, std::optional<SDL_Color>> uniform_;
 };
 
 }  // namespace tw::render

@@ -69,6 +69,11 @@ Renderer::Affine Renderer::Affine::RotationAbout(Vec2 p, float degrees) {
 Renderer::Renderer(SDL_Renderer* target)
     : target_(target), pictures_(target), labels_(target), resized_(target) {}
 
+Renderer::~Renderer() {
+    if (backdrop_)
+        SDL_DestroyTexture(backdrop_);
+}
+
 int Renderer::ClipFor(const UiNode& node) {
     if (!node.clipped)
         return 0;
@@ -167,6 +172,22 @@ void Renderer::AddQuad(const Mapping& map, Rect r, const TexturePart& part, SDL_
                        static_cast<int>(std::lround(part.src.h))};
             if (cmd.src.w <= 0 || cmd.src.h <= 0)
                 return;
+            // A part of one colour is a coloured rectangle: no texture to scale or blend.
+            if (auto texel =
+                    part.picture ? pictures_.Uniform(*part.picture, cmd.src) : std::nullopt) {
+                auto times = [](Uint8 a, Uint8 b) {
+                    return static_cast<Uint8>((a * b + 127) / 255);
+                };
+                cmd.kind = Command::Fill;
+                cmd.texture = nullptr;
+                cmd.serial = 0;
+                cmd.src = {};
+                cmd.color = {times(color.r, texel->r), times(color.g, texel->g),
+                             times(color.b, texel->b), times(color.a, texel->a)};
+                if (cmd.color.a > 0)
+                    Push(cmd);
+                return;
+            }
             int flip = SDL_FLIP_NONE;
             if (p1.x < p0.x)
                 flip |= SDL_FLIP_HORIZONTAL;
@@ -203,6 +224,7 @@ void Renderer::AddImage(const UiNode& node, const Image& image, const Mapping& m
         part.height = static_cast<float>(pic->height);
         part.serial = pic->serial;
         part.opaque = pic->opaque;
+        part.picture = pic;
     }
     part.src = {0, 0, part.width, part.height};
     Rect r{0, 0, node.frame.size.x, node.frame.size.y};
@@ -527,7 +549,7 @@ void Renderer::Run(const Command& c, const SDL_Rect& clip) {
     }
 }
 
-void Renderer::DrawRegion(const SDL_Rect& region) {
+void Renderer::DrawRegion(const SDL_Rect& region, bool backdrop) {
     ++damage_.regions;
     damage_.pixels += Area(region);
     size_t start = 0;
@@ -538,7 +560,16 @@ void Renderer::DrawRegion(const SDL_Rect& region) {
             covered = true;
             break;
         }
-    if (!covered) {
+    // The settled commands lie beneath all others: the backdrop stands for them, unless an
+    // unsettled opaque one covers the region.
+    const bool fromBackdrop =
+        backdrop && (!covered || commands_[start].settled) && BackdropHolds(region);
+    if (fromBackdrop) {
+        ++damage_.fromBackdrop;
+        SDL_RenderSetClipRect(target_, &region);
+        SDL_SetTextureBlendMode(backdrop_, SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(target_, backdrop_, &region, &region);
+    } else if (!covered) {
         SDL_RenderSetClipRect(target_, &region);
         SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
@@ -546,6 +577,8 @@ void Renderer::DrawRegion(const SDL_Rect& region) {
     }
     for (size_t i = start; i < commands_.size(); ++i) {
         const Command& c = commands_[i];
+        if (fromBackdrop && c.settled)
+            continue;
         const SDL_Rect part = Intersection(c.bounds, region);
         if (IsEmpty(part))
             continue;
@@ -561,22 +594,28 @@ void Renderer::DrawRegion(const SDL_Rect& region) {
     }
 }
 
-std::vector<SDL_Rect> Renderer::Changes() const {
+bool Renderer::Same(const DrawList& x, const Command& a, const DrawList& y, const Command& b) {
+    if (a.kind != b.kind || a.texture != b.texture || a.serial != b.serial || a.flip != b.flip ||
+        a.count != b.count || a.color.r != b.color.r || a.color.g != b.color.g ||
+        a.color.b != b.color.b || a.color.a != b.color.a || a.dst.x != b.dst.x ||
+        a.dst.y != b.dst.y || a.dst.w != b.dst.w || a.dst.h != b.dst.h || !SameRect(a.src, b.src) ||
+        !SameRect(x.clips[static_cast<size_t>(a.clip)], y.clips[static_cast<size_t>(b.clip)]))
+        return false;
+    return a.kind != Command::Mesh ||
+           std::memcmp(x.vertices.data() + a.first, y.vertices.data() + b.first,
+                       sizeof(SDL_Vertex) * static_cast<size_t>(a.count)) == 0;
+}
+
+std::vector<SDL_Rect> Renderer::Changes() {
     const DrawList& was = drawn_;
-    auto same = [&](const Command& a, const Command& b) {
-        if (a.kind != b.kind || a.texture != b.texture || a.serial != b.serial ||
-            a.flip != b.flip || a.count != b.count || a.color.r != b.color.r ||
-            a.color.g != b.color.g || a.color.b != b.color.b || a.color.a != b.color.a ||
-            a.dst.x != b.dst.x || a.dst.y != b.dst.y || a.dst.w != b.dst.w || a.dst.h != b.dst.h ||
-            !SameRect(a.src, b.src) ||
-            !SameRect(was.clips[static_cast<size_t>(a.clip)], clips_[static_cast<size_t>(b.clip)]))
+    auto same = [&](Command& a, Command& b) {
+        if (!Same(was, a, prepared_, b))
             return false;
-        return a.kind != Command::Mesh ||
-               std::memcmp(was.vertices.data() + a.first, vertices_.data() + b.first,
-                           sizeof(SDL_Vertex) * static_cast<size_t>(a.count)) == 0;
+        b.age = a.age + 1;
+        return true;
     };
-    const auto& o = was.commands;
-    const auto& n = commands_;
+    auto& o = drawn_.commands;
+    auto& n = commands_;
     size_t head = 0;
     while (head < o.size() && head < n.size() && same(o[head], n[head]))
         ++head;
@@ -584,22 +623,30 @@ std::vector<SDL_Rect> Renderer::Changes() const {
     while (head + tail < o.size() && head + tail < n.size() &&
            same(o[o.size() - 1 - tail], n[n.size() - 1 - tail]))
         ++tail;
-    // Between the common head and tail: where both have as many commands, those that differ
-    // place by place; otherwise all of them.
+    // Between the common head and tail, each command is matched with the first same one near
+    // its place in the old list, in order; those left unmatched, old and new, are where the
+    // picture changes. Outside them every pixel is painted by the same commands in the same
+    // order as before.
+    constexpr size_t kBehind = 24, kAhead = 8;
     std::vector<SDL_Rect> rects;
     const size_t oldEnd = o.size() - tail, newEnd = n.size() - tail;
-    if (oldEnd - head == newEnd - head) {
-        for (size_t k = head; k < oldEnd; ++k)
-            if (!same(o[k], n[k])) {
-                rects.push_back(o[k].bounds);
-                rects.push_back(n[k].bounds);
-            }
-    } else {
-        for (size_t k = head; k < oldEnd; ++k)
-            rects.push_back(o[k].bounds);
-        for (size_t k = head; k < newEnd; ++k)
+    size_t next = head;
+    for (size_t k = head; k < newEnd; ++k) {
+        const size_t from = std::max(next, k > kBehind ? k - kBehind : 0);
+        const size_t to = std::min(oldEnd, std::max(next, k) + kAhead);
+        size_t found = from;
+        while (found < to && !same(o[found], n[k]))
+            ++found;
+        if (found < to) {
+            for (size_t skipped = next; skipped < found; ++skipped)
+                rects.push_back(o[skipped].bounds);
+            next = found + 1;
+        } else {
             rects.push_back(n[k].bounds);
+        }
     }
+    for (size_t k = next; k < oldEnd; ++k)
+        rects.push_back(o[k].bounds);
     return Joined(std::move(rects));
 }
 
@@ -627,6 +674,7 @@ void Renderer::Submit() {
 
 void Renderer::SubmitChanges() {
     if (!drawnValid_ || !SameView(view_, drawnView_)) {
+        backdropValid_ = false;
         Submit();
         return;
     }
@@ -652,9 +700,106 @@ void Renderer::SubmitChanges() {
     // Most of the screen changed: one pass over all of it costs less than many.
     if (pixels * 10 > Area(clips_[0]) * 7)
         regions.assign(1, clips_[0]);
+    Settle();
     for (const SDL_Rect& r : regions)
-        DrawRegion(r);
+        DrawRegion(r, true);
     Drawn();
+}
+
+void Renderer::Settle() {
+    // A command settles after kSettledAge frames the same; the backdrop is composed anew when
+    // the settled ones have stayed the same for kSteadyFrames, at most once in kRebuildEvery.
+    constexpr int kSettledAge = 10, kSteadyFrames = 4;
+    constexpr int64_t kRebuildEvery = 30;
+    // A command is settled when it has stayed the same for a while and no command beneath it
+    // (before it, overlapping it) is unsettled.
+    std::vector<SDL_Rect> unsettled;
+    uint64_t hash = 1469598103934665603ull;
+    auto mix = [&](const void* bytes, size_t n) {
+        const auto* p = static_cast<const unsigned char*>(bytes);
+        for (size_t i = 0; i < n; i += 4) {
+            uint32_t word = 0;
+            std::memcpy(&word, p + i, std::min<size_t>(4, n - i));
+            hash = (hash ^ word) * 1099511628211ull;
+        }
+    };
+    for (Command& c : commands_) {
+        c.settled = c.age >= kSettledAge &&
+                    std::none_of(unsettled.begin(), unsettled.end(), [&](const SDL_Rect& r) {
+                        return SDL_HasIntersection(&r, &c.bounds);
+                    });
+        if (!c.settled) {
+            unsettled.push_back(c.bounds);
+            continue;
+        }
+        mix(&c.kind, sizeof c.kind);
+        mix(&c.serial, sizeof c.serial);
+        mix(&c.dst, sizeof c.dst);
+        mix(&c.src, sizeof c.src);
+        mix(&c.color, sizeof c.color);
+        mix(&c.flip, sizeof c.flip);
+        mix(&clips_[static_cast<size_t>(c.clip)], sizeof(SDL_Rect));
+        if (c.kind == Command::Mesh)
+            mix(vertices_.data() + c.first, sizeof(SDL_Vertex) * static_cast<size_t>(c.count));
+    }
+    settledFor_ = hash == settledHash_ ? settledFor_ + 1 : 0;
+    settledHash_ = hash;
+    if (settledFor_ >= kSteadyFrames && (!backdropValid_ || hash != backdropHash_) &&
+        frame_ - backdropFrame_ >= kRebuildEvery)
+        BuildBackdrop();
+}
+
+void Renderer::BuildBackdrop() {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(target_, &w, &h);
+    int tw = 0, th = 0;
+    if (backdrop_ &&
+        (SDL_QueryTexture(backdrop_, nullptr, nullptr, &tw, &th) != 0 || tw != w || th != h)) {
+        SDL_DestroyTexture(backdrop_);
+        backdrop_ = nullptr;
+    }
+    if (!backdrop_)
+        backdrop_ =
+            SDL_CreateTexture(target_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    backdropValid_ = false;
+    if (!backdrop_ || SDL_SetRenderTarget(target_, backdrop_) != 0)
+        return;
+    SDL_RenderSetClipRect(target_, nullptr);
+    SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
+    SDL_RenderClear(target_);
+    backdropList_.commands.clear();
+    for (const Command& c : commands_)
+        if (c.settled) {
+            Run(c, clips_[static_cast<size_t>(c.clip)]);
+            backdropList_.commands.push_back(c);
+        }
+    SDL_SetRenderTarget(target_, nullptr);
+    backdropList_.clips = clips_;
+    backdropList_.vertices = vertices_;
+    backdropHash_ = settledHash_;
+    backdropFrame_ = frame_;
+    backdropValid_ = true;
+}
+
+bool Renderer::BackdropHolds(const SDL_Rect& region) const {
+    if (!backdropValid_)
+        return false;
+    const auto& kept = backdropList_.commands;
+    size_t k = 0;
+    for (const Command& c : commands_) {
+        if (!c.settled || !SDL_HasIntersection(&c.bounds, &region))
+            continue;
+        while (k < kept.size() && !SDL_HasIntersection(&kept[k].bounds, &region))
+            ++k;
+        if (k == kept.size() || !Same(backdropList_, kept[k], prepared_, c)) {
+            return false;
+        }
+        ++k;
+    }
+    while (k < kept.size() && !SDL_HasIntersection(&kept[k].bounds, &region))
+        ++k;
+    return k == kept.size();
 }
 
 }  // namespace tw::render

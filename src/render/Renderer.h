@@ -26,6 +26,7 @@ namespace tw::render {
 class Renderer {
 public:
     explicit Renderer(SDL_Renderer* target);
+    ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
@@ -38,7 +39,10 @@ public:
     // changed. The whole list on the first frame, after a change of view and after Invalidate.
     void SubmitChanges();
     // The target no longer holds the picture drawn last (drawn over, or new).
-    void Invalidate() { drawnValid_ = false; }
+    void Invalidate() {
+        drawnValid_ = false;
+        backdropValid_ = false;
+    }
     void Draw(const std::vector<UiNode>& nodes, const Viewport& view) {
         Prepare(nodes, view);
         Submit();
@@ -50,6 +54,7 @@ public:
         int regions = 0;
         int64_t pixels = 0;
         int drawn = 0, hidden = 0;
+        int fromBackdrop = 0;  // regions that began with the kept backdrop
     };
     const Damage& lastDamage() const { return damage_; }
 
@@ -83,6 +88,9 @@ private:
         bool whole = false;
         SDL_Rect bounds{};  // every pixel it may touch, within its clip
         SDL_Rect cover{};   // pixels it surely paints fully opaque (empty when none)
+        int age = 0;        // frames it has been drawn the same
+        // Settled, and beneath nothing that is not: it is in the backdrop.
+        bool settled = false;
     };
     // The lists of one frame: commands with their vertices and clips.
     struct DrawList {
@@ -106,6 +114,7 @@ private:
         Rect src;                     // in texture pixels, y down
         uint64_t serial = 0;
         bool opaque = false;
+        const Pictures::Picture* picture = nullptr;  // a sprite's (not a label's)
     };
 
     int ClipFor(const UiNode& node);
@@ -121,11 +130,20 @@ private:
     void UseResized(Command& cmd);
     void Push(Command cmd);
     // Redraws every command within `region` (target pixels), from the last one that covers
-    // it whole, skipping those that later opaque ones hide.
-    void DrawRegion(const SDL_Rect& region);
+    // it whole or from the backdrop when that still holds there, skipping those that later
+    // opaque ones hide.
+    void DrawRegion(const SDL_Rect& region, bool backdrop = false);
+    // Marks the settled commands beneath everything else, and composes them into the
+    // backdrop once they have stayed the same for a while.
+    void Settle();
+    void BuildBackdrop();
+    // Whether the backdrop holds the settled commands that reach into `region` now.
+    bool BackdropHolds(const SDL_Rect& region) const;
     void Run(const Command& c, const SDL_Rect& clip);
     // The regions where the prepared list and the drawn one differ, disjoint.
-    std::vector<SDL_Rect> Changes() const;
+    // Also counts, for each command the same as one drawn last, the frames it has stayed so.
+    std::vector<SDL_Rect> Changes();
+    static bool Same(const DrawList& x, const Command& a, const DrawList& y, const Command& b);
     void Drawn();
 
     SDL_Renderer* target_;
@@ -145,6 +163,15 @@ private:
     bool drawnValid_ = false;
     Damage damage_;
     std::vector<int> opaque_;  // indices of commands with a cover, in order
+    // The backdrop: the settled layers beneath everything that moves (backgrounds, panels,
+    // glows), composed over black in a texture of the target's size, and the list they were
+    // drawn from.
+    SDL_Texture* backdrop_ = nullptr;
+    DrawList backdropList_;
+    bool backdropValid_ = false;
+    uint64_t backdropHash_ = 0, settledHash_ = 0;
+    int settledFor_ = 0;             // frames the settled commands have stayed the same
+    int64_t backdropFrame_ = -1000;  // when it was composed
 };
 
 }  // namespace tw::render

@@ -6,6 +6,8 @@ namespace tw::render {
 namespace {
 
 constexpr int64_t kKeepFrames = 60;
+// Frames in a row a size is asked for before it is made.
+constexpr int kHoldFrames = 4;
 
 }  // namespace
 
@@ -26,8 +28,10 @@ const Resized::Picture* Resized::Get(SDL_Texture* texture, const Key& key, int64
     }
     auto it = kept_.find(key);
     if (it == kept_.end()) {
-        if (!askedBefore_.count(key)) {
-            asked_.insert(key);
+        auto before = askedBefore_.find(key);
+        const int held = (before == askedBefore_.end() ? 0 : before->second) + 1;
+        if (held < kHoldFrames) {
+            asked_[key] = held;
             return nullptr;
         }
         SDL_Texture* made = Make(texture, key);

@@ -8,7 +8,6 @@
 #include <compare>
 #include <cstdint>
 #include <map>
-#include <set>
 
 namespace tw::render {
 
@@ -32,8 +31,8 @@ public:
     };
 
     // The picture scaled as `key` says: the one kept, or one made now when the same was asked
-    // for in the frame before (a size that holds still); none for a size seen first, which is
-    // drawn scaled as it is.
+    // for in each of the last few frames (a size that holds still); none for a size that is
+    // still changing, which is drawn scaled as it is.
     const Picture* Get(SDL_Texture* texture, const Key& key, int64_t frame);
     // Frees the pictures not drawn for a while.
     void Sweep(int64_t frame);
@@ -44,7 +43,8 @@ private:
 
     SDL_Renderer* target_;
     std::map<Key, Picture> kept_;
-    std::set<Key> askedBefore_, asked_;  // sizes asked for in the frame before and in this one
+    // How many frames in a row each size was asked for, up to the frame before and this one.
+    std::map<Key, int> askedBefore_, asked_;
     int64_t frame_ = 0;
 };
 

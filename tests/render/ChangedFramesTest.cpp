@@ -90,10 +90,10 @@ TEST(ChangedFrames, EveryKindOfChangeRedrawsWhatItTouchesAndNothingElse) {
         ui::MakeImage("c", panel->gameObject(), {-150, 150}, {200, 200}, {1, 0.2f, 0.2f, 1});
         ui::MakeText("label", panel->gameObject(), {100, 0}, {400, 120}, "London", 60);
         TwoPictures pictures;
-        // The second frame takes the scaled pictures from their resized copies.
-        ASSERT_TRUE(pictures.Draw());
-        ASSERT_TRUE(pictures.Draw());
-        ASSERT_TRUE(pictures.Draw());
+        // Once their size has held for a few frames, scaled pictures are drawn from resized
+        // copies.
+        for (int i = 0; i < 5; ++i)
+            ASSERT_TRUE(pictures.Draw());
         EXPECT_EQ(pictures.damage().pixels, 0) << "an unchanged frame touches no pixel";
         EXPECT_EQ(pictures.damage().drawn, 0);
         edit.apply(canvas);
@@ -130,13 +130,17 @@ TEST(ChangedFrames, TheHomeScreenDrawnFromItsChangesEqualsTheWholeRedraw) {
     });
     ASSERT_TRUE(w.Launch(1));
     TwoPictures pictures;
+    int fromBackdrop = 0;
     auto frames = [&](int n) {
         for (int i = 0; i < n; ++i) {
             w.Frames(1);
             ASSERT_TRUE(pictures.Draw()) << "frame " << i;
+            fromBackdrop += pictures.damage().fromBackdrop;
         }
     };
-    frames(20);
+    // Long enough for the settled layers to be kept as a backdrop.
+    frames(45);
+    EXPECT_GT(fromBackdrop, 0);
     // A finger drags the carousel a panel on and lets go; it eases onto the next panel.
     Swipe& swipe = *w.Levels().swipe;
     const Vec2 c = Layout::WorldRect(swipe.scroll->gameObject()).Center();
@@ -148,9 +152,9 @@ TEST(ChangedFrames, TheHomeScreenDrawnFromItsChangesEqualsTheWholeRedraw) {
     }
     Input::QueuePointer({PointerEvent::Up, {c.x - 320, c.y}});
     frames(60);
-    // A pop-up over the screen, and back.
+    // A pop-up over the screen.
     EventSystem::Tap(w.Object("Canvas/TopBar/SettingsButton"));
-    frames(30);
+    frames(45);
 }
 
 TEST(ChangedFrames, TheQuestionScreenWithItsTimerRunningEqualsTheWholeRedraw) {

@@ -3,7 +3,7 @@
 // carousel moves, and the match's question screen with its timer running; each against one
 // full-screen alpha-blended fill of the same picture, measured in the same run. Also the
 // renderer's walk of the home screen's tree (no pixels) against the engine's own collection
-// of the tree that it starts from.
+// of the tree that it starts from. The drawing figures are medians of three runs.
 #include <benchmark/benchmark.h>
 
 #include "Figures.h"
@@ -28,7 +28,7 @@ void BM_BlendedFill(benchmark::State& state) {
     SDL_DestroyRenderer(r);
     SDL_FreeSurface(s);
 }
-BENCHMARK(BM_BlendedFill)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BlendedFill)->Unit(benchmark::kMillisecond)->Repetitions(3);
 
 void BM_HomeFullRedraw(benchmark::State& state) {
     bench::HomeScreen home;
@@ -45,7 +45,7 @@ void BM_HomeFullRedraw(benchmark::State& state) {
     state.counters["drawn"] = picture.renderer().lastDamage().drawn;
     state.counters["nodes"] = static_cast<double>(tw::UiTree::Collect().size());
 }
-BENCHMARK(BM_HomeFullRedraw)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HomeFullRedraw)->Unit(benchmark::kMillisecond)->Repetitions(3);
 
 // Frames of the world drawn from their changes; the world's own frame is not timed.
 template <typename Step>
@@ -78,7 +78,7 @@ void BM_HomeIdleFrame(benchmark::State& state) {
     picture.Draw();
     DrawFrames(state, picture, [&] { home.world.Tick(); });
 }
-BENCHMARK(BM_HomeIdleFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HomeIdleFrame)->Unit(benchmark::kMillisecond)->Repetitions(3);
 
 void BM_HomeCarouselFrame(benchmark::State& state) {
     bench::HomeScreen home;
@@ -90,7 +90,7 @@ void BM_HomeCarouselFrame(benchmark::State& state) {
     picture.Draw();
     DrawFrames(state, picture, [&] { home.CarouselFrame(); });
 }
-BENCHMARK(BM_HomeCarouselFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HomeCarouselFrame)->Unit(benchmark::kMillisecond)->Repetitions(3);
 
 void BM_QuestionFrame(benchmark::State& state) {
     bench::RunningMatch match;
@@ -106,6 +106,15 @@ void BM_QuestionFrame(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_QuestionFrame)->Unit(benchmark::kMillisecond);
+
+void BM_QuestionFullRedraw(benchmark::State& state) {
+    bench::RunningMatch match;
+    tw::render::Offscreen picture(1080, 1920);
+    picture.Redraw();
+    for (auto _ : state)
+        picture.Redraw();
+}
+BENCHMARK(BM_QuestionFullRedraw)->Unit(benchmark::kMillisecond);
 
 void BM_RenderTreeWalk(benchmark::State& state) {
     bench::HomeScreen home;
@@ -125,31 +134,41 @@ void BM_UiTreeCollect(benchmark::State& state) {
 BENCHMARK(BM_UiTreeCollect);
 
 std::optional<double> PerFill(const bench::Results& r, const char* name) {
-    return r.Ratio(name, "BM_BlendedFill");
+    return r.Ratio(name, "BM_BlendedFill/repeats:3");
 }
 
 const int registered[] = {
-    bench::Register({"home screen redrawn whole / one full-screen blended fill", "x", "at most 1.5",
-                     [](const bench::Results& r) { return PerFill(r, "BM_HomeFullRedraw"); },
-                     [](double v) { return v <= 1.5; }}),
-    bench::Register({"home screen frame while the carousel moves / one full-screen blended fill",
-                     "x", "at most 1",
-                     [](const bench::Results& r) { return PerFill(r, "BM_HomeCarouselFrame"); },
-                     [](double v) { return v <= 1; }}),
     bench::Register(
-        {"idle home screen frame / the home screen redrawn whole", "x", "at most 0.05",
-         [](const bench::Results& r) { return r.Ratio("BM_HomeIdleFrame", "BM_HomeFullRedraw"); },
-         [](double v) { return v <= 0.05; }}),
+        {"home screen redrawn whole / one full-screen blended fill", "x", "at most 1.5",
+         [](const bench::Results& r) { return PerFill(r, "BM_HomeFullRedraw/repeats:3"); },
+         [](double v) { return v <= 1.5; }}),
+    bench::Register(
+        {"home screen frame while the carousel moves / one full-screen blended fill", "x",
+         "at most 1",
+         [](const bench::Results& r) { return PerFill(r, "BM_HomeCarouselFrame/repeats:3"); },
+         [](double v) { return v <= 1; }}),
+    bench::Register({"idle home screen frame / the home screen redrawn whole", "x", "at most 0.05",
+                     [](const bench::Results& r) {
+                         return r.Ratio("BM_HomeIdleFrame/repeats:3",
+                                        "BM_HomeFullRedraw/repeats:3");
+                     },
+                     [](double v) { return v <= 0.05; }}),
     bench::Register({"question screen frame, timer running / one full-screen blended fill",
                      "x",
                      "",
                      [](const bench::Results& r) { return PerFill(r, "BM_QuestionFrame"); },
                      {}}),
-    bench::Register({"home screen redrawn whole, 1080 x 1920",
-                     "ms",
+    bench::Register({"question screen redrawn whole / one full-screen blended fill",
+                     "x",
                      "",
-                     [](const bench::Results& r) { return r.Time("BM_HomeFullRedraw", 1e6); },
+                     [](const bench::Results& r) { return PerFill(r, "BM_QuestionFullRedraw"); },
                      {}}),
+    bench::Register(
+        {"home screen redrawn whole, 1080 x 1920",
+         "ms",
+         "",
+         [](const bench::Results& r) { return r.Time("BM_HomeFullRedraw/repeats:3", 1e6); },
+         {}}),
     bench::Register(
         {"renderer tree walk / UiTree::Collect", "x", "at most 4",
          [](const bench::Results& r) { return r.Ratio("BM_RenderTreeWalk", "BM_UiTreeCollect"); },

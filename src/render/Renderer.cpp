@@ -161,6 +161,13 @@ void Renderer::AddQuad(const Mapping& map, Rect r, const TexturePart& part, SDL_
         if (snap) {
             cmd.dst.x = std::round(cmd.dst.x);
             cmd.dst.y = std::round(cmd.dst.y);
+        } else {
+            // Edges on whole pixels: quads that meet (the parts of a 9-slice) meet without a
+            // seam; none narrower than a pixel.
+            const float l = std::round(cmd.dst.x), t = std::round(cmd.dst.y);
+            const float r = std::max(std::round(cmd.dst.x + cmd.dst.w), l + 1);
+            const float b = std::max(std::round(cmd.dst.y + cmd.dst.h), t + 1);
+            cmd.dst = {l, t, r - l, b - t};
         }
         if (!part.texture) {
             cmd.kind = Command::Fill;
@@ -412,18 +419,21 @@ SDL_Rect Inner(const SDL_FRect& r) {
     return {l, t, std::max(0, right - l), std::max(0, bottom - t)};
 }
 
-// Regions that overlap become the one rectangle around both; past a handful, the two whose
-// joining wastes least are joined.
+// Regions that overlap or nearly touch become the one rectangle around both; past a handful,
+// the two whose joining wastes least are joined.
 std::vector<SDL_Rect> Joined(std::vector<SDL_Rect> rects) {
     constexpr size_t kMostRegions = 16;
+    constexpr int64_t kCloseEnough = 2048;  // pixels the joined one may add
     std::vector<SDL_Rect> out;
     for (SDL_Rect r : rects) {
         if (IsEmpty(r))
             continue;
         for (size_t i = 0; i < out.size();) {
             SDL_Rect both;
-            if (SDL_HasIntersection(&r, &out[i])) {
-                SDL_UnionRect(&r, &out[i], &both);
+            SDL_UnionRect(&r, &out[i], &both);
+            // Close neighbours too: one region costs less than two a little apart.
+            const int64_t waste = Area(both) - Area(r) - Area(out[i]);
+            if (SDL_HasIntersection(&r, &out[i]) || waste <= kCloseEnough) {
                 r = both;
                 out.erase(out.begin() + static_cast<std::ptrdiff_t>(i));
                 i = 0;
@@ -562,8 +572,10 @@ void Renderer::DrawRegion(const SDL_Rect& region, bool backdrop) {
         }
     // The settled commands lie beneath all others: the backdrop stands for them, unless an
     // unsettled opaque one covers the region.
-    const bool fromBackdrop =
-        backdrop && (!covered || commands_[start].settled) && BackdropHolds(region);
+    const bool mayUseBackdrop = backdrop && (!covered || commands_[start].settled);
+    const bool fromBackdrop = mayUseBackdrop && BackdropHolds(region);
+    if (mayUseBackdrop && !fromBackdrop)
+        missedPixels_ += Area(region);
     if (fromBackdrop) {
         ++damage_.fromBackdrop;
         SDL_RenderSetClipRect(target_, &region);
@@ -675,6 +687,7 @@ void Renderer::Submit() {
 void Renderer::SubmitChanges() {
     if (!drawnValid_ || !SameView(view_, drawnView_)) {
         backdropValid_ = false;
+        backdropFrame_ = frame_;
         Submit();
         return;
     }
@@ -707,45 +720,24 @@ void Renderer::SubmitChanges() {
 }
 
 void Renderer::Settle() {
-    // A command settles after kSettledAge frames the same; the backdrop is composed anew when
-    // the settled ones have stayed the same for kSteadyFrames, at most once in kRebuildEvery.
-    constexpr int kSettledAge = 10, kSteadyFrames = 4;
+    // A command settles after kSettledAge frames the same. The backdrop is composed anew, at
+    // most once in kRebuildEvery frames, when the regions it could not stand for since it was
+    // composed add up to a quarter of the screen: a composition costs about a whole redraw.
+    constexpr int kSettledAge = 10;
     constexpr int64_t kRebuildEvery = 30;
     // A command is settled when it has stayed the same for a while and no command beneath it
     // (before it, overlapping it) is unsettled.
     std::vector<SDL_Rect> unsettled;
-    uint64_t hash = 1469598103934665603ull;
-    auto mix = [&](const void* bytes, size_t n) {
-        const auto* p = static_cast<const unsigned char*>(bytes);
-        for (size_t i = 0; i < n; i += 4) {
-            uint32_t word = 0;
-            std::memcpy(&word, p + i, std::min<size_t>(4, n - i));
-            hash = (hash ^ word) * 1099511628211ull;
-        }
-    };
     for (Command& c : commands_) {
         c.settled = c.age >= kSettledAge &&
                     std::none_of(unsettled.begin(), unsettled.end(), [&](const SDL_Rect& r) {
                         return SDL_HasIntersection(&r, &c.bounds);
                     });
-        if (!c.settled) {
+        if (!c.settled)
             unsettled.push_back(c.bounds);
-            continue;
-        }
-        mix(&c.kind, sizeof c.kind);
-        mix(&c.serial, sizeof c.serial);
-        mix(&c.dst, sizeof c.dst);
-        mix(&c.src, sizeof c.src);
-        mix(&c.color, sizeof c.color);
-        mix(&c.flip, sizeof c.flip);
-        mix(&clips_[static_cast<size_t>(c.clip)], sizeof(SDL_Rect));
-        if (c.kind == Command::Mesh)
-            mix(vertices_.data() + c.first, sizeof(SDL_Vertex) * static_cast<size_t>(c.count));
     }
-    settledFor_ = hash == settledHash_ ? settledFor_ + 1 : 0;
-    settledHash_ = hash;
-    if (settledFor_ >= kSteadyFrames && (!backdropValid_ || hash != backdropHash_) &&
-        frame_ - backdropFrame_ >= kRebuildEvery)
+    const bool stale = !backdropValid_ || missedPixels_ * 4 >= Area(clips_[0]);
+    if (stale && frame_ - backdropFrame_ >= kRebuildEvery && unsettled.size() < commands_.size())
         BuildBackdrop();
 }
 
@@ -777,8 +769,8 @@ void Renderer::BuildBackdrop() {
     SDL_SetRenderTarget(target_, nullptr);
     backdropList_.clips = clips_;
     backdropList_.vertices = vertices_;
-    backdropHash_ = settledHash_;
     backdropFrame_ = frame_;
+    missedPixels_ = 0;
     backdropValid_ = true;
 }
 

@@ -134,7 +134,7 @@ private:
     // opaque ones hide.
     void DrawRegion(const SDL_Rect& region, bool backdrop = false);
     // Marks the settled commands beneath everything else, and composes them into the
-    // backdrop once they have stayed the same for a while.
+    // backdrop when the one kept no longer stands for them.
     void Settle();
     void BuildBackdrop();
     // Whether the backdrop holds the settled commands that reach into `region` now.
@@ -169,9 +169,8 @@ private:
     SDL_Texture* backdrop_ = nullptr;
     DrawList backdropList_;
     bool backdropValid_ = false;
-    uint64_t backdropHash_ = 0, settledHash_ = 0;
-    int settledFor_ = 0;             // frames the settled commands have stayed the same
-    int64_t backdropFrame_ = -1000;  // when it was composed
+    int64_t backdropFrame_ = 0;  // when it was composed (or could first be)
+    int64_t missedPixels_ = 0;   // of regions since then that it could not stand for
 };
 
 }  // namespace tw::render

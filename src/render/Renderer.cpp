@@ -754,6 +754,7 @@ void Renderer::BuildBackdrop() {
         backdrop_ =
             SDL_CreateTexture(target_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
     backdropValid_ = false;
+    SDL_Texture* drawingInto = SDL_GetRenderTarget(target_);
     if (!backdrop_ || SDL_SetRenderTarget(target_, backdrop_) != 0)
         return;
     SDL_RenderSetClipRect(target_, nullptr);
@@ -766,7 +767,7 @@ void Renderer::BuildBackdrop() {
             Run(c, clips_[static_cast<size_t>(c.clip)]);
             backdropList_.commands.push_back(c);
         }
-    SDL_SetRenderTarget(target_, nullptr);
+    SDL_SetRenderTarget(target_, drawingInto);
     backdropList_.clips = clips_;
     backdropList_.vertices = vertices_;
     backdropFrame_ = frame_;

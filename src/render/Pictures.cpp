@@ -10,8 +10,9 @@
 namespace tw::render {
 namespace {
 
-// Pictures up to this many pixels keep theirs in memory.
-constexpr int kKeptPixels = 256 * 256;
+// Pictures up to this many pixels keep theirs in memory (plain squares, dots); sliced ones up
+// to the larger size (panels, cards, buttons).
+constexpr int kKeptPixels = 64 * 64, kKeptSlicedPixels = 512 * 512;
 
 // Whether no pixel of the picture (32-bit ARGB) lets what is beneath show through.
 bool FullyOpaque(SDL_Surface* argb) {
@@ -41,7 +42,7 @@ Pictures::~Pictures() {
             SDL_DestroyTexture(held.picture.texture);
 }
 
-Pictures::Picture Pictures::Decode(SDL_Surface* surface, const std::string& what) {
+Pictures::Picture Pictures::Decode(SDL_Surface* surface, const std::string& what, bool sliced) {
     Picture p;
     if (!surface) {
         Debug::LogWarning("Picture " + what + " not decoded: " + IMG_GetError());
@@ -53,7 +54,7 @@ Pictures::Picture Pictures::Decode(SDL_Surface* surface, const std::string& what
     p.serial = NextTextureSerial();
     if (SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0)) {
         p.opaque = FullyOpaque(argb);
-        if (argb->w * argb->h <= kKeptPixels)
+        if (argb->w * argb->h <= (sliced ? kKeptSlicedPixels : kKeptPixels))
             p.pixels.reset(argb, SDL_FreeSurface);
         else
             SDL_FreeSurface(argb);
@@ -68,7 +69,7 @@ Pictures::Picture Pictures::Decode(SDL_Surface* surface, const std::string& what
     return p;
 }
 
-const Pictures::Picture* Pictures::Get(const SpritePtr& sprite) {
+const Pictures::Picture* Pictures::Get(const SpritePtr& sprite, bool sliced) {
     if (!sprite)
         return nullptr;
     if (!sprite->png.empty()) {
@@ -83,7 +84,7 @@ const Pictures::Picture* Pictures::Get(const SpritePtr& sprite) {
         if (it == byBytes_.end()) {
             SDL_RWops* rw =
                 SDL_RWFromConstMem(sprite->png.data(), static_cast<int>(sprite->png.size()));
-            Held held{sprite, Decode(rw ? IMG_Load_RW(rw, 1) : nullptr, sprite->name)};
+            Held held{sprite, Decode(rw ? IMG_Load_RW(rw, 1) : nullptr, sprite->name, sliced)};
             it = byBytes_.emplace(sprite.get(), held).first;
         }
         return it->second.picture.texture ? &it->second.picture : nullptr;
@@ -92,8 +93,10 @@ const Pictures::Picture* Pictures::Get(const SpritePtr& sprite) {
         return nullptr;
     auto it = byPath_.find(sprite->path);
     if (it == byPath_.end())
-        it = byPath_.emplace(sprite->path, Decode(IMG_Load(sprite->path.c_str()), sprite->path))
-                 .first;
+        it =
+            byPath_
+                .emplace(sprite->path, Decode(IMG_Load(sprite->path.c_str()), sprite->path, sliced))
+                .first;
     return it->second.texture ? &it->second : nullptr;
 }
 

@@ -30,8 +30,9 @@ public:
         // The pixels of a small picture, kept to tell its parts of one colour.
         std::shared_ptr<SDL_Surface> pixels;
     };
-    // Nothing when the sprite has no picture or it cannot be decoded (logged once).
-    const Picture* Get(const SpritePtr& sprite);
+    // Nothing when the sprite has no picture or it cannot be decoded (logged once). A picture
+    // decoded for drawing in slices (`sliced`), or a tiny one, keeps its pixels for Uniform.
+    const Picture* Get(const SpritePtr& sprite, bool sliced = false);
     // The colour of every pixel of the part of a small picture, when they are all alike (a
     // panel's middle, a plain square): such a part is drawn as a coloured rectangle.
     std::optional<SDL_Color> Uniform(const Picture& picture, const SDL_Rect& part);
@@ -40,7 +41,7 @@ public:
     size_t size() const { return byPath_.size() + byBytes_.size(); }
 
 private:
-    Picture Decode(SDL_Surface* surface, const std::string& what);
+    Picture Decode(SDL_Surface* surface, const std::string& what, bool sliced);
 
     struct Held {
         std::weak_ptr<Sprite> sprite;

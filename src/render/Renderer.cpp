@@ -225,7 +225,8 @@ void Renderer::AddImage(const UiNode& node, const Image& image, const Mapping& m
     if (color.a == 0)
         return;
     TexturePart part;
-    if (const Pictures::Picture* pic = pictures_.Get(image.sprite)) {
+    if (const Pictures::Picture* pic =
+            pictures_.Get(image.sprite, image.type == Image::Type::Sliced)) {
         part.texture = pic->texture;
         part.width = static_cast<float>(pic->width);
         part.height = static_cast<float>(pic->height);

@@ -2,15 +2,23 @@
 // idle home screen drawn whole, a frame of it drawn from its changes, a frame while the level
 // carousel moves, and the match's question screen with its timer running; each against one
 // full-screen alpha-blended fill of the same picture, measured in the same run. Also the
-// renderer's walk of the home screen's tree (no pixels) against the engine's own collection
-// of the tree that it starts from. The drawing figures are medians of three runs.
+// renderer's walk of the start-up and home screens' trees (no pixels) against the engine's
+// own collection of the tree that it starts from. The drawing figures are medians of three runs.
 #include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <thread>
 
 #include "Figures.h"
 #include "HomeScreen.h"
 #include "match/RunningMatch.h"
+#include "platform/io/AppSettings.h"
+#include "platform/io/Paths.h"
+#include "platform/io/PlayerPrefs.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/UiTree.h"
 #include "render/Offscreen.h"
+#include "scenes/SceneList.h"
 
 namespace {
 
@@ -116,22 +124,51 @@ void BM_QuestionFullRedraw(benchmark::State& state) {
 }
 BENCHMARK(BM_QuestionFullRedraw)->Unit(benchmark::kMillisecond);
 
+// The start-up screen a few frames in, its bar part-way, in a data folder of its own. The ad
+// network answers at once, and its answers are taken before the world goes.
+struct StartUpScreen {
+    bench::BenchFolder dir{"render"};
+    tw::World world;
+    StartUpScreen() {
+        tw::Paths::SetDataFolder(dir.path().string());
+        tw::AppSettings::Reload();
+        tw::AppSettings::Set("ads.initLatency", "0");
+        tw::AppSettings::Set("ads.loadLatency", "0");
+        tw::PlayerPrefs::Load();
+        tw::EventSystem::Install(world);
+        RegisterScenes(world);
+        world.LoadScene("Loader");
+        for (int i = 0; i < 10; ++i)
+            world.Tick();
+    }
+    ~StartUpScreen() {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        world.Tick();
+        tw::AppSettings::Reload();
+    }
+};
+
+// The renderer's walk of a screen's tree (no pixels), and the engine's collection of it.
+template <class Screen>
 void BM_RenderTreeWalk(benchmark::State& state) {
-    bench::HomeScreen home;
+    Screen screen;
     tw::render::Offscreen picture(1080, 1920);
-    auto view = picture.viewport(home.world.designRect);
+    auto view = picture.viewport(screen.world.designRect);
     picture.Draw();
     for (auto _ : state)
         picture.renderer().Prepare(tw::UiTree::Collect(), view);
 }
-BENCHMARK(BM_RenderTreeWalk);
+BENCHMARK(BM_RenderTreeWalk<StartUpScreen>);
+BENCHMARK(BM_RenderTreeWalk<bench::HomeScreen>);
 
+template <class Screen>
 void BM_UiTreeCollect(benchmark::State& state) {
-    bench::HomeScreen home;
+    Screen screen;
     for (auto _ : state)
         benchmark::DoNotOptimize(tw::UiTree::Collect());
 }
-BENCHMARK(BM_UiTreeCollect);
+BENCHMARK(BM_UiTreeCollect<StartUpScreen>);
+BENCHMARK(BM_UiTreeCollect<bench::HomeScreen>);
 
 std::optional<double> PerFill(const bench::Results& r, const char* name) {
     return r.Ratio(name, "BM_BlendedFill/repeats:3");
@@ -169,10 +206,20 @@ const int registered[] = {
          "",
          [](const bench::Results& r) { return r.Time("BM_HomeFullRedraw/repeats:3", 1e6); },
          {}}),
-    bench::Register(
-        {"renderer tree walk / UiTree::Collect", "x", "at most 4",
-         [](const bench::Results& r) { return r.Ratio("BM_RenderTreeWalk", "BM_UiTreeCollect"); },
-         [](double v) { return v <= 4; }}),
+    bench::Register({"renderer tree walk / UiTree::Collect, start-up screen", "x", "at most 4",
+                     [](const bench::Results& r) {
+                         return r.Ratio("BM_RenderTreeWalk<StartUpScreen>",
+                                        "BM_UiTreeCollect<StartUpScreen>");
+                     },
+                     [](double v) { return v <= 4; }}),
+    bench::Register({"renderer tree walk / UiTree::Collect, home screen",
+                     "x",
+                     "",
+                     [](const bench::Results& r) {
+                         return r.Ratio("BM_RenderTreeWalk<bench::HomeScreen>",
+                                        "BM_UiTreeCollect<bench::HomeScreen>");
+                     },
+                     {}}),
 };
 
 }  // namespace

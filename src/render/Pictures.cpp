@@ -2,8 +2,6 @@
 
 #include <SDL_image.h>
 
-#include <climits>
-
 #include "platform/engine/Debug.h"
 #include "render/TextureSerial.h"
 
@@ -105,10 +103,9 @@ std::optional<SDL_Color> Pictures::Uniform(const Picture& picture, const SDL_Rec
     if (!s || part.w <= 0 || part.h <= 0 || part.x < 0 || part.y < 0 || part.x + part.w > s->w ||
         part.y + part.h > s->h)
         return std::nullopt;
-    auto key = std::make_tuple(picture.serial, part.x, part.y, part.w, part.h);
-    auto it = uniform_.find(key);
-    if (it != uniform_.end())
-        return it->second;
+    for (const auto& [rect, colour] : picture.parts)
+        if (rect.x == part.x && rect.y == part.y && rect.w == part.w && rect.h == part.h)
+            return colour;
     auto at = [&](int x, int y) {
         return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) +
                                                y * s->pitch)[x];
@@ -125,15 +122,13 @@ std::optional<SDL_Color> Pictures::Uniform(const Picture& picture, const SDL_Rec
     if (alike)
         colour = SDL_Color{static_cast<Uint8>(first >> 16), static_cast<Uint8>(first >> 8),
                            static_cast<Uint8>(first), static_cast<Uint8>(first >> 24)};
-    return uniform_.emplace(key, colour).first->second;
+    picture.parts.emplace_back(part, colour);
+    return colour;
 }
 
 void Pictures::Sweep() {
     for (auto it = byBytes_.begin(); it != byBytes_.end();) {
         if (it->second.sprite.expired()) {
-            const uint64_t serial = it->second.picture.serial;
-            uniform_.erase(uniform_.lower_bound({serial, INT_MIN, INT_MIN, INT_MIN, INT_MIN}),
-                           uniform_.lower_bound({serial + 1, INT_MIN, INT_MIN, INT_MIN, INT_MIN}));
             if (it->second.picture.texture)
                 SDL_DestroyTexture(it->second.picture.texture);
             it = byBytes_.erase(it);

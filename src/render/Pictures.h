@@ -9,7 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <tuple>
+#include <vector>
 
 #include "platform/ui/Sprite.h"
 
@@ -27,15 +27,17 @@ public:
         int width = 0, height = 0;
         uint64_t serial = 0;  // tells this texture from any made later at its address
         bool opaque = false;  // every pixel fully opaque
-        // The pixels of a small picture, kept to tell its parts of one colour.
+        // The pixels of a small picture, kept to tell its parts of one colour, and the parts
+        // told so far with their colour, if one.
         std::shared_ptr<SDL_Surface> pixels;
+        mutable std::vector<std::pair<SDL_Rect, std::optional<SDL_Color>>> parts;
     };
     // Nothing when the sprite has no picture or it cannot be decoded (logged once). A picture
     // decoded for drawing in slices (`sliced`), or a tiny one, keeps its pixels for Uniform.
     const Picture* Get(const SpritePtr& sprite, bool sliced = false);
     // The colour of every pixel of the part of a small picture, when they are all alike (a
     // panel's middle, a plain square): such a part is drawn as a coloured rectangle.
-    std::optional<SDL_Color> Uniform(const Picture& picture, const SDL_Rect& part);
+    static std::optional<SDL_Color> Uniform(const Picture& picture, const SDL_Rect& part);
     // Forgets the in-memory pictures whose sprites are gone.
     void Sweep();
     size_t size() const { return byPath_.size() + byBytes_.size(); }
@@ -50,7 +52,6 @@ private:
     SDL_Renderer* target_;
     std::map<std::string, Picture> byPath_;
     std::map<const Sprite*, Held> byBytes_;
-    std::map<std::tuple<uint64_t, int, int, int, int>, std::optional<SDL_Color>> uniform_;
 };
 
 }  // namespace tw::render

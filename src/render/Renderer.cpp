@@ -181,7 +181,7 @@ void Renderer::AddQuad(const Mapping& map, Rect r, const TexturePart& part, SDL_
                 return;
             // A part of one colour is a coloured rectangle: no texture to scale or blend.
             if (auto texel =
-                    part.picture ? pictures_.Uniform(*part.picture, cmd.src) : std::nullopt) {
+                    part.picture ? Pictures::Uniform(*part.picture, cmd.src) : std::nullopt) {
                 auto times = [](Uint8 a, Uint8 b) {
                     return static_cast<Uint8>((a * b + 127) / 255);
                 };

@@ -5,9 +5,9 @@
 
 #include <SDL.h>
 
-#include <compare>
+#include <cstddef>
 #include <cstdint>
-#include <map>
+#include <unordered_map>
 
 namespace tw::render {
 
@@ -22,7 +22,15 @@ public:
         uint64_t serial;  // the picture's texture
         int x, y, w, h;   // the part of it drawn
         int width, height, flip;
-        auto operator<=>(const Key&) const = default;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        size_t operator()(const Key& k) const noexcept {
+            uint64_t h = k.serial * 0x9E3779B97F4A7C15ull;
+            for (int v : {k.x, k.y, k.w, k.h, k.width, k.height, k.flip})
+                h = (h ^ static_cast<uint32_t>(v)) * 0x100000001B3ull;
+            return static_cast<size_t>(h);
+        }
     };
     struct Picture {
         SDL_Texture* texture = nullptr;
@@ -42,9 +50,9 @@ private:
     SDL_Texture* Make(SDL_Texture* texture, const Key& key);
 
     SDL_Renderer* target_;
-    std::map<Key, Picture> kept_;
+    std::unordered_map<Key, Picture, KeyHash> kept_;
     // How many frames in a row each size was asked for, up to the frame before and this one.
-    std::map<Key, int> askedBefore_, asked_;
+    std::unordered_map<Key, int, KeyHash> askedBefore_, asked_;
     int64_t frame_ = 0;
 };
 

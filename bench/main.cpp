@@ -2,8 +2,10 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <string_view>
 
 #include "Figures.h"
+#include "content/FirstInterpretation.h"
 
 namespace bench {
 
@@ -79,6 +81,10 @@ public:
 }  // namespace bench
 
 int main(int argc, char** argv) {
+    if (argc == 2 && std::string_view(argv[1]) == BENCH_FIRST_INTERPRETATION_FLAG) {
+        std::printf("%.1f\n", bench::FirstInterpretationMicros());
+        return 0;
+    }
     benchmark::Initialize(&argc, argv);
     bench::Collector collector;
     benchmark::RunSpecifiedBenchmarks(&collector);

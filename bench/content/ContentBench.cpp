@@ -3,13 +3,17 @@
 #include <benchmark/benchmark.h>
 #include <simdjson.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <filesystem>
 #include <optional>
 #include <string>
 
 #include "Figures.h"
 #include "content/AllLists.h"
 #include "content/ContentDocument.h"
+#include "content/FirstInterpretation.h"
 #include "content/JsonReader.h"
 #include "platform/engine/World.h"
 #include "platform/io/Files.h"
@@ -101,6 +105,45 @@ void BM_InterpretToParseRatio(benchmark::State& state) {
 }
 BENCHMARK(BM_InterpretToParseRatio)->UseManualTime()->MinTime(1.0);
 
+// The first interpretation in a process, each in a process of its own: this program run again
+// with the flag that makes it interpret once and print the microseconds it took.
+void BM_FirstInterpretation(benchmark::State& state) {
+    std::vector<double> runs;
+    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    const std::string command = "'" + self + "' " BENCH_FIRST_INTERPRETATION_FLAG;
+    for (auto _ : state) {
+        for (int i = 0; i < 5; ++i) {
+            FILE* child = ::popen(command.c_str(), "r");
+            double micros = 0;
+            if (!child || std::fscanf(child, "%lf", &micros) != 1 || ::pclose(child) != 0) {
+                state.SkipWithError("the first interpretation was not measured");
+                return;
+            }
+            runs.push_back(micros);
+        }
+    }
+    std::sort(runs.begin(), runs.end());
+    state.counters["first_us"] = runs[runs.size() / 2];
+}
+BENCHMARK(BM_FirstInterpretation)->Iterations(1);
+
+}  // namespace
+
+namespace bench {
+
+double FirstInterpretationMicros() {
+    using Clock = std::chrono::steady_clock;
+    Interpreter interpreter;
+    auto t0 = Clock::now();
+    bool ok = interpreter.Interpret();
+    auto t1 = Clock::now();
+    return ok ? std::chrono::duration<double, std::micro>(t1 - t0).count() : -1;
+}
+
+}  // namespace bench
+
+namespace {
+
 const int registered[] = {
     bench::Register({"content document interpretation / simdjson plain parse", "x", "at most 2",
                      [](const bench::Results& r) {
@@ -122,6 +165,24 @@ const int registered[] = {
                      [](const bench::Results& r) {
                          auto t = r.Time("BM_InterpretContent");
                          return t ? std::optional<double>(*t / 1e3) : std::nullopt;
+                     },
+                     {}}),
+    bench::Register({"content document interpretation, the first in a process",
+                     "us",
+                     "",
+                     [](const bench::Results& r) {
+                         return r.Counter("BM_FirstInterpretation/iterations:1", "first_us");
+                     },
+                     {}}),
+    bench::Register({"first interpretation in a process / later ones",
+                     "x",
+                     "",
+                     [](const bench::Results& r) -> std::optional<double> {
+                         auto first = r.Counter("BM_FirstInterpretation/iterations:1", "first_us");
+                         auto warm = r.Time("BM_InterpretContent");
+                         if (!first || !warm || *warm <= 0)
+                             return std::nullopt;
+                         return *first * 1e3 / *warm;
                      },
                      {}}),
 };

@@ -1,15 +1,18 @@
-// Drawing the start-up screen: a whole 1080 x 1920 frame with the software renderer, against
-// one opaque full-screen fill of the same picture; and the renderer's walk of the tree (layout
-// of every quad, texture and label look-ups, no pixels), against the engine's own collection
-// of the tree that it starts from. All measured in the same run.
+// Drawing the screens a player looks at most with the software renderer at 1080 x 1920: the
+// idle home screen drawn whole, a frame of it drawn from its changes, a frame while the level
+// carousel moves, and the match's question screen with its timer running; each against one
+// full-screen alpha-blended fill of the same picture, measured in the same run. Also the
+// renderer's walk of the start-up and home screens' trees (no pixels) against the engine's
+// own collection of the tree that it starts from. The drawing figures are medians of three runs.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <filesystem>
+#include <chrono>
+#include <thread>
 
-#include "BenchFolder.h"
 #include "Figures.h"
-#include "platform/engine/World.h"
+#include "HomeScreen.h"
+#include "match/RunningMatch.h"
+#include "platform/io/AppSettings.h"
 #include "platform/io/Paths.h"
 #include "platform/io/PlayerPrefs.h"
 #include "platform/ui/EventSystem.h"
@@ -19,12 +22,118 @@
 
 namespace {
 
-// The start-up screen a few frames in, its bar part-way, in a data folder of its own.
+void BM_BlendedFill(benchmark::State& state) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 1080, 1920, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(s);
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+    Uint8 red = 0;
+    for (auto _ : state) {
+        SDL_SetRenderDrawColor(r, red++, 30, 74, 128);
+        SDL_RenderFillRect(r, nullptr);
+        SDL_RenderFlush(r);
+        benchmark::ClobberMemory();
+    }
+    SDL_DestroyRenderer(r);
+    SDL_FreeSurface(s);
+}
+BENCHMARK(BM_BlendedFill)->Unit(benchmark::kMillisecond)->Repetitions(3);
+
+void BM_HomeFullRedraw(benchmark::State& state) {
+    bench::HomeScreen home;
+    if (!home.open()) {
+        state.SkipWithError("the home screen did not open");
+        return;
+    }
+    tw::render::Offscreen picture(1080, 1920);
+    picture.Redraw();
+    picture.Redraw();
+    for (auto _ : state)
+        picture.Redraw();
+    state.counters["commands"] = static_cast<double>(picture.renderer().commandCount());
+    state.counters["drawn"] = picture.renderer().lastDamage().drawn;
+    state.counters["nodes"] = static_cast<double>(tw::UiTree::Collect().size());
+}
+BENCHMARK(BM_HomeFullRedraw)->Unit(benchmark::kMillisecond)->Repetitions(3);
+
+// Frames of the world drawn from their changes; the world's own frame is not timed.
+template <typename Step>
+void DrawFrames(benchmark::State& state, tw::render::Offscreen& picture, Step step) {
+    int64_t pixels = 0, frames = 0, regions = 0, fromBackdrop = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        step();
+        state.ResumeTiming();
+        picture.Draw();
+        const auto& damage = picture.renderer().lastDamage();
+        pixels += damage.pixels;
+        regions += damage.regions;
+        fromBackdrop += damage.fromBackdrop;
+        ++frames;
+    }
+    state.counters["regions from the backdrop"] =
+        regions ? static_cast<double>(fromBackdrop) / static_cast<double>(regions) : 0;
+    state.counters["redrawn share"] =
+        frames ? static_cast<double>(pixels) / static_cast<double>(frames) / (1080.0 * 1920) : 0;
+}
+
+void BM_HomeIdleFrame(benchmark::State& state) {
+    bench::HomeScreen home;
+    if (!home.open()) {
+        state.SkipWithError("the home screen did not open");
+        return;
+    }
+    tw::render::Offscreen picture(1080, 1920);
+    picture.Draw();
+    DrawFrames(state, picture, [&] { home.world.Tick(); });
+}
+BENCHMARK(BM_HomeIdleFrame)->Unit(benchmark::kMillisecond)->Repetitions(3);
+
+void BM_HomeCarouselFrame(benchmark::State& state) {
+    bench::HomeScreen home;
+    if (!home.open()) {
+        state.SkipWithError("the home screen did not open");
+        return;
+    }
+    tw::render::Offscreen picture(1080, 1920);
+    picture.Draw();
+    DrawFrames(state, picture, [&] { home.CarouselFrame(); });
+}
+BENCHMARK(BM_HomeCarouselFrame)->Unit(benchmark::kMillisecond)->Repetitions(3);
+
+void BM_QuestionFrame(benchmark::State& state) {
+    bench::RunningMatch match;
+    if (!OptionsTakeTaps(*match.questions)) {
+        state.SkipWithError("the question never took taps");
+        return;
+    }
+    tw::render::Offscreen picture(1080, 1920);
+    picture.Draw();
+    DrawFrames(state, picture, [&] {
+        match.world.Tick();
+        match.KeepQuestionOpen();
+    });
+}
+BENCHMARK(BM_QuestionFrame)->Unit(benchmark::kMillisecond);
+
+void BM_QuestionFullRedraw(benchmark::State& state) {
+    bench::RunningMatch match;
+    tw::render::Offscreen picture(1080, 1920);
+    picture.Redraw();
+    for (auto _ : state)
+        picture.Redraw();
+}
+BENCHMARK(BM_QuestionFullRedraw)->Unit(benchmark::kMillisecond);
+
+// The start-up screen a few frames in, its bar part-way, in a data folder of its own. The ad
+// network answers at once, and its answers are taken before the world goes.
 struct StartUpScreen {
     bench::BenchFolder dir{"render"};
     tw::World world;
     StartUpScreen() {
         tw::Paths::SetDataFolder(dir.path().string());
+        tw::AppSettings::Reload();
+        tw::AppSettings::Set("ads.initLatency", "0");
+        tw::AppSettings::Set("ads.loadLatency", "0");
         tw::PlayerPrefs::Load();
         tw::EventSystem::Install(world);
         RegisterScenes(world);
@@ -32,69 +141,85 @@ struct StartUpScreen {
         for (int i = 0; i < 10; ++i)
             world.Tick();
     }
+    ~StartUpScreen() {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        world.Tick();
+        tw::AppSettings::Reload();
+    }
 };
 
-void BM_RenderStartUpFrame(benchmark::State& state) {
-    StartUpScreen screen;
-    tw::render::Offscreen picture(1080, 1920);
-    picture.Draw();
-    for (auto _ : state)
-        picture.Draw();
-    state.counters["commands"] = static_cast<double>(picture.renderer().commandCount());
-}
-BENCHMARK(BM_RenderStartUpFrame)->Unit(benchmark::kMillisecond);
-
-void BM_FullScreenFill(benchmark::State& state) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 1080, 1920, 32, SDL_PIXELFORMAT_ARGB8888);
-    Uint32 color = 0xff0b1e4a;
-    for (auto _ : state) {
-        SDL_FillRect(s, nullptr, color);
-        color ^= 1;
-        benchmark::ClobberMemory();
-    }
-    SDL_FreeSurface(s);
-}
-BENCHMARK(BM_FullScreenFill)->Unit(benchmark::kMillisecond);
-
+// The renderer's walk of a screen's tree (no pixels), and the engine's collection of it.
+template <class Screen>
 void BM_RenderTreeWalk(benchmark::State& state) {
-    StartUpScreen screen;
+    Screen screen;
     tw::render::Offscreen picture(1080, 1920);
     auto view = picture.viewport(screen.world.designRect);
     picture.Draw();
     for (auto _ : state)
         picture.renderer().Prepare(tw::UiTree::Collect(), view);
-    state.counters["nodes"] = static_cast<double>(tw::UiTree::Collect().size());
 }
-BENCHMARK(BM_RenderTreeWalk);
+BENCHMARK(BM_RenderTreeWalk<StartUpScreen>);
+BENCHMARK(BM_RenderTreeWalk<bench::HomeScreen>);
 
+template <class Screen>
 void BM_UiTreeCollect(benchmark::State& state) {
-    StartUpScreen screen;
+    Screen screen;
     for (auto _ : state)
         benchmark::DoNotOptimize(tw::UiTree::Collect());
 }
-BENCHMARK(BM_UiTreeCollect);
+BENCHMARK(BM_UiTreeCollect<StartUpScreen>);
+BENCHMARK(BM_UiTreeCollect<bench::HomeScreen>);
+
+std::optional<double> PerFill(const bench::Results& r, const char* name) {
+    return r.Ratio(name, "BM_BlendedFill/repeats:3");
+}
 
 const int registered[] = {
-    bench::Register({"start-up frame, software renderer, 1080 x 1920", "ms",
-                     "at most 16.7 (one frame at 60 per second)",
-                     [](const bench::Results& r) { return r.Time("BM_RenderStartUpFrame", 1e6); },
-                     [](double v) { return v <= 16.7; }}),
-    bench::Register({"start-up frame / one full-screen fill",
+    bench::Register(
+        {"home screen redrawn whole / one full-screen blended fill", "x", "at most 1.5",
+         [](const bench::Results& r) { return PerFill(r, "BM_HomeFullRedraw/repeats:3"); },
+         [](double v) { return v <= 1.5; }}),
+    bench::Register(
+        {"home screen frame while the carousel moves / one full-screen blended fill", "x",
+         "at most 1",
+         [](const bench::Results& r) { return PerFill(r, "BM_HomeCarouselFrame/repeats:3"); },
+         [](double v) { return v <= 1; }}),
+    bench::Register({"idle home screen frame / the home screen redrawn whole", "x", "at most 0.05",
+                     [](const bench::Results& r) {
+                         return r.Ratio("BM_HomeIdleFrame/repeats:3",
+                                        "BM_HomeFullRedraw/repeats:3");
+                     },
+                     [](double v) { return v <= 0.05; }}),
+    bench::Register({"question screen frame, timer running / one full-screen blended fill",
+                     "x",
+                     "",
+                     [](const bench::Results& r) { return PerFill(r, "BM_QuestionFrame"); },
+                     {}}),
+    bench::Register({"question screen redrawn whole / one full-screen blended fill",
+                     "x",
+                     "",
+                     [](const bench::Results& r) { return PerFill(r, "BM_QuestionFullRedraw"); },
+                     {}}),
+    bench::Register(
+        {"home screen redrawn whole, 1080 x 1920",
+         "ms",
+         "",
+         [](const bench::Results& r) { return r.Time("BM_HomeFullRedraw/repeats:3", 1e6); },
+         {}}),
+    bench::Register({"renderer tree walk / UiTree::Collect, start-up screen", "x", "at most 4",
+                     [](const bench::Results& r) {
+                         return r.Ratio("BM_RenderTreeWalk<StartUpScreen>",
+                                        "BM_UiTreeCollect<StartUpScreen>");
+                     },
+                     [](double v) { return v <= 4; }}),
+    bench::Register({"renderer tree walk / UiTree::Collect, home screen",
                      "x",
                      "",
                      [](const bench::Results& r) {
-                         return r.Ratio("BM_RenderStartUpFrame", "BM_FullScreenFill");
+                         return r.Ratio("BM_RenderTreeWalk<bench::HomeScreen>",
+                                        "BM_UiTreeCollect<bench::HomeScreen>");
                      },
                      {}}),
-    bench::Register({"renderer tree walk of the start-up screen, no pixels",
-                     "us",
-                     "",
-                     [](const bench::Results& r) { return r.Time("BM_RenderTreeWalk", 1e3); },
-                     {}}),
-    bench::Register(
-        {"renderer tree walk / UiTree::Collect", "x", "at most 4",
-         [](const bench::Results& r) { return r.Ratio("BM_RenderTreeWalk", "BM_UiTreeCollect"); },
-         [](double v) { return v <= 4; }}),
 };
 
 }  // namespace

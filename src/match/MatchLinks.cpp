@@ -224,7 +224,7 @@ void StoreExpertsUnlocked(int count) {
 
 void SaveAndReadBackProfile() {
     ProfileManager* manager = ProfileManager::Instance();
-    if (manager && SaveManager::SavePlayerStat(manager->_ProfileInfo.get()))
+    if (manager && SaveManager::SavePlayerStatNow(manager->_ProfileInfo.get()))
         manager->SetUpProfile();
 }
 

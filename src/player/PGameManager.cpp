@@ -203,7 +203,7 @@ void PGameManager::ResetGame() {
 
     // Read back only what was written: after a failed write the file still holds the old
     // profile, which must not undo the reset in memory.
-    if (SaveManager::SavePlayerStat(p) && manager) {
+    if (SaveManager::SavePlayerStatNow(p) && manager) {
         manager->_PlayerStat = SaveManager::LoadPlayerStat();
         LoadGame();
     }

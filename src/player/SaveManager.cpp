@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/engine/Debug.h"
+#include "platform/engine/World.h"
 #include "platform/io/Storage.h"
 #include "player/ProfileInfo.h"
 #include "player/ProfileManager.h"
@@ -21,9 +22,12 @@ void CopyReached(const std::array<int32_t, 12>& from, int32_t reached,
 
 }  // namespace
 
-bool SaveManager::SavePlayerStat(ProfileInfo* player) {
-    if (!player)
-        return false;
+namespace {
+
+constexpr const char* kSaveAtEndOfFrame = "profile save";
+
+// Until the profile has been loaded at start-up, saves are held back; false then.
+bool MayWrite() {
     ProfileManager* manager = ProfileManager::Instance();
     if (!manager || !manager->IsProfileLoaded()) {
         if (manager)
@@ -31,10 +35,46 @@ bool SaveManager::SavePlayerStat(ProfileInfo* player) {
         tw::Debug::Log("Save held until the profile has loaded");
         return false;
     }
+    return true;
+}
+
+}  // namespace
+
+bool SaveManager::SavePlayerStat(ProfileInfo* player) {
+    if (!player || !MayWrite())
+        return false;
+    // The saves asked for in one frame are one save, written at the frame's end.
+    if (tw::World::HasCurrent() && tw::World::Current().inFrame()) {
+        tw::World::Current().AtEndOfFrame(
+            kSaveAtEndOfFrame,
+            [profile = tw::Ref<ProfileInfo>(player), path = PlayerStatFilePath()] {
+                if (profile)
+                    WritePlayerStat(*profile, path);
+            });
+        return true;
+    }
     return WritePlayerStat(*player);
 }
 
+bool SaveManager::SavePlayerStatNow(ProfileInfo* player) {
+    if (!player || !MayWrite())
+        return false;
+    DropWaitingSave();
+    return WritePlayerStat(*player);
+}
+
+void SaveManager::WriteWaitingSave() {
+    if (tw::World::HasCurrent())
+        tw::World::Current().RunEndOfFrameNow(kSaveAtEndOfFrame);
+}
+
+void SaveManager::DropWaitingSave() {
+    if (tw::World::HasCurrent())
+        tw::World::Current().CancelEndOfFrame(kSaveAtEndOfFrame);
+}
+
 std::optional<PlayerStat> SaveManager::LoadPlayerStat() {
+    WriteWaitingSave();
     return ReadPlayerStatFile(PlayerStatFilePath());
 }
 
@@ -100,6 +140,10 @@ void SaveManager::FillPlayerStat(const ProfileInfo& p, PlayerStat& s) {
 }
 
 bool SaveManager::WritePlayerStat(const ProfileInfo& player) {
+    return WritePlayerStat(player, PlayerStatFilePath());
+}
+
+bool SaveManager::WritePlayerStat(const ProfileInfo& player, const std::string& path) {
     // One record for every save: its lists and the picture keep their memory between saves.
     thread_local PlayerStat record;
     std::string error;
@@ -112,7 +156,7 @@ bool SaveManager::WritePlayerStat(const ProfileInfo& player) {
         // Empty values keep the form the file they were read from gave them.
         if (manager && manager->_PlayerStat)
             record.otherFormEmpties = manager->_PlayerStat->otherFormEmpties;
-        if (WritePlayerStatFile(PlayerStatFilePath(), record, &error)) {
+        if (WritePlayerStatFile(path, record, &error)) {
             tw::Storage::SaveWorked();
             return true;
         }

@@ -9,6 +9,7 @@
 #include "render/RichText.h"
 #include "render/SdlColor.h"
 #include "render/TextLayout.h"
+#include "render/TextureSerial.h"
 
 namespace tw::render {
 namespace {
@@ -147,19 +148,27 @@ Labels::Key Labels::KeyOf(const Text& label, Vec2 size, float pixelsPerUnit) {
             size.y,         pixelsPerUnit};
 }
 
+bool Labels::Matches(const Key& k, const Text& label, Vec2 size, float pixelsPerUnit) {
+    return k.fontSize == label.fontSize && k.minFontSize == label.minFontSize &&
+           k.bold == label.bold && k.richText == label.richText && k.bestFit == label.bestFit &&
+           k.alignment == label.alignment && k.lineSpacing == label.lineSpacing &&
+           k.r == label.color.r && k.g == label.color.g && k.b == label.color.b &&
+           k.width == size.x && k.height == size.y && k.pixelsPerUnit == pixelsPerUnit &&
+           k.text == label.text;
+}
+
 const Labels::Picture* Labels::Get(const Text& label, Vec2 size, float pixelsPerUnit,
                                    int64_t frame) {
     if (label.text.empty() || size.x <= 0 || size.y <= 0 || pixelsPerUnit <= 0)
         return nullptr;
-    Key key = KeyOf(label, size, pixelsPerUnit);
     auto [it, added] = entries_.try_emplace(&label);
     Entry& entry = it->second;
-    if (added || !(entry.key == key)) {
+    if (added || !Matches(entry.key, label, size, pixelsPerUnit)) {
         if (entry.picture.texture)
             SDL_DestroyTexture(entry.picture.texture);
         entry = Entry{};
-        entry.key = key;
-        Make(key, entry);
+        entry.key = KeyOf(label, size, pixelsPerUnit);
+        Make(entry.key, entry);
     }
     entry.used = frame;
     return entry.empty ? nullptr : &entry.picture;
@@ -256,6 +265,7 @@ void Labels::Make(const Key& key, Entry& entry) {
     p.height = textureHeight;
     p.unitsPerPixel = 1 / key.pixelsPerUnit;
     p.fontSize = size;
+    p.serial = NextTextureSerial();
     const float w = textureWidth * p.unitsPerPixel, h = textureHeight * p.unitsPerPixel;
     p.left = IsLeft(key.alignment)    ? 0
              : IsRight(key.alignment) ? key.width - w

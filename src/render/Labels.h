@@ -25,7 +25,8 @@ public:
         int width = 0, height = 0;   // pixels
         float left = 0, bottom = 0;  // its lower left corner in the label's rectangle (units)
         float unitsPerPixel = 1;
-        int fontSize = 0;  // the size drawn at, after best fit (design units)
+        int fontSize = 0;     // the size drawn at, after best fit (design units)
+        uint64_t serial = 0;  // tells this texture from any made later at its address
     };
 
     // The picture of `label` in a rectangle of `size` units drawn at `pixelsPerUnit`; nothing
@@ -51,6 +52,8 @@ private:
         int64_t used = 0;
     };
     static Key KeyOf(const Text& label, Vec2 size, float pixelsPerUnit);
+    // Whether the label is still the one `key` was made for (compared without a copy).
+    static bool Matches(const Key& key, const Text& label, Vec2 size, float pixelsPerUnit);
     void Make(const Key& key, Entry& entry);
 
     SDL_Renderer* target_;

@@ -44,8 +44,33 @@ void Offscreen::Draw() {
 void Offscreen::Draw(const std::vector<UiNode>& nodes, Rect design) {
     if (!renderer_)
         return;
+    renderer_->Prepare(nodes, viewport(design));
+    renderer_->SubmitChanges();
+    SDL_RenderFlush(target_);
+}
+
+void Offscreen::Redraw() {
+    Redraw(UiTree::Collect(), World::Current().designRect);
+}
+
+void Offscreen::Redraw(const std::vector<UiNode>& nodes, Rect design) {
+    if (!renderer_)
+        return;
     renderer_->Draw(nodes, viewport(design));
     SDL_RenderFlush(target_);
+}
+
+std::vector<Uint32> Offscreen::Pixels() const {
+    std::vector<Uint32> out;
+    if (!surface_)
+        return out;
+    out.reserve(static_cast<size_t>(width_) * static_cast<size_t>(height_));
+    for (int y = 0; y < height_; ++y) {
+        auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface_->pixels) +
+                                                    y * surface_->pitch);
+        out.insert(out.end(), row, row + width_);
+    }
+    return out;
 }
 
 SDL_Color Offscreen::At(int x, int y) const {

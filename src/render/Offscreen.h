@@ -26,14 +26,20 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
 
-    // Draws the current world's tree, its design rectangle letterboxed into the picture.
+    // Draws the current world's tree, its design rectangle letterboxed into the picture: only
+    // what changed since the last picture, which is kept.
     void Draw();
     void Draw(const std::vector<UiNode>& nodes, Rect design);
+    // The same picture drawn whole, every pixel anew.
+    void Redraw();
+    void Redraw(const std::vector<UiNode>& nodes, Rect design);
     Renderer& renderer() { return *renderer_; }
     Viewport viewport(Rect design) const { return Viewport::Fit(design, width_, height_); }
 
     // The colour of one pixel (x from the left, y from the top).
     SDL_Color At(int x, int y) const;
+    // Every pixel, row by row from the top.
+    std::vector<Uint32> Pixels() const;
     // The picture as PNG bytes, and written to a file (atomically; folders made as needed).
     std::string Png() const;
     bool SavePng(const std::string& path, std::string* error) const;

@@ -3,8 +3,31 @@
 #include <SDL_image.h>
 
 #include "platform/engine/Debug.h"
+#include "render/TextureSerial.h"
 
 namespace tw::render {
+namespace {
+
+// Pictures up to this many pixels keep theirs in memory (plain squares, dots); sliced ones up
+// to the larger size (panels, cards, buttons).
+constexpr int kKeptPixels = 64 * 64, kKeptSlicedPixels = 512 * 512;
+
+// Whether no pixel of the picture (32-bit ARGB) lets what is beneath show through.
+bool FullyOpaque(SDL_Surface* argb) {
+    bool opaque = true;
+    for (int y = 0; y < argb->h && opaque; ++y) {
+        auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) +
+                                                    y * argb->pitch);
+        for (int x = 0; x < argb->w; ++x)
+            if ((row[x] >> 24) != 0xff) {
+                opaque = false;
+                break;
+            }
+    }
+    return opaque;
+}
+
+}  // namespace
 
 Pictures::Pictures(SDL_Renderer* target) : target_(target) {}
 
@@ -17,7 +40,7 @@ Pictures::~Pictures() {
             SDL_DestroyTexture(held.picture.texture);
 }
 
-Pictures::Picture Pictures::Decode(SDL_Surface* surface, const std::string& what) {
+Pictures::Picture Pictures::Decode(SDL_Surface* surface, const std::string& what, bool sliced) {
     Picture p;
     if (!surface) {
         Debug::LogWarning("Picture " + what + " not decoded: " + IMG_GetError());
@@ -26,6 +49,14 @@ Pictures::Picture Pictures::Decode(SDL_Surface* surface, const std::string& what
     p.texture = SDL_CreateTextureFromSurface(target_, surface);
     p.width = surface->w;
     p.height = surface->h;
+    p.serial = NextTextureSerial();
+    if (SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0)) {
+        p.opaque = FullyOpaque(argb);
+        if (argb->w * argb->h <= (sliced ? kKeptSlicedPixels : kKeptPixels))
+            p.pixels.reset(argb, SDL_FreeSurface);
+        else
+            SDL_FreeSurface(argb);
+    }
     SDL_FreeSurface(surface);
     if (!p.texture) {
         Debug::LogWarning("Picture " + what + " not made a texture: " + SDL_GetError());
@@ -36,7 +67,7 @@ Pictures::Picture Pictures::Decode(SDL_Surface* surface, const std::string& what
     return p;
 }
 
-const Pictures::Picture* Pictures::Get(const SpritePtr& sprite) {
+const Pictures::Picture* Pictures::Get(const SpritePtr& sprite, bool sliced) {
     if (!sprite)
         return nullptr;
     if (!sprite->png.empty()) {
@@ -51,7 +82,7 @@ const Pictures::Picture* Pictures::Get(const SpritePtr& sprite) {
         if (it == byBytes_.end()) {
             SDL_RWops* rw =
                 SDL_RWFromConstMem(sprite->png.data(), static_cast<int>(sprite->png.size()));
-            Held held{sprite, Decode(rw ? IMG_Load_RW(rw, 1) : nullptr, sprite->name)};
+            Held held{sprite, Decode(rw ? IMG_Load_RW(rw, 1) : nullptr, sprite->name, sliced)};
             it = byBytes_.emplace(sprite.get(), held).first;
         }
         return it->second.picture.texture ? &it->second.picture : nullptr;
@@ -60,9 +91,39 @@ const Pictures::Picture* Pictures::Get(const SpritePtr& sprite) {
         return nullptr;
     auto it = byPath_.find(sprite->path);
     if (it == byPath_.end())
-        it = byPath_.emplace(sprite->path, Decode(IMG_Load(sprite->path.c_str()), sprite->path))
-                 .first;
+        it =
+            byPath_
+                .emplace(sprite->path, Decode(IMG_Load(sprite->path.c_str()), sprite->path, sliced))
+                .first;
     return it->second.texture ? &it->second : nullptr;
+}
+
+std::optional<SDL_Color> Pictures::Uniform(const Picture& picture, const SDL_Rect& part) {
+    SDL_Surface* s = picture.pixels.get();
+    if (!s || part.w <= 0 || part.h <= 0 || part.x < 0 || part.y < 0 || part.x + part.w > s->w ||
+        part.y + part.h > s->h)
+        return std::nullopt;
+    for (const auto& [rect, colour] : picture.parts)
+        if (rect.x == part.x && rect.y == part.y && rect.w == part.w && rect.h == part.h)
+            return colour;
+    auto at = [&](int x, int y) {
+        return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) +
+                                               y * s->pitch)[x];
+    };
+    const Uint32 first = at(part.x, part.y);
+    bool alike = true;
+    for (int y = part.y; y < part.y + part.h && alike; ++y)
+        for (int x = part.x; x < part.x + part.w; ++x)
+            if (at(x, y) != first) {
+                alike = false;
+                break;
+            }
+    std::optional<SDL_Color> colour;
+    if (alike)
+        colour = SDL_Color{static_cast<Uint8>(first >> 16), static_cast<Uint8>(first >> 8),
+                           static_cast<Uint8>(first), static_cast<Uint8>(first >> 24)};
+    picture.parts.emplace_back(part, colour);
+    return colour;
 }
 
 void Pictures::Sweep() {

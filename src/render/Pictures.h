@@ -4,9 +4,12 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/ui/Sprite.h"
 
@@ -22,15 +25,25 @@ public:
     struct Picture {
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0;
+        uint64_t serial = 0;  // tells this texture from any made later at its address
+        bool opaque = false;  // every pixel fully opaque
+        // The pixels of a small picture, kept to tell its parts of one colour, and the parts
+        // told so far with their colour, if one.
+        std::shared_ptr<SDL_Surface> pixels;
+        mutable std::vector<std::pair<SDL_Rect, std::optional<SDL_Color>>> parts;
     };
-    // Nothing when the sprite has no picture or it cannot be decoded (logged once).
-    const Picture* Get(const SpritePtr& sprite);
+    // Nothing when the sprite has no picture or it cannot be decoded (logged once). A picture
+    // decoded for drawing in slices (`sliced`), or a tiny one, keeps its pixels for Uniform.
+    const Picture* Get(const SpritePtr& sprite, bool sliced = false);
+    // The colour of every pixel of the part of a small picture, when they are all alike (a
+    // panel's middle, a plain square): such a part is drawn as a coloured rectangle.
+    static std::optional<SDL_Color> Uniform(const Picture& picture, const SDL_Rect& part);
     // Forgets the in-memory pictures whose sprites are gone.
     void Sweep();
     size_t size() const { return byPath_.size() + byBytes_.size(); }
 
 private:
-    Picture Decode(SDL_Surface* surface, const std::string& what);
+    Picture Decode(SDL_Surface* surface, const std::string& what, bool sliced);
 
     struct Held {
         std::weak_ptr<Sprite> sprite;

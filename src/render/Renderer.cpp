@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 
 #include "platform/engine/GameObject.h"
@@ -65,7 +66,13 @@ Renderer::Affine Renderer::Affine::RotationAbout(Vec2 p, float degrees) {
     return {cs, sn, -sn, cs, p.x - cs * p.x + sn * p.y, p.y - sn * p.x - cs * p.y};
 }
 
-Renderer::Renderer(SDL_Renderer* target) : target_(target), pictures_(target), labels_(target) {}
+Renderer::Renderer(SDL_Renderer* target)
+    : target_(target), pictures_(target), labels_(target), resized_(target) {}
+
+Renderer::~Renderer() {
+    if (backdrop_)
+        SDL_DestroyTexture(backdrop_);
+}
 
 int Renderer::ClipFor(const UiNode& node) {
     if (!node.clipped)
@@ -86,6 +93,7 @@ void Renderer::Prepare(const std::vector<UiNode>& nodes, const Viewport& view) {
     commands_.clear();
     vertices_.clear();
     clips_.clear();
+    opaque_.clear();
     Rect content = view.Content();
     SDL_Rect bounds{
         static_cast<int>(std::lround(content.x)), static_cast<int>(std::lround(content.y)),
@@ -132,6 +140,7 @@ void Renderer::Prepare(const std::vector<UiNode>& nodes, const Viewport& view) {
     if (frame_ % kSweepEvery == 0) {
         labels_.Sweep(frame_);
         pictures_.Sweep();
+        resized_.Sweep(frame_);
     }
 }
 
@@ -141,6 +150,8 @@ void Renderer::AddQuad(const Mapping& map, Rect r, const TexturePart& part, SDL_
         return;
     Command cmd;
     cmd.texture = part.texture;
+    cmd.serial = part.serial;
+    cmd.opaqueTexture = part.opaque;
     cmd.color = color;
     cmd.clip = clip;
     if (!map.rotated) {
@@ -156,6 +167,13 @@ void Renderer::AddQuad(const Mapping& map, Rect r, const TexturePart& part, SDL_
         if (snap == Snap::Position) {
             cmd.dst.x = std::round(cmd.dst.x);
             cmd.dst.y = std::round(cmd.dst.y);
+        } else {
+            // Edges on whole pixels: quads that meet (the parts of a 9-slice) meet without a
+            // seam; none narrower than a pixel.
+            const float l = std::round(cmd.dst.x), t = std::round(cmd.dst.y);
+            const float r = std::max(std::round(cmd.dst.x + cmd.dst.w), l + 1);
+            const float b = std::max(std::round(cmd.dst.y + cmd.dst.h), t + 1);
+            cmd.dst = {l, t, r - l, b - t};
         }
         if (!part.texture) {
             cmd.kind = Command::Fill;
@@ -167,14 +185,31 @@ void Renderer::AddQuad(const Mapping& map, Rect r, const TexturePart& part, SDL_
                        static_cast<int>(std::lround(part.src.h))};
             if (cmd.src.w <= 0 || cmd.src.h <= 0)
                 return;
+            // A part of one colour is a coloured rectangle: no texture to scale or blend.
+            if (auto texel =
+                    part.picture ? Pictures::Uniform(*part.picture, cmd.src) : std::nullopt) {
+                auto times = [](Uint8 a, Uint8 b) {
+                    return static_cast<Uint8>((a * b + 127) / 255);
+                };
+                cmd.kind = Command::Fill;
+                cmd.texture = nullptr;
+                cmd.serial = 0;
+                cmd.src = {};
+                cmd.color = {times(color.r, texel->r), times(color.g, texel->g),
+                             times(color.b, texel->b), times(color.a, texel->a)};
+                if (cmd.color.a > 0)
+                    Push(cmd);
+                return;
+            }
             int flip = SDL_FLIP_NONE;
             if (p1.x < p0.x)
                 flip |= SDL_FLIP_HORIZONTAL;
             if (p1.y > p0.y)
                 flip |= SDL_FLIP_VERTICAL;
             cmd.flip = static_cast<SDL_RendererFlip>(flip);
+            UseResized(cmd);
         }
-        commands_.push_back(cmd);
+        Push(cmd);
         return;
     }
     cmd.kind = Command::Mesh;
@@ -188,7 +223,7 @@ void Renderer::AddQuad(const Mapping& map, Rect r, const TexturePart& part, SDL_
     SDL_Vertex tr = vertex({r.x + r.w, r.y + r.h}, u1, v0), tl = vertex({r.x, r.y + r.h}, u0, v0);
     vertices_.insert(vertices_.end(), {bl, br, tr, bl, tr, tl});
     cmd.count = 6;
-    commands_.push_back(cmd);
+    Push(cmd);
 }
 
 void Renderer::AddImage(const UiNode& node, const Image& image, const Mapping& map, int clip) {
@@ -196,10 +231,14 @@ void Renderer::AddImage(const UiNode& node, const Image& image, const Mapping& m
     if (color.a == 0)
         return;
     TexturePart part;
-    if (const Pictures::Picture* pic = pictures_.Get(image.sprite)) {
+    if (const Pictures::Picture* pic =
+            pictures_.Get(image.sprite, image.type == Image::Type::Sliced)) {
         part.texture = pic->texture;
         part.width = static_cast<float>(pic->width);
         part.height = static_cast<float>(pic->height);
+        part.serial = pic->serial;
+        part.opaque = pic->opaque;
+        part.picture = pic;
     }
     part.src = {0, 0, part.width, part.height};
     Rect r{0, 0, node.frame.size.x, node.frame.size.y};
@@ -281,6 +320,7 @@ void Renderer::AddRadial(const Mapping& map, Rect r, const TexturePart& part, fl
     Command cmd;
     cmd.kind = Command::Mesh;
     cmd.texture = part.texture;
+    cmd.serial = part.serial;
     cmd.color = color;
     cmd.clip = clip;
     cmd.first = static_cast<int>(vertices_.size());
@@ -296,7 +336,7 @@ void Renderer::AddRadial(const Mapping& map, Rect r, const TexturePart& part, fl
                          {centre, vertex(rim[i].second), vertex(rim[i + 1].second)});
     cmd.count = static_cast<int>(vertices_.size()) - cmd.first;
     if (cmd.count > 0)
-        commands_.push_back(cmd);
+        Push(cmd);
 }
 
 void Renderer::AddSliced(const Mapping& map, Rect r, const TexturePart& part, const float border[4],
@@ -337,6 +377,7 @@ void Renderer::AddLabel(const UiNode& node, const Text& label, const Mapping& ma
     part.width = static_cast<float>(pic->width);
     part.height = static_cast<float>(pic->height);
     part.src = {0, 0, part.width, part.height};
+    part.serial = pic->serial;
     // The label's own colour is in the picture; only its alpha is applied here.
     color.r = color.g = color.b = 255;
     AddQuad(
@@ -347,44 +388,421 @@ void Renderer::AddLabel(const UiNode& node, const Text& label, const Mapping& ma
                                                                          : Snap::None);
 }
 
+namespace {
+
+bool IsEmpty(const SDL_Rect& r) {
+    return r.w <= 0 || r.h <= 0;
+}
+
+SDL_Rect Intersection(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect out{0, 0, 0, 0};
+    if (!SDL_IntersectRect(&a, &b, &out))
+        return {0, 0, 0, 0};
+    return out;
+}
+
+bool Contains(const SDL_Rect& outer, const SDL_Rect& inner) {
+    return !IsEmpty(outer) && inner.x >= outer.x && inner.y >= outer.y &&
+           inner.x + inner.w <= outer.x + outer.w && inner.y + inner.h <= outer.y + outer.h;
+}
+
+bool SameRect(const SDL_Rect& a, const SDL_Rect& b) {
+    return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+}
+
+int64_t Area(const SDL_Rect& r) {
+    return IsEmpty(r) ? 0 : static_cast<int64_t>(r.w) * r.h;
+}
+
+// Pixels from the floor of `x0` to the ceiling of `x1`, one more on each side for the
+// rasteriser's rounding; and the pixels a rectangle surely paints.
+SDL_Rect Outer(float x0, float y0, float x1, float y1) {
+    int l = static_cast<int>(std::floor(x0)) - 1, t = static_cast<int>(std::floor(y0)) - 1;
+    int r = static_cast<int>(std::ceil(x1)) + 1, b = static_cast<int>(std::ceil(y1)) + 1;
+    return {l, t, r - l, b - t};
+}
+SDL_Rect Inner(const SDL_FRect& r) {
+    // Whether the edges are truncated or rounded to whole pixels, these are inside.
+    int l = static_cast<int>(std::ceil(r.x)), t = static_cast<int>(std::ceil(r.y));
+    int right = static_cast<int>(std::floor(r.x)) + static_cast<int>(std::floor(r.w));
+    int bottom = static_cast<int>(std::floor(r.y)) + static_cast<int>(std::floor(r.h));
+    return {l, t, std::max(0, right - l), std::max(0, bottom - t)};
+}
+
+// Regions that overlap or nearly touch become the one rectangle around both; past a handful,
+// the two whose joining wastes least are joined.
+std::vector<SDL_Rect> Joined(std::vector<SDL_Rect> rects) {
+    constexpr size_t kMostRegions = 16;
+    constexpr int64_t kCloseEnough = 2048;  // pixels the joined one may add
+    std::vector<SDL_Rect> out;
+    for (SDL_Rect r : rects) {
+        if (IsEmpty(r))
+            continue;
+        for (size_t i = 0; i < out.size();) {
+            SDL_Rect both;
+            SDL_UnionRect(&r, &out[i], &both);
+            // Close neighbours too: one region costs less than two a little apart.
+            const int64_t waste = Area(both) - Area(r) - Area(out[i]);
+            if (SDL_HasIntersection(&r, &out[i]) || waste <= kCloseEnough) {
+                r = both;
+                out.erase(out.begin() + static_cast<std::ptrdiff_t>(i));
+                i = 0;
+            } else {
+                ++i;
+            }
+        }
+        out.push_back(r);
+    }
+    while (out.size() > kMostRegions) {
+        size_t bi = 0, bj = 1;
+        int64_t least = INT64_MAX;
+        for (size_t i = 0; i < out.size(); ++i)
+            for (size_t j = i + 1; j < out.size(); ++j) {
+                SDL_Rect both;
+                SDL_UnionRect(&out[i], &out[j], &both);
+                int64_t waste = Area(both) - Area(out[i]) - Area(out[j]);
+                if (waste < least) {
+                    least = waste;
+                    bi = i;
+                    bj = j;
+                }
+            }
+        SDL_Rect both;
+        SDL_UnionRect(&out[bi], &out[bj], &both);
+        out.erase(out.begin() + static_cast<std::ptrdiff_t>(bj));
+        out[bi] = both;
+        // The joined one may now overlap others.
+        out = Joined(std::move(out));
+    }
+    return out;
+}
+
+bool SameView(const Viewport& a, const Viewport& b) {
+    return a.width == b.width && a.height == b.height && a.scale == b.scale && a.left == b.left &&
+           a.top == b.top && a.design.x == b.design.x && a.design.y == b.design.y &&
+           a.design.w == b.design.w && a.design.h == b.design.h;
+}
+
+}  // namespace
+
+void Renderer::UseResized(Command& cmd) {
+    // The target's pixels that the copy lands on, as the software renderer takes them.
+    const int w = static_cast<int>(cmd.dst.w), h = static_cast<int>(cmd.dst.h);
+    if (w <= 0 || h <= 0 || (cmd.src.w == w && cmd.src.h == h && cmd.flip == SDL_FLIP_NONE))
+        return;
+    const Resized::Key key{cmd.serial, cmd.src.x, cmd.src.y, cmd.src.w,
+                           cmd.src.h,  w,         h,         static_cast<int>(cmd.flip)};
+    const Resized::Picture* p = resized_.Get(cmd.texture, key, frame_);
+    if (!p) {
+        cmd.whole = true;
+        return;
+    }
+    cmd.texture = p->texture;
+    cmd.serial = p->serial;
+    cmd.src = {0, 0, w, h};
+    cmd.flip = SDL_FLIP_NONE;
+    cmd.dst = {std::trunc(cmd.dst.x), std::trunc(cmd.dst.y), static_cast<float>(w),
+               static_cast<float>(h)};
+}
+
+void Renderer::Push(Command cmd) {
+    float x0, y0, x1, y1;
+    if (cmd.kind == Command::Mesh) {
+        x0 = y0 = INFINITY;
+        x1 = y1 = -INFINITY;
+        for (int i = cmd.first; i < cmd.first + cmd.count; ++i) {
+            const SDL_FPoint& p = vertices_[static_cast<size_t>(i)].position;
+            x0 = std::min(x0, p.x);
+            y0 = std::min(y0, p.y);
+            x1 = std::max(x1, p.x);
+            y1 = std::max(y1, p.y);
+        }
+        cmd.whole = true;
+    } else {
+        x0 = cmd.dst.x;
+        y0 = cmd.dst.y;
+        x1 = cmd.dst.x + cmd.dst.w;
+        y1 = cmd.dst.y + cmd.dst.h;
+    }
+    const SDL_Rect& clip = clips_[static_cast<size_t>(cmd.clip)];
+    cmd.bounds = Intersection(Outer(x0, y0, x1, y1), clip);
+    if (IsEmpty(cmd.bounds))
+        return;
+    const bool opaque = cmd.color.a == 255 && (cmd.kind == Command::Fill ||
+                                               (cmd.kind == Command::Copy && cmd.opaqueTexture));
+    cmd.cover = opaque ? Intersection(Inner(cmd.dst), clip) : SDL_Rect{0, 0, 0, 0};
+    if (!IsEmpty(cmd.cover))
+        opaque_.push_back(static_cast<int>(commands_.size()));
+    commands_.push_back(cmd);
+}
+
+void Renderer::Run(const Command& c, const SDL_Rect& clip) {
+    SDL_RenderSetClipRect(target_, &clip);
+    switch (c.kind) {
+        case Command::Fill:
+            SDL_SetRenderDrawBlendMode(target_,
+                                       c.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            SDL_SetRenderDrawColor(target_, c.color.r, c.color.g, c.color.b, c.color.a);
+            SDL_RenderFillRectF(target_, &c.dst);
+            break;
+        case Command::Copy:
+            // An opaque picture drawn opaque is copied, not blended.
+            SDL_SetTextureBlendMode(c.texture, c.opaqueTexture && c.color.a == 255
+                                                   ? SDL_BLENDMODE_NONE
+                                                   : SDL_BLENDMODE_BLEND);
+            SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b);
+            SDL_SetTextureAlphaMod(c.texture, c.color.a);
+            if (c.flip == SDL_FLIP_NONE)
+                SDL_RenderCopyF(target_, c.texture, &c.src, &c.dst);
+            else
+                SDL_RenderCopyExF(target_, c.texture, &c.src, &c.dst, 0, nullptr, c.flip);
+            break;
+        case Command::Mesh:
+            SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
+            if (c.texture) {
+                SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
+                SDL_SetTextureColorMod(c.texture, 255, 255, 255);
+                SDL_SetTextureAlphaMod(c.texture, 255);
+            }
+            SDL_RenderGeometry(target_, c.texture, vertices_.data() + c.first, c.count, nullptr, 0);
+            break;
+    }
+}
+
+void Renderer::DrawRegion(const SDL_Rect& region, bool backdrop) {
+    ++damage_.regions;
+    damage_.pixels += Area(region);
+    size_t start = 0;
+    bool covered = false;
+    for (auto it = opaque_.rbegin(); it != opaque_.rend(); ++it)
+        if (Contains(commands_[static_cast<size_t>(*it)].cover, region)) {
+            start = static_cast<size_t>(*it);
+            covered = true;
+            break;
+        }
+    // The settled commands lie beneath all others: the backdrop stands for them, unless an
+    // unsettled opaque one covers the region.
+    const bool mayUseBackdrop = backdrop && (!covered || commands_[start].settled);
+    const bool fromBackdrop = mayUseBackdrop && BackdropHolds(region);
+    if (mayUseBackdrop && !fromBackdrop)
+        missedPixels_ += Area(region);
+    if (fromBackdrop) {
+        ++damage_.fromBackdrop;
+        SDL_RenderSetClipRect(target_, &region);
+        SDL_SetTextureBlendMode(backdrop_, SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(target_, backdrop_, &region, &region);
+    } else if (!covered) {
+        SDL_RenderSetClipRect(target_, &region);
+        SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
+        SDL_RenderFillRect(target_, &region);
+    }
+    for (size_t i = start; i < commands_.size(); ++i) {
+        const Command& c = commands_[i];
+        if (fromBackdrop && c.settled)
+            continue;
+        const SDL_Rect part = Intersection(c.bounds, region);
+        if (IsEmpty(part))
+            continue;
+        const bool hidden = std::any_of(
+            std::upper_bound(opaque_.begin(), opaque_.end(), static_cast<int>(i)), opaque_.end(),
+            [&](int j) { return Contains(commands_[static_cast<size_t>(j)].cover, part); });
+        if (hidden) {
+            ++damage_.hidden;
+            continue;
+        }
+        ++damage_.drawn;
+        Run(c, Intersection(clips_[static_cast<size_t>(c.clip)], region));
+    }
+}
+
+bool Renderer::Same(const DrawList& x, const Command& a, const DrawList& y, const Command& b) {
+    if (a.kind != b.kind || a.texture != b.texture || a.serial != b.serial || a.flip != b.flip ||
+        a.count != b.count || a.color.r != b.color.r || a.color.g != b.color.g ||
+        a.color.b != b.color.b || a.color.a != b.color.a || a.dst.x != b.dst.x ||
+        a.dst.y != b.dst.y || a.dst.w != b.dst.w || a.dst.h != b.dst.h || !SameRect(a.src, b.src) ||
+        !SameRect(x.clips[static_cast<size_t>(a.clip)], y.clips[static_cast<size_t>(b.clip)]))
+        return false;
+    return a.kind != Command::Mesh ||
+           std::memcmp(x.vertices.data() + a.first, y.vertices.data() + b.first,
+                       sizeof(SDL_Vertex) * static_cast<size_t>(a.count)) == 0;
+}
+
+std::vector<SDL_Rect> Renderer::Changes() {
+    const DrawList& was = drawn_;
+    auto same = [&](Command& a, Command& b) {
+        if (!Same(was, a, prepared_, b))
+            return false;
+        b.age = a.age + 1;
+        return true;
+    };
+    auto& o = drawn_.commands;
+    auto& n = commands_;
+    size_t head = 0;
+    while (head < o.size() && head < n.size() && same(o[head], n[head]))
+        ++head;
+    size_t tail = 0;
+    while (head + tail < o.size() && head + tail < n.size() &&
+           same(o[o.size() - 1 - tail], n[n.size() - 1 - tail]))
+        ++tail;
+    // Between the common head and tail, each command is matched with the first same one near
+    // its place in the old list, in order; those left unmatched, old and new, are where the
+    // picture changes. Outside them every pixel is painted by the same commands in the same
+    // order as before.
+    constexpr size_t kBehind = 24, kAhead = 8;
+    std::vector<SDL_Rect> rects;
+    const size_t oldEnd = o.size() - tail, newEnd = n.size() - tail;
+    size_t next = head;
+    for (size_t k = head; k < newEnd; ++k) {
+        const size_t from = std::max(next, k > kBehind ? k - kBehind : 0);
+        const size_t to = std::min(oldEnd, std::max(next, k) + kAhead);
+        size_t found = from;
+        while (found < to && !same(o[found], n[k]))
+            ++found;
+        if (found < to) {
+            for (size_t skipped = next; skipped < found; ++skipped)
+                rects.push_back(o[skipped].bounds);
+            next = found + 1;
+        } else {
+            rects.push_back(n[k].bounds);
+        }
+    }
+    for (size_t k = next; k < oldEnd; ++k)
+        rects.push_back(o[k].bounds);
+    return Joined(std::move(rects));
+}
+
+void Renderer::Drawn() {
+    SDL_RenderSetClipRect(target_, nullptr);
+    drawn_ = prepared_;
+    drawnView_ = view_;
+    drawnValid_ = true;
+}
+
 void Renderer::Submit() {
+    damage_ = {};
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(target_, &w, &h);
+    // The bars outside the design space are black.
+    if (!SameRect(clips_[0], {0, 0, w, h})) {
+        SDL_RenderSetClipRect(target_, nullptr);
+        SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
+        SDL_RenderClear(target_);
+    }
+    DrawRegion(clips_[0]);
+    Drawn();
+}
+
+void Renderer::SubmitChanges() {
+    if (!drawnValid_ || !SameView(view_, drawnView_)) {
+        backdropValid_ = false;
+        backdropFrame_ = frame_;
+        Submit();
+        return;
+    }
+    damage_ = {};
+    std::vector<SDL_Rect> regions = Changes();
+    // A region that cuts a command drawn whole grows around it.
+    for (bool grown = !regions.empty(); grown;) {
+        grown = false;
+        for (SDL_Rect& r : regions)
+            for (const Command& c : commands_)
+                if (c.whole && SDL_HasIntersection(&c.bounds, &r) && !Contains(r, c.bounds)) {
+                    SDL_Rect both;
+                    SDL_UnionRect(&r, &c.bounds, &both);
+                    r = both;
+                    grown = true;
+                }
+        if (grown)
+            regions = Joined(std::move(regions));
+    }
+    int64_t pixels = 0;
+    for (const SDL_Rect& r : regions)
+        pixels += Area(r);
+    // Most of the screen changed: one pass over all of it costs less than many.
+    if (pixels * 10 > Area(clips_[0]) * 7)
+        regions.assign(1, clips_[0]);
+    Settle();
+    for (const SDL_Rect& r : regions)
+        DrawRegion(r, true);
+    Drawn();
+}
+
+void Renderer::Settle() {
+    // A command settles after kSettledAge frames the same. The backdrop is composed anew, at
+    // most once in kRebuildEvery frames, when the regions it could not stand for since it was
+    // composed add up to a quarter of the screen: a composition costs about a whole redraw.
+    constexpr int kSettledAge = 10;
+    constexpr int64_t kRebuildEvery = 30;
+    // A command is settled when it has stayed the same for a while and no command beneath it
+    // (before it, overlapping it) is unsettled.
+    std::vector<SDL_Rect> unsettled;
+    for (Command& c : commands_) {
+        c.settled = c.age >= kSettledAge &&
+                    std::none_of(unsettled.begin(), unsettled.end(), [&](const SDL_Rect& r) {
+                        return SDL_HasIntersection(&r, &c.bounds);
+                    });
+        if (!c.settled)
+            unsettled.push_back(c.bounds);
+    }
+    const bool stale = !backdropValid_ || missedPixels_ * 4 >= Area(clips_[0]);
+    if (stale && frame_ - backdropFrame_ >= kRebuildEvery && unsettled.size() < commands_.size())
+        BuildBackdrop();
+}
+
+void Renderer::BuildBackdrop() {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(target_, &w, &h);
+    int tw = 0, th = 0;
+    if (backdrop_ &&
+        (SDL_QueryTexture(backdrop_, nullptr, nullptr, &tw, &th) != 0 || tw != w || th != h)) {
+        SDL_DestroyTexture(backdrop_);
+        backdrop_ = nullptr;
+    }
+    if (!backdrop_)
+        backdrop_ =
+            SDL_CreateTexture(target_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    backdropValid_ = false;
+    SDL_Texture* drawingInto = SDL_GetRenderTarget(target_);
+    if (!backdrop_ || SDL_SetRenderTarget(target_, backdrop_) != 0)
+        return;
     SDL_RenderSetClipRect(target_, nullptr);
     SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
     SDL_RenderClear(target_);
-    int clip = -1;
+    backdropList_.commands.clear();
+    for (const Command& c : commands_)
+        if (c.settled) {
+            Run(c, clips_[static_cast<size_t>(c.clip)]);
+            backdropList_.commands.push_back(c);
+        }
+    SDL_SetRenderTarget(target_, drawingInto);
+    backdropList_.clips = clips_;
+    backdropList_.vertices = vertices_;
+    backdropFrame_ = frame_;
+    missedPixels_ = 0;
+    backdropValid_ = true;
+}
+
+bool Renderer::BackdropHolds(const SDL_Rect& region) const {
+    if (!backdropValid_)
+        return false;
+    const auto& kept = backdropList_.commands;
+    size_t k = 0;
     for (const Command& c : commands_) {
-        if (c.clip != clip) {
-            clip = c.clip;
-            SDL_RenderSetClipRect(target_, &clips_[clip]);
+        if (!c.settled || !SDL_HasIntersection(&c.bounds, &region))
+            continue;
+        while (k < kept.size() && !SDL_HasIntersection(&kept[k].bounds, &region))
+            ++k;
+        if (k == kept.size() || !Same(backdropList_, kept[k], prepared_, c)) {
+            return false;
         }
-        switch (c.kind) {
-            case Command::Fill:
-                SDL_SetRenderDrawBlendMode(
-                    target_, c.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-                SDL_SetRenderDrawColor(target_, c.color.r, c.color.g, c.color.b, c.color.a);
-                SDL_RenderFillRectF(target_, &c.dst);
-                break;
-            case Command::Copy:
-                SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b);
-                SDL_SetTextureAlphaMod(c.texture, c.color.a);
-                if (c.flip == SDL_FLIP_NONE)
-                    SDL_RenderCopyF(target_, c.texture, &c.src, &c.dst);
-                else
-                    SDL_RenderCopyExF(target_, c.texture, &c.src, &c.dst, 0, nullptr, c.flip);
-                break;
-            case Command::Mesh:
-                SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
-                if (c.texture) {
-                    SDL_SetTextureColorMod(c.texture, 255, 255, 255);
-                    SDL_SetTextureAlphaMod(c.texture, 255);
-                }
-                SDL_RenderGeometry(target_, c.texture, vertices_.data() + c.first, c.count, nullptr,
-                                   0);
-                break;
-        }
+        ++k;
     }
-    SDL_RenderSetClipRect(target_, nullptr);
+    while (k < kept.size() && !SDL_HasIntersection(&kept[k].bounds, &region))
+        ++k;
+    return k == kept.size();
 }
 
 }  // namespace tw::render

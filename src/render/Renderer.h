@@ -1,7 +1,8 @@
 // Draws the interface tree into an SDL renderer: colours and pictures (tint, fill amounts,
 // 9-slices, kept aspect), labels, fade-group alpha, scale, rotation and masks, in the design
 // space letterboxed into the target. A frame is prepared (the tree walked into a list of
-// quads in target pixels, textures found or made) and then submitted (the pixel work).
+// quads in target pixels, textures found or made) and then submitted (the pixel work): whole,
+// or only where it differs from the frame drawn last, on a target that keeps its pixels.
 #pragma once
 
 #include <SDL.h>
@@ -12,6 +13,7 @@
 #include "platform/ui/UiTree.h"
 #include "render/Labels.h"
 #include "render/Pictures.h"
+#include "render/Resized.h"
 #include "render/Viewport.h"
 
 namespace tw {
@@ -24,6 +26,7 @@ namespace tw::render {
 class Renderer {
 public:
     explicit Renderer(SDL_Renderer* target);
+    ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
@@ -31,10 +34,29 @@ public:
     void Prepare(const std::vector<UiNode>& nodes, const Viewport& view);
     // Clears the target (the bars black) and draws the prepared list.
     void Submit();
+    // Draws the prepared list only where it differs from the list drawn last, on a target that
+    // still holds that picture: the same pixels as Submit, and none touched when nothing
+    // changed. The whole list on the first frame, after a change of view and after Invalidate.
+    void SubmitChanges();
+    // The target no longer holds the picture drawn last (drawn over, or new).
+    void Invalidate() {
+        drawnValid_ = false;
+        backdropValid_ = false;
+    }
     void Draw(const std::vector<UiNode>& nodes, const Viewport& view) {
         Prepare(nodes, view);
         Submit();
     }
+
+    // What the last submit drew: the rectangles redrawn, their pixels, the commands drawn
+    // and those skipped because later opaque ones hide them.
+    struct Damage {
+        int regions = 0;
+        int64_t pixels = 0;
+        int drawn = 0, hidden = 0;
+        int fromBackdrop = 0;  // regions that began with the kept backdrop
+    };
+    const Damage& lastDamage() const { return damage_; }
 
     SDL_Renderer* target() const { return target_; }
     size_t commandCount() const { return commands_.size(); }
@@ -59,6 +81,22 @@ private:
         SDL_Color color{};
         int first = 0, count = 0;  // a range of vertices_ (Mesh)
         int clip = 0;              // index in clips_
+        uint64_t serial = 0;       // the texture's (Copy, Mesh)
+        bool opaqueTexture = false;
+        // Scaled or turned as it is drawn: a clip that cuts it may shift its pixels, so a
+        // region redrawn takes it whole.
+        bool whole = false;
+        SDL_Rect bounds{};  // every pixel it may touch, within its clip
+        SDL_Rect cover{};   // pixels it surely paints fully opaque (empty when none)
+        int age = 0;        // frames it has been drawn the same
+        // Settled, and beneath nothing that is not: it is in the backdrop.
+        bool settled = false;
+    };
+    // The lists of one frame: commands with their vertices and clips.
+    struct DrawList {
+        std::vector<Command> commands;
+        std::vector<SDL_Vertex> vertices;
+        std::vector<SDL_Rect> clips;
     };
     // Where an object's local rectangle goes in target pixels.
     struct Mapping {
@@ -74,6 +112,9 @@ private:
         SDL_Texture* texture = nullptr;
         float width = 1, height = 1;  // texture pixels
         Rect src;                     // in texture pixels, y down
+        uint64_t serial = 0;
+        bool opaque = false;
+        const Pictures::Picture* picture = nullptr;  // a sprite's (not a label's)
     };
 
     int ClipFor(const UiNode& node);
@@ -89,16 +130,51 @@ private:
                    bool fromTop, SDL_Color color, int clip);
     void AddSliced(const Mapping& map, Rect local, const TexturePart& part, const float border[4],
                    SDL_Color color, int clip);
+    // A scaled or flipped copy drawn from its picture resized, once that size holds still.
+    void UseResized(Command& cmd);
+    void Push(Command cmd);
+    // Redraws every command within `region` (target pixels), from the last one that covers
+    // it whole or from the backdrop when that still holds there, skipping those that later
+    // opaque ones hide.
+    void DrawRegion(const SDL_Rect& region, bool backdrop = false);
+    // Marks the settled commands beneath everything else, and composes them into the
+    // backdrop when the one kept no longer stands for them.
+    void Settle();
+    void BuildBackdrop();
+    // Whether the backdrop holds the settled commands that reach into `region` now.
+    bool BackdropHolds(const SDL_Rect& region) const;
+    void Run(const Command& c, const SDL_Rect& clip);
+    // The regions where the prepared list and the drawn one differ, disjoint.
+    // Also counts, for each command the same as one drawn last, the frames it has stayed so.
+    std::vector<SDL_Rect> Changes();
+    static bool Same(const DrawList& x, const Command& a, const DrawList& y, const Command& b);
+    void Drawn();
 
     SDL_Renderer* target_;
     Pictures pictures_;
     Labels labels_;
+    Resized resized_;
     Viewport view_;
     int64_t frame_ = 0;
-    std::vector<Command> commands_;
-    std::vector<SDL_Vertex> vertices_;
-    std::vector<SDL_Rect> clips_;
+    DrawList prepared_;
+    std::vector<Command>& commands_ = prepared_.commands;
+    std::vector<SDL_Vertex>& vertices_ = prepared_.vertices;
+    std::vector<SDL_Rect>& clips_ = prepared_.clips;
     std::vector<std::pair<Affine, bool>> rotations_;  // by depth: transform, rotated at all
+    // What the target holds: the list drawn last, in the view it was drawn in.
+    DrawList drawn_;
+    Viewport drawnView_;
+    bool drawnValid_ = false;
+    Damage damage_;
+    std::vector<int> opaque_;  // indices of commands with a cover, in order
+    // The backdrop: the settled layers beneath everything that moves (backgrounds, panels,
+    // glows), composed over black in a texture of the target's size, and the list they were
+    // drawn from.
+    SDL_Texture* backdrop_ = nullptr;
+    DrawList backdropList_;
+    bool backdropValid_ = false;
+    int64_t backdropFrame_ = 0;  // when it was composed (or could first be)
+    int64_t missedPixels_ = 0;   // of regions since then that it could not stand for
 };
 
 }  // namespace tw::render

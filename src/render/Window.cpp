@@ -49,6 +49,8 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string* 
 
 Window::~Window() {
     renderer_.reset();
+    if (picture_)
+        SDL_DestroyTexture(picture_);
     if (target_)
         SDL_DestroyRenderer(target_);
     if (window_)
@@ -75,6 +77,9 @@ void Window::Pump(World& world) {
             world.quitRequested = true;
             continue;
         }
+        if (e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                                          e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED))
+            exposed_ = true;
         input_.Feed(e);
     }
 }
@@ -96,9 +101,38 @@ void Window::Frame(World& world) {
 
     // The tick may have changed the design rectangle (a canvas scaler).
     view_ = Viewport::Fit(world.designRect, pw, ph);
-    renderer_->Draw(UiTree::Collect(), view_);
-    SDL_RenderPresent(target_);
+    Show();
     Pace(rate);
+}
+
+void Window::Show() {
+    int pw = 0, ph = 0;
+    SDL_GetRendererOutputSize(target_, &pw, &ph);
+    if (!picture_ || pictureWidth_ != pw || pictureHeight_ != ph) {
+        if (picture_)
+            SDL_DestroyTexture(picture_);
+        picture_ =
+            SDL_CreateTexture(target_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, pw, ph);
+        pictureWidth_ = pw;
+        pictureHeight_ = ph;
+        renderer_->Invalidate();
+        exposed_ = true;
+    }
+    // Without a kept picture, every frame is drawn whole.
+    if (!picture_ || SDL_SetRenderTarget(target_, picture_) != 0) {
+        renderer_->Draw(UiTree::Collect(), view_);
+        SDL_RenderPresent(target_);
+        return;
+    }
+    renderer_->Prepare(UiTree::Collect(), view_);
+    renderer_->SubmitChanges();
+    SDL_SetRenderTarget(target_, nullptr);
+    if (renderer_->lastDamage().regions == 0 && !exposed_)
+        return;
+    exposed_ = false;
+    SDL_SetTextureBlendMode(picture_, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(target_, picture_, nullptr, nullptr);
+    SDL_RenderPresent(target_);
 }
 
 void Window::Pace(int frameRate) {

@@ -52,12 +52,18 @@ public:
 private:
     Window() = default;
     void Pump(World& world);
+    // Draws what changed into the kept picture and shows it; nothing when nothing changed.
+    void Show();
     void Pace(int frameRate);
 
     WindowOptions options_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* target_ = nullptr;
     std::unique_ptr<Renderer> renderer_;
+    // The picture the renderer keeps between frames (a texture of the output's size).
+    SDL_Texture* picture_ = nullptr;
+    int pictureWidth_ = 0, pictureHeight_ = 0;
+    bool exposed_ = true;  // the window must be shown again (new, uncovered or resized)
     SdlInput input_;
     Viewport view_;
     bool closed_ = false;

@@ -124,6 +124,14 @@ TEST_F(VirtualDisplay, AClickInTheWindowPressesTheButtonUnderItAndClosingEndsThe
               0)
         << SDL_GetError();
     EXPECT_EQ(pixel & 0xffffff, 0x3060c0u);
+    // Frames in which nothing changes draw nothing and leave the picture shown.
+    for (int i = 0; i < 3; ++i)
+        runner.Step();
+    pixel = 0;
+    ASSERT_EQ(SDL_RenderReadPixels(SDL_GetRenderer(window->handle()), &at, SDL_PIXELFORMAT_RGB888,
+                                   &pixel, 4),
+              0);
+    EXPECT_EQ(pixel & 0xffffff, 0x3060c0u);
 
     ASSERT_TRUE(runner.Execute("click 270 200").ok);
     EXPECT_EQ(clicks, 0) << "a click beside the button";

@@ -40,6 +40,7 @@ TEST(GameManager, EventFormsAttachTheirProperties) {
         EXPECT_EQ(Analytics::Sent()[0].name, c.name);
         EXPECT_EQ(Analytics::Sent()[0].properties, c.props) << c.name;
     }
+    Analytics::Flush();
     auto lines = *Files::Read(Analytics::FilePath());
     EXPECT_NE(lines.find("{\"time\":0.0,\"service\":\"events\",\"name\":\"ViewOpen\","
                          "\"properties\":{\"name\":\"Gamepage\"}}"),

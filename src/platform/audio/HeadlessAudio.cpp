@@ -24,6 +24,9 @@ int HeadlessAudio::Play(const PlayRequest& request) {
     v.loop = request.loop;
     v.oneShot = request.oneShot;
     played_.push_back(v);
+    if (played_.size() > kHistory)
+        played_.pop_front();
+    ++playedCount_;
     std::erase_if(live_, [this](const Live& l) { return !Sounds(l); });
     live_.push_back({v, request.clip->length});
     return v.id;
@@ -54,6 +57,7 @@ std::vector<HeadlessAudio::Voice> HeadlessAudio::Sounding() const {
 
 void HeadlessAudio::Clear() {
     played_.clear();
+    playedCount_ = 0;
     live_.clear();
 }
 
@@ -74,7 +78,7 @@ std::string HeadlessAudio::StateJson() const {
     const std::vector<Voice> sounding = Sounding();
     const size_t recent = std::min<size_t>(played_.size(), 50);
     return "{\"sounding\":" + voices(sounding.begin(), sounding.end()) +
-           ",\"played\":" + std::to_string(played_.size()) + ",\"recent\":" +
+           ",\"played\":" + std::to_string(playedCount_) + ",\"recent\":" +
            voices(played_.end() - static_cast<std::ptrdiff_t>(recent), played_.end()) + "}";
 }
 

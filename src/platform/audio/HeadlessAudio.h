@@ -1,7 +1,8 @@
-// The audio backend without sound: it keeps what was played and works out from the clips'
-// lengths what is still sounding, for tests and the state dump.
+// The audio backend without sound: it keeps what was played last and works out from the
+// clips' lengths what is still sounding, for tests and the state dump.
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
@@ -29,8 +30,11 @@ public:
     void Stop(int voice) override;
     bool IsPlaying(int voice) const override;
 
-    // Every voice started, in order, with the volume it started at.
-    const std::vector<Voice>& Played() const { return played_; }
+    // The voices started last (the latest `kHistory`), in order, with the volume each started
+    // at; and how many were started in all.
+    static constexpr size_t kHistory = 256;
+    const std::deque<Voice>& Played() const { return played_; }
+    size_t playedCount() const { return playedCount_; }
     // The voices sounding now, with their present volumes.
     std::vector<Voice> Sounding() const;
     void Clear();
@@ -45,7 +49,8 @@ private:
     bool Sounds(const Live& live) const;
 
     std::function<double()> now_;
-    std::vector<Voice> played_;
+    std::deque<Voice> played_;
+    size_t playedCount_ = 0;
     std::vector<Live> live_;
     int nextId_ = 1;
 };

@@ -25,7 +25,7 @@ void Append(const char* level, const std::string& line) {
     if (s.echo)
         std::fprintf(stderr, "%s\n", entry.c_str());
     s.lines.push_back(std::move(entry));
-    if (s.lines.size() > 4000)
+    if (s.lines.size() > Debug::kKept)
         s.lines.pop_front();
 }
 

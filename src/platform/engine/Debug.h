@@ -14,7 +14,8 @@ public:
 
     // Print every line to standard error as it is logged.
     static void SetEcho(bool echo);
-    // The most recent lines (at most a few thousand are kept).
+    // The most recent lines (the latest `kKept`).
+    static constexpr size_t kKept = 512;
     static std::vector<std::string> Lines();
     static bool Contains(const std::string& fragment);
     static void Clear();

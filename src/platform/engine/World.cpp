@@ -22,7 +22,8 @@ void World::BeginWait(Routine::promise_type& p) const {
         w.until += unscaledTime_;
     // A wait for the end of the frame begun during the end of a frame is for the next one.
     if (w.kind == WaitKind::EndOfFrame) {
-        if (inEndOfFrame_) w.frame += 1;
+        if (inEndOfFrame_)
+            w.frame += 1;
         endOfFrameWaits_ = true;
     }
     if (w.kind != WaitKind::Until && p.predicate)
@@ -55,6 +56,7 @@ bool World::HasCurrent() {
 
 void World::Tick(double dt) {
     ++frameCount_;
+    inFrame_ = true;
     unscaledDeltaTime_ = dt;
     deltaTime_ = dt * timeScale;
     time_ += deltaTime_;
@@ -92,6 +94,40 @@ void World::Tick(double dt) {
         inEndOfFrame_ = false;
     }
     ApplyDestroys();
+    inFrame_ = false;
+    // Work asked for while this runs runs at once.
+    auto work = std::move(atEndOfFrame_);
+    atEndOfFrame_.clear();
+    for (auto& [key, run] : work)
+        run();
+}
+
+void World::AtEndOfFrame(const std::string& key, std::function<void()> work) {
+    if (!inFrame_) {
+        work();
+        return;
+    }
+    for (auto& entry : atEndOfFrame_)
+        if (entry.first == key) {
+            entry.second = std::move(work);
+            return;
+        }
+    atEndOfFrame_.emplace_back(key, std::move(work));
+}
+
+void World::CancelEndOfFrame(const std::string& key) {
+    std::erase_if(atEndOfFrame_, [&](const auto& entry) { return entry.first == key; });
+}
+
+bool World::RunEndOfFrameNow(const std::string& key) {
+    for (auto it = atEndOfFrame_.begin(); it != atEndOfFrame_.end(); ++it)
+        if (it->first == key) {
+            auto work = std::move(it->second);
+            atEndOfFrame_.erase(it);
+            work();
+            return true;
+        }
+    return false;
 }
 
 bool World::RunUntil(const std::function<bool()>& done, double maxSeconds, double dt) {

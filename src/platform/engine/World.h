@@ -117,6 +117,18 @@ public:
 
     TweenManager& tweens() { return *tweens_; }
 
+    // --- once at the end of the frame ------------------------------------------------
+    // Runs `work` at the very end of this frame, after the deferred destroys, once however
+    // often it is asked for under the same key in the frame (the last work given runs);
+    // outside a frame, at once. Main thread only.
+    void AtEndOfFrame(const std::string& key, std::function<void()> work);
+    // Runs now, and forgets, the work waiting under `key`; false when none was waiting.
+    bool RunEndOfFrameNow(const std::string& key);
+    // Forgets the work waiting under `key`.
+    void CancelEndOfFrame(const std::string& key);
+    // Within Tick: the frame's steps are running.
+    bool inFrame() const { return inFrame_; }
+
     // --- main-thread queue: safe to call from any thread ------------------------------
     void Post(std::function<void()> work);
     // Raised on the main thread in every frame just before the queue runs: a service whose
@@ -173,6 +185,8 @@ private:
     int currentSceneId_ = 0;
     int asyncFrames_ = 0;
     bool inEndOfFrame_ = false;
+    bool inFrame_ = false;
+    std::vector<std::pair<std::string, std::function<void()>>> atEndOfFrame_;
     mutable bool endOfFrameWaits_ = false;  // some routine waits for the end of a frame
     int pendingScene_ = -1;
     std::shared_ptr<AsyncOperation> asyncLoad_;

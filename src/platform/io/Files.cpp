@@ -10,6 +10,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <sstream>
 
 namespace tw {
 namespace fs = std::filesystem;
@@ -134,7 +138,31 @@ int Files::RemoveStaleTemporaries(const std::string& folder) {
     return removed;
 }
 
+namespace {
+
+struct WriteCounts {
+    std::mutex mutex;
+    std::map<std::string, int64_t> byPath;
+};
+
+WriteCounts& Counts() {
+    static WriteCounts counts;
+    return counts;
+}
+
+}  // namespace
+
+int64_t Files::WritesTo(const std::string& path) {
+    std::lock_guard lock(Counts().mutex);
+    auto it = Counts().byPath.find(path);
+    return it == Counts().byPath.end() ? 0 : it->second;
+}
+
 bool Files::WriteAtomic(const std::string& path, std::string_view bytes, std::string* error) {
+    {
+        std::lock_guard lock(Counts().mutex);
+        ++Counts().byPath[path];
+    }
     std::string tmp = TemporaryName(path);
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0)

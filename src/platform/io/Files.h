@@ -1,6 +1,7 @@
 // Whole-file reading and atomic whole-file writing, used for every file the game owns.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,6 +19,8 @@ struct Files {
     // old file is untouched, `error` says why and false is returned.
     static bool WriteAtomic(const std::string& path, std::string_view bytes,
                             std::string* error = nullptr);
+    // How many whole-file writes this process has made to `path` (the benchmarks' figures).
+    static int64_t WritesTo(const std::string& path);
     // Appends to a file, creating it when missing.
     static bool Append(const std::string& path, std::string_view bytes,
                        std::string* error = nullptr);

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "platform/engine/Debug.h"
+#include "platform/engine/World.h"
 #include "platform/io/Files.h"
 #include "platform/io/Paths.h"
 #include "platform/io/Storage.h"
@@ -160,6 +161,8 @@ std::string PlayerPrefs::FilePath() {
 }
 
 void PlayerPrefs::Load() {
+    if (World::HasCurrent())
+        World::Current().RunEndOfFrameNow("preferences");
     auto& s = S();
     s.values.clear();
     s.loaded = true;
@@ -229,6 +232,19 @@ const std::map<std::string, PlayerPrefs::Value>& PlayerPrefs::All() {
 }
 
 bool PlayerPrefs::Save() {
+    // Saves asked for in one frame are one write, at the frame's end.
+    if (World::HasCurrent() && World::Current().inFrame()) {
+        World::Current().AtEndOfFrame("preferences", [path = FilePath()] { WriteTo(path); });
+        return true;
+    }
+    return Write();
+}
+
+bool PlayerPrefs::Write() {
+    return WriteTo(FilePath());
+}
+
+bool PlayerPrefs::WriteTo(const std::string& path) {
     EnsureLoaded();
     std::ostringstream out;
     out << kHeader << "\n";
@@ -251,7 +267,7 @@ bool PlayerPrefs::Save() {
     }
     out << "end\n";
     std::string error;
-    if (!Files::WriteAtomic(FilePath(), out.str(), &error)) {
+    if (!Files::WriteAtomic(path, out.str(), &error)) {
         Debug::LogError("Preferences not saved: " + error);
         return false;
     }

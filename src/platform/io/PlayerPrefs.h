@@ -26,13 +26,21 @@ public:
     // Raised after DeleteAll, for keys that outlive a wipe (they are written again at once).
     static Signal<>& Cleared();
     // Writes the store to its file atomically; a failure is logged and retried next time.
+    // Within a frame the write waits for the frame's end, so that the saves of one frame are
+    // one write (true: it will be written).
     static bool Save();
+    // Writes the store now.
+    static bool Write();
 
     // Reads the store from the data folder's file (a missing, corrupt or truncated file reads
     // as empty and is replaced at the next save). Called when the data folder is chosen.
+    // A write still waiting for the frame's end is made first.
     static void Load();
     static const std::map<std::string, Value>& All();
     static std::string FilePath();
+
+private:
+    static bool WriteTo(const std::string& path);
 };
 
 }  // namespace tw

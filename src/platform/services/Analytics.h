@@ -1,8 +1,10 @@
 // The two analytics services: the event-tracking service (named events with text
 // properties) and the cloud platform's standard events. Both are written as JSON lines to a
-// file in the data folder: time, service, name, properties. Fire and forget.
+// file in the data folder: time, service, name, properties. Fire and forget: a writer of its
+// own appends the lines off the frame, and an event leaves memory once written.
 #pragma once
 
+#include <deque>
 #include <map>
 #include <string>
 #include <vector>
@@ -29,8 +31,12 @@ public:
     static void LogSpendVirtualCurrency(const std::string& place, long long before,
                                         long long after);
 
-    // What was sent in this run (for tests and the dump); cleared by Reset.
-    static const std::vector<AnalyticsEvent>& Sent();
+    // The events sent last in this run, the latest `kRecent` of them (for tests and the
+    // dump); cleared by Reset.
+    static constexpr size_t kRecent = 256;
+    static const std::deque<AnalyticsEvent>& Sent();
+    // Returns once every event sent so far is in its file.
+    static void Flush();
     static void Reset();
     static std::string FilePath();
 };

@@ -165,3 +165,15 @@ TEST_F(AudioSourceTest, StateForTheDump) {
     EXPECT_NE(json.find("\"played\":2"), std::string::npos) << json;
     EXPECT_NE(json.find("\"clip\":\"say \\\"hi\\\"\""), std::string::npos) << json;
 }
+
+TEST_F(AudioSourceTest, TheHistoryOfVoicesKeepsTheLatestAndCountsThemAll) {
+    for (int i = 0; i < 1000; ++i) {
+        source->PlayOneShot(i % 2 ? click : coin, 1);
+        test.world.Tick();
+    }
+    EXPECT_EQ(audio->Played().size(), HeadlessAudio::kHistory);
+    EXPECT_EQ(audio->Played().back().clip, "click") << "the last one started is kept";
+    EXPECT_EQ(audio->playedCount(), 1000u);
+    EXPECT_NE(audio->StateJson().find("\"played\":1000"), std::string::npos);
+    EXPECT_LE(audio->Sounding().size(), 30u) << "half a second of one-shots, no more";
+}

@@ -1,0 +1,81 @@
+#include "render/Resized.h"
+
+#include "render/TextureSerial.h"
+
+namespace tw::render {
+namespace {
+
+constexpr int64_t kKeepFrames = 60;
+// Frames in a row a size is asked for before it is made.
+constexpr int kHoldFrames = 4;
+
+}  // namespace
+
+Resized::Resized(SDL_Renderer* target) : target_(target) {}
+
+Resized::~Resized() {
+    for (auto& [key, p] : kept_)
+        SDL_DestroyTexture(p.texture);
+}
+
+const Resized::Picture* Resized::Get(SDL_Texture* texture, const Key& key, int64_t frame) {
+    if (frame != frame_) {
+        askedBefore_.swap(asked_);
+        asked_.clear();
+        if (frame != frame_ + 1)
+            askedBefore_.clear();
+        frame_ = frame;
+    }
+    auto it = kept_.find(key);
+    if (it == kept_.end()) {
+        auto before = askedBefore_.find(key);
+        const int held = (before == askedBefore_.end() ? 0 : before->second) + 1;
+        if (held < kHoldFrames) {
+            asked_[key] = held;
+            return nullptr;
+        }
+        SDL_Texture* made = Make(texture, key);
+        if (!made)
+            return nullptr;
+        it = kept_.emplace(key, Picture{made, NextTextureSerial(), frame}).first;
+    }
+    it->second.used = frame;
+    return &it->second;
+}
+
+SDL_Texture* Resized::Make(SDL_Texture* texture, const Key& key) {
+    SDL_Texture* out = SDL_CreateTexture(target_, SDL_PIXELFORMAT_ARGB8888,
+                                         SDL_TEXTUREACCESS_TARGET, key.width, key.height);
+    if (!out)
+        return nullptr;
+    SDL_Texture* previous = SDL_GetRenderTarget(target_);
+    if (SDL_SetRenderTarget(target_, out) != 0) {
+        SDL_DestroyTexture(out);
+        return nullptr;
+    }
+    SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(target_, 0, 0, 0, 0);
+    SDL_RenderClear(target_);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    const SDL_Rect src{key.x, key.y, key.w, key.h}, dst{0, 0, key.width, key.height};
+    SDL_RenderCopyEx(target_, texture, &src, &dst, 0, nullptr,
+                     static_cast<SDL_RendererFlip>(key.flip));
+    SDL_SetRenderTarget(target_, previous);
+    SDL_SetTextureBlendMode(out, SDL_BLENDMODE_BLEND);
+    return out;
+}
+
+void Resized::Sweep(int64_t frame) {
+    for (auto it = kept_.begin(); it != kept_.end();) {
+        if (frame - it->second.used > kKeepFrames) {
+            SDL_DestroyTexture(it->second.texture);
+            it = kept_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace tw::render

@@ -1,0 +1,181 @@
+// Frames drawn from what changed since the last one, against the same frames drawn whole: on a
+// small tree edited in every way a frame can change it, and on the game's own screens with
+// their animations running.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "match/MatchWorld.h"
+#include "platform/ui/Builder.h"
+#include "render/Offscreen.h"
+#include "scenes/HomeWorld.h"
+#include "support/TestPictures.h"
+
+using namespace tw;
+
+namespace {
+
+// The same world drawn into two pictures: one from its changes, one whole every frame.
+struct TwoPictures {
+    render::Offscreen tracked{540, 960}, whole{540, 960};
+
+    // Draws the frame both ways; fails at the first pixel that differs.
+    ::testing::AssertionResult Draw() {
+        tracked.Draw();
+        whole.Redraw();
+        const std::vector<Uint32> a = tracked.Pixels(), b = whole.Pixels();
+        for (size_t i = 0; i < a.size(); ++i)
+            if (a[i] != b[i])
+                return ::testing::AssertionFailure()
+                       << "pixel (" << i % 540 << ", " << i / 540 << ") is " << std::hex << a[i]
+                       << " drawn from the changes, " << b[i] << " drawn whole";
+        return ::testing::AssertionSuccess();
+    }
+    const render::Renderer::Damage& damage() { return tracked.renderer().lastDamage(); }
+};
+
+struct Edit {
+    const char* what;
+    std::function<void(GameObject* canvas)> apply;
+};
+
+TEST(ChangedFrames, EveryKindOfChangeRedrawsWhatItTouchesAndNothingElse) {
+    const SpritePtr ring =
+        Sprite::FromPng("ring", test::MakePng(40, 30, {250, 200, 20, 255}, 6, {10, 10, 10, 128}));
+    const SpritePtr solid = Sprite::FromPng("solid", test::MakePng(16, 16, {20, 160, 90, 255}));
+    const Edit edits[] = {
+        {"a moved node",
+         [](GameObject* c) { c->FindChild("a")->transform.anchoredPosition.x += 37; }},
+        {"a faded node",
+         [](GameObject* c) { c->FindChild("b")->GetComponent<Image>()->color.a = 0.4f; }},
+        {"a re-coloured node",
+         [](GameObject* c) {
+             c->FindChild("panel/c")->GetComponent<Image>()->color = {0, 1, 1, 1};
+         }},
+        {"a re-texted node",
+         [](GameObject* c) { c->FindChild("panel/label")->GetComponent<Text>()->text = "Paris"; }},
+        {"re-ordered nodes", [](GameObject* c) { c->FindChild("a")->SetAsLastSibling(); }},
+        {"a rotated node", [](GameObject* c) { c->FindChild("b")->transform.rotation = 20; }},
+        {"a scaled node",
+         [](GameObject* c) {
+             c->FindChild("panel")->transform.localScale = {1.07f, 1.07f, 1};
+         }},
+        {"a faded group",
+         [](GameObject* c) { c->FindChild("panel")->AddComponent<CanvasGroup>()->alpha = 0.5f; }},
+        {"a hidden node", [](GameObject* c) { c->FindChild("a")->SetActive(false); }},
+        {"a new node",
+         [](GameObject* c) {
+             ui::MakeImage("late", c, {-150, 300}, {120, 90}, {1, 0, 1, 0.6f});
+         }},
+        {"a filled amount",
+         [](GameObject* c) {
+             Image* i = c->FindChild("b")->GetComponent<Image>();
+             i->type = Image::Type::Filled;
+             i->fillMethod = Image::FillMethod::Radial360;
+             i->fillAmount = 0.3f;
+         }},
+        {"a scrolled mask's content",
+         [](GameObject* c) { c->FindChild("panel/c")->transform.anchoredPosition.y -= 55; }},
+    };
+    for (const Edit& edit : edits) {
+        SCOPED_TRACE(edit.what);
+        TestWorld world;
+        GameObject* canvas = ui::MakeCanvas("Canvas");
+        ui::MakeFill("Background", canvas)->AddComponent<Image>()->color = {0.05f, 0.1f, 0.3f, 1};
+        ui::MakeImage("a", canvas, {-200, -300}, {300, 200}, {1, 1, 1, 1}, ring);
+        ui::MakeImage("b", canvas, {100, -250}, {260, 260}, {1, 1, 1, 0.8f}, solid);
+        Image* panel =
+            ui::MakeImage("panel", canvas, {0, 200}, {700, 400}, {0.3f, 0.4f, 0.9f, 0.7f});
+        panel->gameObject()->AddComponent<RectMask>();
+        ui::MakeImage("c", panel->gameObject(), {-150, 150}, {200, 200}, {1, 0.2f, 0.2f, 1});
+        ui::MakeText("label", panel->gameObject(), {100, 0}, {400, 120}, "London", 60);
+        TwoPictures pictures;
+        // Once their size has held for a few frames, scaled pictures are drawn from resized
+        // copies.
+        for (int i = 0; i < 5; ++i)
+            ASSERT_TRUE(pictures.Draw());
+        EXPECT_EQ(pictures.damage().pixels, 0) << "an unchanged frame touches no pixel";
+        EXPECT_EQ(pictures.damage().drawn, 0);
+        edit.apply(canvas);
+        world.world.Tick();
+        ASSERT_TRUE(pictures.Draw());
+        EXPECT_GT(pictures.damage().pixels, 0);
+        EXPECT_LT(pictures.damage().pixels, 540 * 960 / 2) << "only the changed part is redrawn";
+    }
+}
+
+TEST(ChangedFrames, AnOpaquePictureOverTheWholeScreenHidesWhatIsBeneath) {
+    TestWorld world;
+    GameObject* canvas = ui::MakeCanvas("Canvas");
+    for (int i = 0; i < 5; ++i)
+        ui::MakeImage("under" + std::to_string(i), canvas, {0, i * 100.f}, {500, 300},
+                      {1, 0, 0, 0.5f});
+    ui::MakeFill("Cover", canvas)->AddComponent<Image>()->sprite =
+        Sprite::FromPng("cover", test::MakePng(54, 96, {30, 60, 120, 255}));
+    ui::MakeImage("over", canvas, {0, 0}, {200, 200}, {1, 1, 1, 0.5f});
+    TwoPictures pictures;
+    ASSERT_TRUE(pictures.Draw());
+    EXPECT_EQ(pictures.damage().drawn, 2) << "the cover and what lies on it";
+    EXPECT_EQ(pictures.damage().hidden + pictures.damage().drawn, 2)
+        << "drawing starts at the cover, which hides the rest";
+}
+
+// A returning player with several open levels, on the home screen.
+TEST(ChangedFrames, TheHomeScreenDrawnFromItsChangesEqualsTheWholeRedraw) {
+    HomeWorld w;
+    w.StoreProfile([](PlayerStat& s) {
+        for (int n = 0; n < 5; ++n)
+            s.levelOptions[static_cast<size_t>(n)].unlocked = true;
+        s.totalLevelsUnlocked = 5;
+    });
+    ASSERT_TRUE(w.Launch(1));
+    TwoPictures pictures;
+    int fromBackdrop = 0;
+    auto frames = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            w.Frames(1);
+            ASSERT_TRUE(pictures.Draw()) << "frame " << i;
+            fromBackdrop += pictures.damage().fromBackdrop;
+        }
+    };
+    // Long enough for the settled layers to be kept as a backdrop.
+    frames(45);
+    EXPECT_GT(fromBackdrop, 0);
+    // A finger drags the carousel a panel on and lets go; it eases onto the next panel.
+    Swipe& swipe = *w.Levels().swipe;
+    const Vec2 c = Layout::WorldRect(swipe.scroll->gameObject()).Center();
+    Input::QueuePointer({PointerEvent::Down, c});
+    frames(1);
+    for (int i = 1; i <= 8; ++i) {
+        Input::QueuePointer({PointerEvent::Move, {c.x - 40.f * i, c.y}});
+        frames(1);
+    }
+    Input::QueuePointer({PointerEvent::Up, {c.x - 320, c.y}});
+    frames(60);
+    // A pop-up over the screen.
+    EventSystem::Tap(w.Object("Canvas/TopBar/SettingsButton"));
+    frames(45);
+}
+
+TEST(ChangedFrames, TheQuestionScreenWithItsTimerRunningEqualsTheWholeRedraw) {
+    MatchWorld w;
+    w.TutorialDone();
+    w.OpenMatch();
+    TwoPictures pictures;
+    ASSERT_TRUE(pictures.Draw());
+    for (int i = 0; i < 400 && !OptionsTakeTaps(w.questions()); ++i) {
+        w.world.Tick();
+        ASSERT_TRUE(pictures.Draw()) << "countdown frame " << i;
+    }
+    for (int i = 0; i < 90; ++i) {
+        w.world.Tick();
+        ASSERT_TRUE(pictures.Draw()) << "question frame " << i;
+    }
+    w.AnswerRight();
+    for (int i = 0; i < 60; ++i) {
+        w.world.Tick();
+        ASSERT_TRUE(pictures.Draw()) << "answered frame " << i;
+    }
+}
+
+}  // namespace

@@ -211,20 +211,5 @@ void PGameManager::ResetGame() {
 }
 
 void PGameManager::SaveGame() {
-    // Coins and gems still counting into the wallet are the player's already: a save made
-    // meanwhile (a chest paid and removed) holds them, so quitting before they arrive loses
-    // nothing.
-    ProfileInfo* p = profile_info.get();
-    if (!p || (pendingCoins_ == 0 && pendingGems_ == 0)) {
-        SaveManager::SavePlayerStat(p);
-        return;
-    }
-    const int32_t cash = p->playerCash, gems = p->playerGem;
-    p->playerCash = static_cast<int32_t>(
-        std::clamp<int64_t>(int64_t{cash} + pendingCoins_, INT32_MIN, INT32_MAX));
-    p->playerGem = static_cast<int32_t>(
-        std::clamp<int64_t>(int64_t{gems} + pendingGems_, INT32_MIN, INT32_MAX));
-    SaveManager::SavePlayerStat(p);
-    p->playerCash = cash;
-    p->playerGem = gems;
+    SaveManager::SavePlayerStat(profile_info.get());
 }

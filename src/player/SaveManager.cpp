@@ -5,6 +5,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/World.h"
 #include "platform/io/Storage.h"
+#include "player/PGameManager.h"
 #include "player/ProfileInfo.h"
 #include "player/ProfileManager.h"
 #include "player/SaveFile.h"
@@ -23,6 +24,10 @@ void CopyReached(const std::array<int32_t, 12>& from, int32_t reached,
 }  // namespace
 
 namespace {
+
+int32_t SaturatedSum(int32_t a, int b) {
+    return static_cast<int32_t>(std::clamp<int64_t>(int64_t{a} + b, INT32_MIN, INT32_MAX));
+}
 
 constexpr const char* kSaveAtEndOfFrame = "profile save";
 
@@ -153,6 +158,13 @@ bool SaveManager::WritePlayerStat(const ProfileInfo& player, const std::string& 
         tw::Debug::LogError("Profile not saved: " + error);
     } else {
         FillPlayerStat(player, record);
+        // Coins and gems still counting into the wallet are the player's already: a save made
+        // meanwhile (a chest paid and removed) holds them, so quitting before they arrive loses
+        // nothing.
+        if (PGameManager* wallet = PGameManager::Instance()) {
+            record.playerCash = SaturatedSum(record.playerCash, wallet->PendingCoins());
+            record.playerGem = SaturatedSum(record.playerGem, wallet->PendingGems());
+        }
         // Empty values keep the form the file they were read from gave them.
         if (manager && manager->_PlayerStat)
             record.otherFormEmpties = manager->_PlayerStat->otherFormEmpties;

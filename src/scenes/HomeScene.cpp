@@ -58,6 +58,7 @@ void BuildHomeScene() {
     DialogParts dialogs = BuildDialogs(popups);
     tw::GameObject* search = BuildOpponentSearch(opponents);
     loader->opponentSearchPanel = search;
+    BuildRankChangeBoard(popups, search);
     controller->opponentSearchPanel = search;
 
     controller->nll = map;

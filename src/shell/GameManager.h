@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/engine/World.h"
 #include "platform/ui/Sprite.h"
@@ -37,6 +38,12 @@ public:
 
     // The simulated number of players today, drawn once when the manager starts.
     int total_player_today = 0;
+    // The leaderboards' avatar pool: 15 avatar codes drawn once when the manager starts from
+    // the two opponent lists (a header line, then one record a line, the fifth field a
+    // picture file name). Entry i is the picture of the row at list position i.
+    std::string maleList, femaleList;  // set in the scene
+    std::vector<std::string> randProfiles_topPlayers;
+    void GenerateRandomImages();
 
     // Sends to the event-tracking service; which properties go with which event name is
     // fixed by the three forms below.

@@ -1,6 +1,6 @@
 // The profile and leaderboard screens and the tab bar of the home screen.
+#include "online/LeaderBoardManager.h"
 #include "platform/ui/Builder.h"
-#include "player/CoinCanvas.h"
 #include "player/ProfileManager.h"
 #include "scenes/home/HomeKit.h"
 #include "scenes/home/HomeScreen.h"
@@ -41,24 +41,11 @@ tw::CanvasGroup* ProfileScreen(tw::GameObject* canvas) {
     return screen;
 }
 
-// The player's standing: coins earned so far.
-tw::CanvasGroup* LeaderboardScreen(tw::GameObject* canvas) {
-    tw::CanvasGroup* screen = Screen("LeaderboardPanel", canvas, "Leaderboard");
-    tw::GameObject* card = homekit::Card("Card", screen->gameObject(), {900, 360});
-    homekit::Label("Heading", card, {0, 90}, {800, 70}, "Coins earned", 44, homelook::kMuted);
-    homekit::Picture("Coin", card, {-170, -50}, {110, 110}, "coin")->preserveAspect = true;
-    tw::Text* earned =
-        homekit::Label("Earned", card, {60, -50}, {340, 110}, "0", 72, palette::kGold);
-    earned->bold = true;
-    card->AddComponent<CoinCanvas>()->winning_text = earned;
-    return screen;
-}
-
 }  // namespace
 
 void BuildTabs(tw::GameObject* canvas, tw::CanvasGroup* homePanel) {
     tw::CanvasGroup* profile = ProfileScreen(canvas);
-    tw::CanvasGroup* leaderboard = LeaderboardScreen(canvas);
+    tw::CanvasGroup* leaderboard = BuildLeaderboardScreen(canvas);
     const std::vector<tw::Ref<tw::CanvasGroup>> screens = {leaderboard, homePanel, profile};
 
     tw::Image* barImage =
@@ -95,6 +82,14 @@ void BuildTabs(tw::GameObject* canvas, tw::CanvasGroup* homePanel) {
             if (tabsRef && tabRef)
                 tabsRef->Selected(tabRef.get());
         });
+        if (i == 0) {
+            tw::Ref<LeaderBoardManager> board =
+                leaderboard->gameObject()->GetComponentInChildren<LeaderBoardManager>(true);
+            button->onClick.Connect(tab, [board] {
+                if (board)
+                    board->OnLeaderBoardClicked();
+            });
+        }
     }
     tabs->Selected(bar->children()[1]);
 }

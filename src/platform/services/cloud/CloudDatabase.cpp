@@ -60,9 +60,14 @@ std::string CloudDatabase::ValueUrl(const std::string& endpoint, const std::stri
         size_t end = path.find('/', start);
         if (end == std::string::npos)
             end = path.size();
-        if (end > start) {
-            char* escaped =
-                curl_easy_escape(nullptr, path.data() + start, static_cast<int>(end - start));
+        const std::string_view segment(path.data() + start, end - start);
+        if (segment == "." || segment == "..") {
+            // A dot segment would be folded into its parent on the way: sent escaped.
+            url += '/';
+            for (size_t i = 0; i < segment.size(); ++i)
+                url += "%2E";
+        } else if (!segment.empty()) {
+            char* escaped = curl_easy_escape(nullptr, segment.data(), static_cast<int>(segment.size()));
             url += '/';
             url += escaped ? escaped : "";
             curl_free(escaped);

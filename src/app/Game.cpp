@@ -18,6 +18,7 @@
 #include "platform/io/PlayerPrefs.h"
 #include "platform/services/Browser.h"
 #include "platform/services/Share.h"
+#include "platform/services/cloud/CloudDatabase.h"
 #include "platform/services/ads/AdNetwork.h"
 #include "platform/ui/EventSystem.h"
 #include "progression/CarouselCommands.h"
@@ -173,6 +174,8 @@ std::optional<int> RunWindowed(const Options& options) {
 }  // namespace
 
 int RunHeadless(const Options& options) {
+    // Time runs faster than the network answers: each frame waits for the cloud's answers.
+    tw::CloudDatabase::SetAnswersWithinFrame(true);
     tw::World world;
     int code = 0;
     if (options.script.empty() && !options.seconds) {

@@ -1,5 +1,6 @@
 #include "online/CloudFetchUser.h"
 
+#include <algorithm>
 #include <charconv>
 #include <memory>
 
@@ -57,12 +58,21 @@ void CloudFetchUser::Awake() {
     if (!tw::KeepSingleInstance(this, Instance))
         return;
     world_ = &tw::World::Current();
+    if (tw::CloudDatabase::AnswersWithinFrame())
+        world_->beforePosted.Connect(this, [this] { WaitForAnswers(); });
     // The secret outlives a wipe of the preference store: it is the only proof of the id.
     tw::Ref<CloudFetchUser> self = this;
     tw::PlayerPrefs::Cleared().Connect(gameObject(), [self] {
         if (self && !self->authorizedFor_.empty())
             self->Authorize(self->authorizedFor_);
     });
+}
+
+void CloudFetchUser::WaitForAnswers() {
+    for (auto* db : {_secondaryDatabase.get(), _defaultDatabase.get()})
+        if (db && !db->WaitIdle(answerLimit_))
+            tw::Debug::LogWarning("The cloud did not answer within " +
+                                  std::to_string(answerLimit_) + " s");
 }
 
 ProfileInfo* CloudFetchUser::Profile() {
@@ -108,6 +118,9 @@ void CloudFetchUser::Init() {
         return;
     }
     tw::CloudAppOptions app = GetSecondaryApp();
+    // Long enough for a request with all its retries.
+    answerLimit_ = (app.connectTimeout + app.requestTimeout) * (app.readRetries + 1) +
+                   app.retryDelay * (1 << std::min(app.readRetries, 10));
     _secondaryDatabase = std::make_unique<tw::CloudDatabase>(app);
     // The availability check answers on the main thread, a frame later.
     const DependencyStatus status = app.HasUsableEndpoint() ? DependencyStatus::Available

@@ -63,7 +63,8 @@ protected:
     void Awake() override;
 
 private:
-    void Continue(std::function<void()> step);
+    // Headless: holds the frame until the requests made so far are answered.
+    void WaitForAnswers();
     // Makes sure the player's record writes carry the secret of `userId`, claiming the id
     // first when this installation holds none for it.
     void Authorize(const std::string& userId);
@@ -74,4 +75,5 @@ private:
     std::string authorizedFor_;  // the player id whose secret the writes carry
     std::string secret_;         // that secret, once known
     int pendingDownloads_ = 0;
+    double answerLimit_ = 60;  // seconds a headless frame waits for the cloud at most
 };

@@ -142,8 +142,27 @@ void CloudDatabase::Enqueue(Request request) {
         if (!thread_.joinable())
             thread_ = std::thread([this] { Run(); });
         queue_.push_back(std::move(request));
+        ++busy_;
     }
     wake_.notify_all();
+}
+
+bool CloudDatabase::WaitIdle(double seconds) {
+    std::unique_lock lock(mutex_);
+    return idle_.wait_for(lock, std::chrono::duration<double>(seconds),
+                          [&] { return busy_ == 0 || stop_; });
+}
+
+namespace {
+std::atomic<bool> g_answersWithinFrame{false};
+}
+
+void CloudDatabase::SetAnswersWithinFrame(bool on) {
+    g_answersWithinFrame = on;
+}
+
+bool CloudDatabase::AnswersWithinFrame() {
+    return g_answersWithinFrame;
 }
 
 bool CloudDatabase::Pause(double seconds) {
@@ -170,6 +189,8 @@ void CloudDatabase::Run() {
         if (request.done && !stopping_)
             request.done(response);
         lock.lock();
+        --busy_;
+        idle_.notify_all();
     }
     lock.unlock();
     if (curl)

@@ -70,6 +70,15 @@ public:
     // Claims a player id for this installation; the answer's body holds its secret.
     void ClaimPlayer(const std::string& playerId, Done done);
 
+    // Returns once every request asked for so far has been answered and its completion has
+    // run, or after `seconds`; false then.
+    bool WaitIdle(double seconds);
+    // Headless runs step time faster than a network answers: there every frame waits for the
+    // answers to the requests made before it (see WaitIdle), so that a run plays the same way
+    // on any machine. Off in a window, where frames never wait for the network.
+    static void SetAnswersWithinFrame(bool on);
+    static bool AnswersWithinFrame();
+
     // The address of the value at `path`: each segment escaped, so that no segment can leave
     // its place in the tree or start a query.
     static std::string ValueUrl(const std::string& endpoint, const std::string& path);
@@ -92,7 +101,8 @@ private:
 
     const CloudAppOptions options_;
     std::mutex mutex_;
-    std::condition_variable wake_;
+    std::condition_variable wake_, idle_;
+    int busy_ = 0;  // requests asked for whose completion has not run yet
     std::deque<Request> queue_;
     std::string credential_;
     bool stop_ = false;

@@ -168,6 +168,8 @@ struct Service::Impl {
     void Write(const httplib::Request& req, httplib::Response& res, Method method) {
         Segments base = ParsePath(req.matches[1].str());
         Identity who = Identify(req);
+        if (OwnerOf(base) || method != Method::Patch)
+            Authorize(who, base);  // before the body is looked at
 
         tw::json::Document doc;
         std::vector<Change> changes;
@@ -235,6 +237,10 @@ struct Service::Impl {
         {
             std::lock_guard lock(claimMutex);
             auto now = std::chrono::steady_clock::now();
+            if (claimsByAddress.size() > 10000)
+                std::erase_if(claimsByAddress, [&](const auto& entry) {
+                    return now - entry.second.first > std::chrono::minutes(1);
+                });
             auto& [since, count] = claimsByAddress[req.remote_addr];
             if (now - since > std::chrono::minutes(1)) {
                 since = now;
@@ -291,6 +297,7 @@ struct Service::Impl {
         http.Delete(tree, Route([this](auto& q, auto& s) { Write(q, s, Method::Delete); }));
         http.Post("/.auth/claim", Route([this](auto& q, auto& s) { Claim(q, s); }));
         http.set_payload_max_length(kMaxBodyBytes);
+        http.set_tcp_nodelay(true);  // small answers leave at once
         http.set_keep_alive_max_count(1000);
         http.set_keep_alive_timeout(10);
         size_t threads = options.threads;

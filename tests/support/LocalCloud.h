@@ -1,97 +1,27 @@
-// A real cloud database server for a test: tarnwick-cloud on a loopback port of its own, with
-// its SQLite file in a fresh folder, seeded and stopped with the object. Small synchronous
-// helpers write and read the tree through the game's own transport.
+// The cloud server of a game test: a real server (see CloudServer.h) with small synchronous
+// helpers that write and read its tree through the game's own transport.
 #pragma once
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <fcntl.h>
-
-#include <cstdio>
 #include <functional>
-#include <map>
-#include <filesystem>
 #include <future>
+#include <map>
 #include <string>
-#include <vector>
 
 #include "platform/json/Node.h"
 #include "platform/services/cloud/CloudDatabase.h"
-
-extern char** environ;
+#include "support/CloudServer.h"
 
 class LocalCloud {
 public:
-    static constexpr const char* kAdminKey = "test-administrator-key";
-
     // `seed`: the game's content and a first player record are stored first.
-    explicit LocalCloud(bool seed = true) {
-        static int counter = 0;
-        dir_ = (std::filesystem::temp_directory_path() /
-                ("tarnwick-cloud-" + std::to_string(::getpid()) + "-" + std::to_string(counter++)))
-                   .string();
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-        int out[2];
-        if (::pipe(out) != 0)
-            return;
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-        posix_spawn_file_actions_addclose(&actions, out[0]);
-        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, (dir_ + "/server.log").c_str(),
-                                         O_WRONLY | O_CREAT | O_APPEND, 0644);
-        std::vector<std::string> args = {TARNWICK_CLOUD_BINARY, "serve", "--data-dir", dir_,
-                                         "--port", "0", "--threads", "8"};
-        if (seed)
-            args.push_back("--seed");
-        std::vector<char*> argv;
-        for (auto& a : args)
-            argv.push_back(a.data());
-        argv.push_back(nullptr);
-        std::vector<std::string> env = {std::string("TARNWICK_CLOUD_ADMIN_KEY=") + kAdminKey};
-        for (char** e = environ; *e; ++e)
-            if (std::string(*e).rfind("TARNWICK_CLOUD_", 0) != 0)
-                env.emplace_back(*e);
-        std::vector<char*> envp;
-        for (auto& e : env)
-            envp.push_back(e.data());
-        envp.push_back(nullptr);
-        if (posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0)
-            pid_ = -1;
-        posix_spawn_file_actions_destroy(&actions);
-        ::close(out[1]);
-        // "tarnwick-cloud: listening on 127.0.0.1:<port> (...)"
-        FILE* in = ::fdopen(out[0], "r");
-        char line[512];
-        if (pid_ > 0 && in && std::fgets(line, sizeof line, in)) {
-            std::string text = line;
-            size_t colon = text.find(':', text.find("listening on"));
-            if (colon != std::string::npos)
-                port_ = std::atoi(text.c_str() + colon + 1);
-        }
-        if (in)
-            std::fclose(in);
-        EXPECT_GT(port_, 0) << "the cloud server did not start; see " << dir_ << "/server.log";
+    explicit LocalCloud(bool seed = true) : server_(Options(seed)) {
+        EXPECT_TRUE(server_.running()) << server_.log();
     }
-    ~LocalCloud() {
-        if (pid_ > 0) {
-            ::kill(pid_, SIGTERM);
-            int status = 0;
-            ::waitpid(pid_, &status, 0);
-        }
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
-    }
-    LocalCloud(const LocalCloud&) = delete;
-    LocalCloud& operator=(const LocalCloud&) = delete;
 
-    std::string endpoint() const { return "http://127.0.0.1:" + std::to_string(port_); }
-    int port() const { return port_; }
+    std::string endpoint() const { return server_.url(); }
+    test::CloudServer& server() { return server_; }
 
     // --- synchronous requests through the game's transport -------------------------------
     tw::CloudAppOptions Options() const {
@@ -137,15 +67,19 @@ public:
         return Send([&](auto& db, auto done) { db.SetRawJson(path, json, done); }, secret);
     }
     tw::CloudResponse AdminPut(const std::string& path, const std::string& json) const {
-        return Send([&](auto& db, auto done) { db.SetRawJson(path, json, done); }, kAdminKey);
+        return Send([&](auto& db, auto done) { db.SetRawJson(path, json, done); },
+                    server_.adminKey());
     }
     tw::CloudResponse AdminRemove(const std::string& path) const {
-        return Send([&](auto& db, auto done) { db.Remove(path, done); }, kAdminKey);
+        return Send([&](auto& db, auto done) { db.Remove(path, done); }, server_.adminKey());
     }
 
 private:
-    std::string dir_;
-    pid_t pid_ = -1;
-    int port_ = 0;
+    static test::CloudServerOptions Options(bool seed) {
+        test::CloudServerOptions o;
+        o.seed = seed;
+        return o;
+    }
+    test::CloudServer server_;
     mutable std::map<std::string, std::string> secrets_;
 };

@@ -1,0 +1,44 @@
+// Pictures of the online screens as a player sees them, drawn from a run against the real
+// server: into $TARNWICK_SCREENSHOT_DIR when set, else a temporary folder.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "online/CloudWorld.h"
+#include "render/Screenshot.h"
+
+namespace {
+
+std::string ShotPath(const std::string& name) {
+    const char* dir = std::getenv("TARNWICK_SCREENSHOT_DIR");
+    std::filesystem::path folder =
+        dir ? std::filesystem::path(dir) : std::filesystem::temp_directory_path() / "tarnwick-shots";
+    std::filesystem::create_directories(folder);
+    return (folder / name).string();
+}
+
+void Shot(const std::string& name) {
+    std::string error;
+    const std::string path = ShotPath(name);
+    EXPECT_TRUE(tw::render::SaveScreenshot(path, 540, 960, &error)) << error;
+    EXPECT_TRUE(std::filesystem::is_regular_file(path)) << path;
+}
+
+TEST(OnlineScreens, TheHomeLeaderboardWithThePlayersRow) {
+    CloudWorld w(false);
+    const char* names[] = {"Amelia", "Noah", "Sofia", "Liam", "Yara", "Kenji", "Lucía", "Omar",
+                           "Hana", "Pierre", "Zainab"};
+    for (int i = 0; i < 11; ++i)
+        w.cloud.AddPlayer("p" + std::to_string(i), names[i], 9000 - i * 650);
+    w.StoreProfile([](PlayerStat& s) {
+        s.playerName = "Ann";
+        s.earnedCoins = s.playerCash = 5200;
+    });
+    ASSERT_TRUE(w.Launch());
+    w.OpenLeaderboard();
+    w.world.RunFor(1);
+    Shot("online-1-leaderboard.png");
+}
+
+}  // namespace

@@ -41,4 +41,21 @@ TEST(OnlineScreens, TheHomeLeaderboardWithThePlayersRow) {
     Shot("online-1-leaderboard.png");
 }
 
+TEST(OnlineScreens, TheRankChangeBoardMidClimb) {
+    CloudWorld w;
+    w.StoreProfile([](PlayerStat& s) {
+        s.playerName = "Ann";
+        s.earnedCoins = s.playerCash = 150;
+        s.prevRank = 40;
+    });
+    tw::PlayerPrefs::SetInt("GameOpenCount", 3);
+    tw::PlayerPrefs::SetInt("LeaderBoardUpdateAnim", 10);
+    tw::PlayerPrefs::Save();
+    ASSERT_TRUE(w.Launch());
+    w.world.RunFor(1.2);
+    w.Settle();
+    w.world.RunFor(2.4);
+    Shot("online-2-rank-change-board.png");
+}
+
 }  // namespace

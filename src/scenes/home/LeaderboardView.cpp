@@ -162,6 +162,7 @@ void BuildRankChangeBoard(tw::GameObject* popups, tw::GameObject* matchMakingScr
     updater->playerPrefab_Original = [](tw::GameObject* parent) {
         tw::GameObject* row = EntryRow(parent);
         row->name = "PlayerRow";
+        row->AddComponent<tw::CanvasGroup>();  // hidden whole while its copy floats
         return row;
     };
     updater->opponentPrefab = EntryRow;

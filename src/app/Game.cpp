@@ -17,6 +17,7 @@
 #include "platform/io/Paths.h"
 #include "platform/io/PlayerPrefs.h"
 #include "platform/services/Browser.h"
+#include "platform/services/ImagePicker.h"
 #include "platform/services/Share.h"
 #include "platform/services/cloud/CloudDatabase.h"
 #include "platform/services/ads/AdNetwork.h"
@@ -42,6 +43,7 @@ void Prepare(const Options& options, tw::World& world) {
     tw::Random::InitState(seed);
     tw::EventSystem::Install(world);
     tw::AdNetwork::RegisterScriptCommands();
+    tw::ImagePicker::RegisterScriptCommands();
     RegisterCarouselCommands();
     // With commands on standard input, standard output carries only their answers.
     std::ostream* scenes = options.script == "-" ? &std::cerr : &std::cout;

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "online/CloudWorld.h"
+#include "platform/services/ImagePicker.h"
 #include "render/Screenshot.h"
 
 namespace {
@@ -56,6 +57,31 @@ TEST(OnlineScreens, TheRankChangeBoardMidClimb) {
     w.Settle();
     w.world.RunFor(2.4);
     Shot("online-2-rank-change-board.png");
+}
+
+TEST(OnlineScreens, TheProfileWithItsTilesTheFlagListAndTheCroppingView) {
+    CloudWorld w;
+    w.StoreProfile([](PlayerStat& s) {
+        s.playerName = "Ann";
+        s.playerCash = 2500;
+        s.avatarData = {"f1", "m3"};
+        s.selectedIconId = "m3";
+        s.countryFlag = "fr";
+    });
+    ASSERT_TRUE(w.Launch());
+    Tap(w, "Canvas/TabBar/ProfileScreen");
+    w.world.RunFor(1);
+    Shot("online-3-profile.png");
+    Tap(w, "Canvas/ProfilePanel/Card/FlagButton");
+    w.world.RunFor(1);
+    Shot("online-4-flag-list.png");
+    Tap(w, "PopupCanvas/FlagList/Close");
+    w.world.RunFor(1);
+    Tap(w, "Canvas/ProfilePanel/Card/Upload");
+    ASSERT_TRUE(tw::ImagePicker::Answer(tw::Paths::AssetFolder() + "/art/landmarks/landmark_03.png"));
+    w.Frames(3);
+    ASSERT_TRUE(w.Active("PopupCanvas/CropView"));
+    Shot("online-5-cropping-view.png");
 }
 
 }  // namespace

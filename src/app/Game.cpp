@@ -17,6 +17,7 @@
 #include "platform/io/Paths.h"
 #include "platform/io/PlayerPrefs.h"
 #include "platform/services/Browser.h"
+#include "platform/io/AppSettings.h"
 #include "platform/services/ImagePicker.h"
 #include "platform/services/Share.h"
 #include "platform/services/cloud/CloudDatabase.h"
@@ -36,6 +37,8 @@ void Prepare(const Options& options, tw::World& world) {
     if (!options.dataDir.empty())
         tw::Paths::SetDataFolder(options.dataDir);
     tw::PlayerPrefs::Load();
+    if (!options.cloud.empty())
+        tw::AppSettings::Set("cloud.endpoint", options.cloud);
     uint64_t seed =
         options.seed
             ? *options.seed

@@ -18,4 +18,5 @@ struct Options {
     // Length of a headless run without a script; without it such a run plays the demo.
     std::optional<double> seconds;
     bool verbose = false;
+    std::string cloud;  // the cloud database server's address; empty: the setting's
 };

@@ -30,6 +30,8 @@ int main(int argc, char** argv) {
                    "Length of a headless run without a script (without it: the demo)")
         ->check(CLI::PositiveNumber);
     app.add_flag("--verbose", options.verbose, "Print the debug log");
+    app.add_option("--cloud", options.cloud,
+                   "Address of the cloud database server (http://host:port)");
     CLI11_PARSE(app, argc, argv);
     return RunGame(options);
 }

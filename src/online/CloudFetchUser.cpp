@@ -122,6 +122,7 @@ void CloudFetchUser::Init() {
     answerLimit_ = (app.connectTimeout + app.requestTimeout) * (app.readRetries + 1) +
                    app.retryDelay * (1 << std::min(app.readRetries, 10));
     _secondaryDatabase = std::make_unique<tw::CloudDatabase>(app);
+    authorizedFor_.clear();  // a new handle carries no secret yet
     // The availability check answers on the main thread, a frame later.
     const DependencyStatus status = app.HasUsableEndpoint() ? DependencyStatus::Available
                                                             : DependencyStatus::UnavailableInvalid;

@@ -93,9 +93,8 @@ bool CloudFetchUser::ParseContentVersion(const std::string& text, float& version
     if (first == std::string::npos)
         return false;
     size_t second = text.find('/', first + 1);
-    std::string piece = text.substr(first + 1, second == std::string::npos
-                                                   ? std::string::npos
-                                                   : second - first - 1);
+    std::string piece = text.substr(
+        first + 1, second == std::string::npos ? std::string::npos : second - first - 1);
     float value = 0;
     auto [ptr, ec] = std::from_chars(piece.data(), piece.data() + piece.size(), value);
     if (ec != std::errc() || ptr != piece.data() + piece.size() || piece.empty())
@@ -234,9 +233,9 @@ void CloudFetchUser::ContentDownloaded(bool ok, std::string text, float version)
             tw::PlayerPrefs::Save();
             return;
         }
-        tw::Debug::LogError("The downloaded content document is not used: " +
-                            (status.ok() ? std::string("it could not be stored")
-                                         : status.message()));
+        tw::Debug::LogError(
+            "The downloaded content document is not used: " +
+            (status.ok() ? std::string("it could not be stored") : status.message()));
     }
     reader->gameDataJson.clear();
     reader->LoadInternalJson();
@@ -252,8 +251,8 @@ void CloudFetchUser::DownloadLeaderBoardData(bool loadBoard,
     std::string playerId = profile ? profile->userId : "";
     tw::World* world = world_;
     tw::Ref<CloudFetchUser> self = this;
-    _secondaryDatabase->Read(kUsersPath, [world, self, playerId, loadBoard, updateLeaderboard](
-                                             const tw::CloudResponse& r) {
+    _secondaryDatabase->Read(kUsersPath, [world, self, playerId, loadBoard,
+                                          updateLeaderboard](const tw::CloudResponse& r) {
         // A fresh list for every download, published whole on the main thread.
         auto result = std::make_shared<TopTenDownload>();
         const bool ok = r.ok;

@@ -15,7 +15,12 @@ class ProfileInfo;
 class UpdateLeaderboardTest;
 
 // The outcome of the cloud services' availability check.
-enum class DependencyStatus { Available, UnavailableDisabled, UnavailableInvalid, UnavailableOther };
+enum class DependencyStatus {
+    Available,
+    UnavailableDisabled,
+    UnavailableInvalid,
+    UnavailableOther
+};
 
 class CloudFetchUser : public tw::Component {
 public:

@@ -62,8 +62,9 @@ void FlagSelectPopup::LoadFlags() {
             continue;
         const std::string code = Lower(std::string_view(country->countryCode));
         if (entry->flag)
-            entry->flag->sprite =
-                _ImageHolder ? ImageHolder::FindByName(_ImageHolder->wordImagesList, code) : nullptr;
+            entry->flag->sprite = _ImageHolder
+                                      ? ImageHolder::FindByName(_ImageHolder->wordImagesList, code)
+                                      : nullptr;
         if (entry->countryName)
             entry->countryName->text = std::string(std::string_view(country->name));
         auto* button = obj->GetComponent<tw::Button>();

@@ -39,9 +39,8 @@ bool ParseInt32(const std::string& text, int32_t& out) {
 }
 
 void Rank(std::vector<LeaderboardData>& list) {
-    std::stable_sort(list.begin(), list.end(), [](const auto& a, const auto& b) {
-        return a.coinsEarned > b.coinsEarned;
-    });
+    std::stable_sort(list.begin(), list.end(),
+                     [](const auto& a, const auto& b) { return a.coinsEarned > b.coinsEarned; });
     for (size_t i = 0; i < list.size(); ++i)
         list[i].rank = static_cast<int32_t>(i) + 1;
     if (list.size() > 10)

@@ -141,8 +141,8 @@ UpdateLeaderboardTest::Row UpdateLeaderboardTest::GeneratedPlayer(int rank) cons
 
 tw::Routine UpdateLeaderboardTest::Install() {
     CloudFetchUser* cloud = CloudFetchUser::Instance.get();
-    const std::vector<LeaderboardData> list = cloud ? cloud->lbDataList
-                                                    : std::vector<LeaderboardData>{};
+    const std::vector<LeaderboardData> list =
+        cloud ? cloud->lbDataList : std::vector<LeaderboardData>{};
     const int R = new_rank, P = previous_rank;
     const int low = std::min(R, P), high = std::max(R, P);
     refRank = P;

@@ -23,8 +23,8 @@ public:
     tw::Ref<tw::ScrollRect> scroll;
     tw::ObjectTemplate playerPrefab_Original, opponentPrefab;
     tw::Ref<tw::GameObject> playerPrefab;
-    tw::Ref<tw::GameObject> virtual_playerPrefab;  // the floating copy of the player's row
-    tw::Ref<tw::GameObject> virtual_Reference;     // the copy's raised pose
+    tw::Ref<tw::GameObject> virtual_playerPrefab;   // the floating copy of the player's row
+    tw::Ref<tw::GameObject> virtual_Reference;      // the copy's raised pose
     std::vector<std::string> malePics, femalePics;  // picture names of the two folders
     std::string maleName, femaleName, lastName;     // one name a line; the first line skipped
     int skipStep = 10;

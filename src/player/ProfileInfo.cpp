@@ -74,7 +74,8 @@ void ProfileInfo::ChangeProfile(const std::string&) {
     if (!selectedIconId.empty())
         if (tw::GameObject* holder = tw::Find("ImageHolder"))
             if (auto* pictures = holder->GetComponent<ImageHolder>())
-                if (auto chosen = ImageHolder::FindByName(pictures->profileIconsList, selectedIconId))
+                if (auto chosen =
+                        ImageHolder::FindByName(pictures->profileIconsList, selectedIconId))
                     gm->playerProfileIcon = chosen;
 }
 

@@ -41,7 +41,8 @@ void GameManager::GenerateRandomImages() {
         size_t from = 0;
         for (int f = 0; f < 5 && from != std::string::npos; ++f) {
             size_t comma = line.find(',', from);
-            field = line.substr(from, comma == std::string::npos ? std::string::npos : comma - from);
+            field =
+                line.substr(from, comma == std::string::npos ? std::string::npos : comma - from);
             from = comma == std::string::npos ? comma : comma + 1;
         }
         randProfiles_topPlayers.push_back(field.substr(0, field.find('.')));

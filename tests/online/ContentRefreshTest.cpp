@@ -48,7 +48,8 @@ TEST(ContentRefresh, TheCloudDocumentIsTakenOnlyWhenItsVersionDiffersAndItWorks)
     };
     for (const Case& c : kCases) {
         CloudWorld w;
-        tw::CloudResponse put = w.cloud.AdminPut("GameData", CloudDocument(c.cloudVersion, "Cloudland"));
+        tw::CloudResponse put =
+            w.cloud.AdminPut("GameData", CloudDocument(c.cloudVersion, "Cloudland"));
         ASSERT_TRUE(put.ok) << put.error;
         w.StoreProfile();
         tw::PlayerPrefs::SetInt("GameOpenCount", 3);
@@ -86,9 +87,8 @@ TEST(ContentRefresh, AFailedVersionReadOrABadDocumentKeepsTheStoredDocumentAndVe
         // A newer version whose document does not interpret: a country list that is a number.
         CloudWorld w;
         storeEarlier(w);
-        ASSERT_TRUE(w.cloud
-                        .AdminPut("GameData", R"({"countries":5,"settings":{"version":"c/3.0"}})")
-                        .ok);
+        ASSERT_TRUE(
+            w.cloud.AdminPut("GameData", R"({"countries":5,"settings":{"version":"c/3.0"}})").ok);
         ASSERT_TRUE(w.Launch());
         w.Settle();
         EXPECT_EQ(FirstCountry(), "Storedland");

@@ -41,8 +41,7 @@ TEST(Leaderboard, ThePlayersPlaceAndRecordFollowTheirCoins) {
         const std::string record = w.cloud.Read("UserData/users/" + w.Profile().userId);
         EXPECT_EQ(record != "null", c.recordAfter) << c.name << ": " << record;
         if (c.recordAfter) {
-            EXPECT_NE(record.find("\"earnedCoins\":" + std::to_string(c.earned)),
-                      std::string::npos)
+            EXPECT_NE(record.find("\"earnedCoins\":" + std::to_string(c.earned)), std::string::npos)
                 << record;
         }
         EXPECT_TRUE(w.Saved()) << c.name;

@@ -13,8 +13,8 @@ namespace {
 
 std::string ShotPath(const std::string& name) {
     const char* dir = std::getenv("TARNWICK_SCREENSHOT_DIR");
-    std::filesystem::path folder =
-        dir ? std::filesystem::path(dir) : std::filesystem::temp_directory_path() / "tarnwick-shots";
+    std::filesystem::path folder = dir ? std::filesystem::path(dir)
+                                       : std::filesystem::temp_directory_path() / "tarnwick-shots";
     std::filesystem::create_directories(folder);
     return (folder / name).string();
 }
@@ -28,8 +28,8 @@ void Shot(const std::string& name) {
 
 TEST(OnlineScreens, TheHomeLeaderboardWithThePlayersRow) {
     CloudWorld w(false);
-    const char* names[] = {"Amelia", "Noah", "Sofia", "Liam", "Yara", "Kenji", "Lucía", "Omar",
-                           "Hana", "Pierre", "Zainab"};
+    const char* names[] = {"Amelia", "Noah", "Sofia", "Liam",   "Yara",  "Kenji",
+                           "Lucía",  "Omar", "Hana",  "Pierre", "Zainab"};
     for (int i = 0; i < 11; ++i)
         w.cloud.AddPlayer("p" + std::to_string(i), names[i], 9000 - i * 650);
     w.StoreProfile([](PlayerStat& s) {
@@ -78,7 +78,8 @@ TEST(OnlineScreens, TheProfileWithItsTilesTheFlagListAndTheCroppingView) {
     Tap(w, "PopupCanvas/FlagList/Close");
     w.world.RunFor(1);
     Tap(w, "Canvas/ProfilePanel/Card/Upload");
-    ASSERT_TRUE(tw::ImagePicker::Answer(tw::Paths::AssetFolder() + "/art/landmarks/landmark_03.png"));
+    ASSERT_TRUE(
+        tw::ImagePicker::Answer(tw::Paths::AssetFolder() + "/art/landmarks/landmark_03.png"));
     w.Frames(3);
     ASSERT_TRUE(w.Active("PopupCanvas/CropView"));
     Shot("online-5-cropping-view.png");

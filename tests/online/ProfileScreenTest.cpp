@@ -152,8 +152,8 @@ TEST(ProfileScreen, AnUploadedPictureIsCroppedStoredAndShownAndItStaysAfterARest
     auto saved = w.Saved();
     ASSERT_TRUE(saved);
     ASSERT_FALSE(saved->prevProfile.empty());
-    tw::SpritePtr stored = tw::Sprite::FromPng("x", std::string(saved->prevProfile.begin(),
-                                                                saved->prevProfile.end()));
+    tw::SpritePtr stored =
+        tw::Sprite::FromPng("x", std::string(saved->prevProfile.begin(), saved->prevProfile.end()));
     EXPECT_EQ(stored->width, side);
     EXPECT_EQ(stored->height, side);
     EXPECT_EQ(GameManager::Instance->playerProfileIcon->png.size(), saved->prevProfile.size());
@@ -232,7 +232,8 @@ TEST(ProfileScreen, TheFlagListIsSortedByNameAndACountryWithoutAFlagCanBeChosen)
     OpenProfile(w, 100);
     // France's flag picture is taken away.
     auto* holder = tw::Find("ImageHolder")->GetComponent<ImageHolder>();
-    std::erase_if(holder->wordImagesList, [](const tw::SpritePtr& s) { return s && s->name == "fr"; });
+    std::erase_if(holder->wordImagesList,
+                  [](const tw::SpritePtr& s) { return s && s->name == "fr"; });
     Tap(w, "Canvas/ProfilePanel/Card/FlagButton");
     w.world.RunFor(1);
     tw::GameObject* list = w.Object("PopupCanvas/FlagList/List/Content");

@@ -43,16 +43,29 @@ TEST(TopTen, ShortEmptyIncompleteAndMalformedDownloads) {
         {"empty list", "null", {}, 0, false},
         {"fewer than ten", "{" + Record("a", 5) + "," + Record("b", 9) + "}", {9, 5}, 2, false},
         {"a record without coins is counted and skipped",
-         "{" + Record("a", 5) + ",\"b\":{\"userId\":\"b\",\"playerName\":\"B\",\"profileIcon\":\"\"}}",
-         {5}, 2, false},
-        {"coins as text", "{\"a\":{\"userId\":\"a\",\"playerName\":\"A\",\"profileIcon\":\"\","
-                          "\"earnedCoins\":\"42\"}}",
-         {42}, 1, false},
+         "{" + Record("a", 5) +
+             ",\"b\":{\"userId\":\"b\",\"playerName\":\"B\",\"profileIcon\":\"\"}}",
+         {5},
+         2,
+         false},
+        {"coins as text",
+         "{\"a\":{\"userId\":\"a\",\"playerName\":\"A\",\"profileIcon\":\"\","
+         "\"earnedCoins\":\"42\"}}",
+         {42},
+         1,
+         false},
         {"coins that are no integer end the reading",
-         "{" + Record("a", 5) + ",\"b\":{\"userId\":\"b\",\"playerName\":\"B\",\"profileIcon\":"
-                                "\"\",\"earnedCoins\":1.5}," + Record("c", 7) + "}",
-         {5}, 2, true},
-        {"a record that is no object ends the reading", "{" + Record("a", 5) + ",\"b\":3}", {5}, 2,
+         "{" + Record("a", 5) +
+             ",\"b\":{\"userId\":\"b\",\"playerName\":\"B\",\"profileIcon\":"
+             "\"\",\"earnedCoins\":1.5}," +
+             Record("c", 7) + "}",
+         {5},
+         2,
+         true},
+        {"a record that is no object ends the reading",
+         "{" + Record("a", 5) + ",\"b\":3}",
+         {5},
+         2,
          true},
     };
     for (const auto& c : kCases) {
@@ -90,9 +103,11 @@ TEST(NameRules, SymbolsAndPunctuationAnywhereAndShortNamesAreRefused) {
         {"Ann$", special},
         {"Anna Maria", ""},
         {"Zoë", ""},
-        {"علي", ""},            // Arabic letters
-        {"李小龙", ""},          // three units
-        {"\xF0\x9F\x98\x80" "a", ""},  // a character outside the basic plane: two surrogates
+        {"علي", ""},     // Arabic letters
+        {"李小龙", ""},  // three units
+        {"\xF0\x9F\x98\x80"
+         "a",
+         ""},                            // a character outside the basic plane: two surrogates
         {"\xF0\x9F\x98\x80", tooShort},  // two units: too short, not special
         {"Player 42", ""},
     };

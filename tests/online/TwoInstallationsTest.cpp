@@ -3,8 +3,8 @@
 // restart all of it is still there, in its save file and in its record on the server.
 #include <gtest/gtest.h>
 
-#include "online/CloudWorld.h"
 #include "content/FlagData.h"
+#include "online/CloudWorld.h"
 #include "online/ProfileScreen.h"
 #include "platform/io/Files.h"
 #include "platform/services/CropView.h"

@@ -30,8 +30,9 @@ public:
         o.retryDelay = 0.05;
         return o;
     }
-    tw::CloudResponse Send(const std::function<void(tw::CloudDatabase&, tw::CloudDatabase::Done)>& f,
-                           const std::string& credential = "") const {
+    tw::CloudResponse Send(
+        const std::function<void(tw::CloudDatabase&, tw::CloudDatabase::Done)>& f,
+        const std::string& credential = "") const {
         tw::CloudDatabase db(Options());
         db.SetCredential(credential);
         std::promise<tw::CloudResponse> answer;
@@ -55,9 +56,9 @@ public:
     }
     // Stores a complete player record under its own claimed id.
     void AddPlayer(const std::string& id, const std::string& name, int coins) const {
-        const std::string record = "{\"userId\":\"" + id + "\",\"playerName\":\"" + name +
-                                   "\",\"profileIcon\":\"\",\"earnedCoins\":" +
-                                   std::to_string(coins) + "}";
+        const std::string record =
+            "{\"userId\":\"" + id + "\",\"playerName\":\"" + name +
+            "\",\"profileIcon\":\"\",\"earnedCoins\":" + std::to_string(coins) + "}";
         PutAs(id, "UserData/users/" + id, record);
     }
     // Writes a raw value under a player's record with that player's secret.

@@ -6,13 +6,13 @@ namespace tw {
 
 void CropView::Install() {
     Ref<CropView> self = this;
-    ImageCropper::SetView([self](const Bitmap& bitmap, const CropSettings& settings,
-                                 ImageCropper::Done done) {
-        if (self)
-            self->Open(bitmap, settings, std::move(done));
-        else if (done)
-            done(std::nullopt);
-    });
+    ImageCropper::SetView(
+        [self](const Bitmap& bitmap, const CropSettings& settings, ImageCropper::Done done) {
+            if (self)
+                self->Open(bitmap, settings, std::move(done));
+            else if (done)
+                done(std::nullopt);
+        });
 }
 
 float CropView::Scale() const {

@@ -41,15 +41,15 @@ void ImagePicker::Reset() {
 }
 
 void ImagePicker::RegisterScriptCommands() {
-    ScriptRunner::RegisterCommand(
-        "pick-image", [](ScriptRunner& r, const std::vector<std::string>& a) {
-            if (a.size() != 1)
-                return ScriptResult::Error("usage: pick-image FILE|none");
-            if (!Answer(a[0] == "none" ? "" : a[0]))
-                return ScriptResult::Error("no image picker is open");
-            r.world().Tick();
-            return ScriptResult::Ok();
-        });
+    ScriptRunner::RegisterCommand("pick-image",
+                                  [](ScriptRunner& r, const std::vector<std::string>& a) {
+                                      if (a.size() != 1)
+                                          return ScriptResult::Error("usage: pick-image FILE|none");
+                                      if (!Answer(a[0] == "none" ? "" : a[0]))
+                                          return ScriptResult::Error("no image picker is open");
+                                      r.world().Tick();
+                                      return ScriptResult::Ok();
+                                  });
 }
 
 void ImageCropper::SetView(View view) {

@@ -93,8 +93,9 @@ Bitmap CropSquare(const Bitmap& picture, int x, int y, int size) {
     for (int row = 0; row < size && y + row < picture.height; ++row) {
         const size_t from = (static_cast<size_t>(y + row) * picture.width + x) * 4;
         const size_t count = static_cast<size_t>(std::min(size, picture.width - x)) * 4;
-        std::copy_n(picture.rgba.begin() + static_cast<std::ptrdiff_t>(from), count,
-                    out.rgba.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(row) * size * 4));
+        std::copy_n(
+            picture.rgba.begin() + static_cast<std::ptrdiff_t>(from), count,
+            out.rgba.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(row) * size * 4));
     }
     return out;
 }

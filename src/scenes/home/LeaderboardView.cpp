@@ -36,8 +36,8 @@ Row* RowParts(tw::GameObject* obj, tw::Color nameColor) {
 
 // A row of another player (blue frame), or of the player found in the list (green frame).
 tw::GameObject* EntryRow(tw::GameObject* parent) {
-    tw::Image* face = homekit::Picture("Row", parent, {0, 0}, {kRowWidth, kRowHeight},
-                                       "button_blue_normal");
+    tw::Image* face =
+        homekit::Picture("Row", parent, {0, 0}, {kRowWidth, kRowHeight}, "button_blue_normal");
     face->raycastTarget = false;
     auto* row = RowParts<LeaderboardPrefabHandler>(face->gameObject(), palette::kText);
     row->frame = face;
@@ -154,7 +154,8 @@ void BuildRankChangeBoard(tw::GameObject* popups, tw::GameObject* matchMakingScr
     tw::GameObject* content = nullptr;
     tw::ScrollRect* scroll = RowList("List", card, {0, -40}, {kRowWidth + 20, 1100}, content);
 
-    auto* updater = tw::NewObject("UpdateLeaderboard", popups)->AddComponent<UpdateLeaderboardTest>();
+    auto* updater =
+        tw::NewObject("UpdateLeaderboard", popups)->AddComponent<UpdateLeaderboardTest>();
     updater->matchMakingScreen = matchMakingScreen;
     updater->board = board;
     updater->parent = content;

@@ -110,8 +110,8 @@ void BuildPurchasePanels(ProfileScreen* screen, tw::GameObject* popups) {
     tw::GameObject* card = confirm->children().front();
     screen->_BuyImage = homekit::Picture("Avatar", card, {0, 60}, {260, 260}, "");
     screen->_BuyImage->preserveAspect = true;
-    screen->_ConfirmButton = homekit::TextButton("Confirm", card, {-180, -250}, {320, 130},
-                                                 "1000", "button_gold_normal", nullptr);
+    screen->_ConfirmButton = homekit::TextButton("Confirm", card, {-180, -250}, {320, 130}, "1000",
+                                                 "button_gold_normal", nullptr);
     homekit::Picture("Coin", screen->_ConfirmButton->gameObject(), {-100, 0}, {60, 60}, "coin")
         ->raycastTarget = false;
     HideOnPress(homekit::TextButton("Cancel", card, {180, -250}, {320, 130}, "Cancel",
@@ -140,8 +140,8 @@ FlagSelectPopup* BuildFlagList(tw::GameObject* owner, tw::GameObject* popups) {
     tw::GameObject* card = homekit::Card("FlagList", popups, {940, 1560});
     auto* slide = card->AddComponent<Popper>();
     slide->semi_fader = dim;
-    homekit::Label("Title", card, {0, 690}, {700, 100}, "Your country", 60, palette::kGold)
-        ->bold = true;
+    homekit::Label("Title", card, {0, 690}, {700, 100}, "Your country", 60, palette::kGold)->bold =
+        true;
     auto* popup = owner->AddComponent<FlagSelectPopup>();
     tw::ScrollRect* scroll = nullptr;
     popup->_FlagContainer = ScrollList("List", card, {0, -60}, {880, 1380}, 1, &scroll);
@@ -169,8 +169,8 @@ void BuildCropView(tw::GameObject* popups) {
     homekit::Label("Hint", panel, {0, 610}, {900, 70}, "Drag the square; drag its corner to resize",
                    36, homelook::kMuted);
     tw::GameObject* area = tw::ui::MakeRect("Area", panel, {0, 60}, {900, 900});
-    view->picture = tw::ui::MakeImage("Picture", area, {0, 0}, {900, 900}, tw::Color::White(),
-                                      nullptr);
+    view->picture =
+        tw::ui::MakeImage("Picture", area, {0, 0}, {900, 900}, tw::Color::White(), nullptr);
     tw::GameObject* square = tw::ui::MakeRect("Selection", area, {0, 0}, {600, 600});
     tw::Image* frame = homekit::Picture("Frame", square, {0, 0}, {0, 0}, "panel",
                                         tw::Color{1, 0.82f, 0.3f, 0.35f});
@@ -212,8 +212,8 @@ void BuildCropView(tw::GameObject* popups) {
                             if (ref)
                                 ref->Cancel();
                         });
-    homekit::TextButton("Crop", panel, {220, -560}, {360, 140}, "Use picture",
-                        "button_gold_normal", [ref] {
+    homekit::TextButton("Crop", panel, {220, -560}, {360, 140}, "Use picture", "button_gold_normal",
+                        [ref] {
                             if (ref)
                                 ref->Confirm();
                         });
@@ -227,14 +227,13 @@ tw::CanvasGroup* BuildProfileScreen(tw::GameObject* canvas) {
     tw::GameObject* popups = tw::Find("PopupCanvas");
     tw::GameObject* obj = tw::ui::MakeFill("ProfilePanel", canvas);
     auto* group = obj->AddComponent<tw::CanvasGroup>();
-    homekit::Label("Title", obj, {0, 690}, {900, 110}, "Profile", 72, palette::kGold)->bold =
-        true;
+    homekit::Label("Title", obj, {0, 690}, {900, 110}, "Profile", 72, palette::kGold)->bold = true;
 
     tw::GameObject* card = homekit::Card("Card", obj, {960, 520});
     card->transform.anchoredPosition = {0, 330, 0};
     homekit::Picture("Frame", card, {-250, 40}, {320, 320}, "frame_player");
-    tw::Image* avatar = tw::ui::MakeImage("Avatar", card, {-250, 40}, {270, 270},
-                                          tw::Color::White(), nullptr);
+    tw::Image* avatar =
+        tw::ui::MakeImage("Avatar", card, {-250, 40}, {270, 270}, tw::Color::White(), nullptr);
     avatar->preserveAspect = true;
     auto* upload = homekit::TextButton("Upload", card, {-250, -185}, {300, 100}, "Upload photo",
                                        "button_green_normal", nullptr)

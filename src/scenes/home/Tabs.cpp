@@ -6,7 +6,6 @@
 #include "shell/HomeLowerBarBtns.h"
 #include "shell/UiGroupFader.h"
 
-
 void BuildTabs(tw::GameObject* canvas, tw::CanvasGroup* homePanel) {
     tw::CanvasGroup* profile = BuildProfileScreen(canvas);
     tw::CanvasGroup* leaderboard = BuildLeaderboardScreen(canvas);

@@ -38,9 +38,8 @@ TEST(CloudDatabase, ARecordIsWrittenUpdatedReadAndRemovedWithItsOwnSecret) {
     auto send = [&](auto f) { return cloud.Send(f, secret); };
 
     tw::CloudResponse put = send([&](auto& db, auto done) {
-        db.SetRawJson(path,
-                      R"({"userId":"p1","playerName":"Ann","profileIcon":"","earnedCoins":7})",
-                      done);
+        db.SetRawJson(
+            path, R"({"userId":"p1","playerName":"Ann","profileIcon":"","earnedCoins":7})", done);
     });
     EXPECT_TRUE(put.ok) << put.error;
     tw::CloudResponse patch = send([&](auto& db, auto done) {
@@ -72,8 +71,8 @@ TEST(CloudDatabase, AnotherInstallationsRecordAndTheContentNeedTheirOwnCredentia
     tw::CloudResponse write = cloud.Send(
         [&](auto& db, auto done) { db.SetRawJson("UserData/users/owner", record, done); }, other);
     EXPECT_EQ(write.status, 403) << write.error;
-    tw::CloudResponse remove = cloud.Send(
-        [&](auto& db, auto done) { db.Remove("UserData/users/owner", done); }, other);
+    tw::CloudResponse remove =
+        cloud.Send([&](auto& db, auto done) { db.Remove("UserData/users/owner", done); }, other);
     EXPECT_EQ(remove.status / 100, 4);
     tw::CloudResponse content = cloud.Send(
         [&](auto& db, auto done) { db.SetRawJson("GameData/settings", "{}", done); }, other);
@@ -175,10 +174,12 @@ TEST(CloudDatabase, AReadIsTriedAgainAfterADroppedConnectionAndAWriteIsNot) {
     }
     const int before = peer.accepted.load();
     for (auto write : std::vector<std::function<void(tw::CloudDatabase&, tw::CloudDatabase::Done)>>{
-             [](auto& d, auto done) { d.SetRawJson("a", "1", done); },
-             [](auto& d, auto done) { d.UpdateChildren("a", {{"b", "1"}}, done); },
-             [](auto& d, auto done) { d.Remove("a", done); },
-             [](auto& d, auto done) { d.ClaimPlayer("a", done); }}) {
+             [](auto&d, auto done) { d.SetRawJson("a", "1", done); },
+             [](auto&d, auto done) {
+                 d.UpdateChildren("a", {{"b", "1"}}, done);
+             },
+             [](auto&d, auto done) { d.Remove("a", done); },
+             [](auto&d, auto done) { d.ClaimPlayer("a", done); }}) {
         tw::CloudDatabase db(peer.Options());
         EXPECT_FALSE(Wait(db, write).ok);
     }

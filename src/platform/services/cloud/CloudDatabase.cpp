@@ -67,7 +67,8 @@ std::string CloudDatabase::ValueUrl(const std::string& endpoint, const std::stri
             for (size_t i = 0; i < segment.size(); ++i)
                 url += "%2E";
         } else if (!segment.empty()) {
-            char* escaped = curl_easy_escape(nullptr, segment.data(), static_cast<int>(segment.size()));
+            char* escaped =
+                curl_easy_escape(nullptr, segment.data(), static_cast<int>(segment.size()));
             url += '/';
             url += escaped ? escaped : "";
             curl_free(escaped);
@@ -103,8 +104,7 @@ void CloudDatabase::Read(const std::string& path, Done done) {
 }
 
 void CloudDatabase::SetRawJson(const std::string& path, std::string json, Done done) {
-    Enqueue({"PUT", ValueUrl(options_.databaseUrl, path), std::move(json), false,
-             std::move(done)});
+    Enqueue({"PUT", ValueUrl(options_.databaseUrl, path), std::move(json), false, std::move(done)});
 }
 
 void CloudDatabase::UpdateChildren(const std::string& path,
@@ -130,8 +130,8 @@ void CloudDatabase::Remove(const std::string& path, Done done) {
 void CloudDatabase::ClaimPlayer(const std::string& playerId, Done done) {
     json::Writer w;
     w.BeginObject().Key("userId").String(playerId).EndObject();
-    Enqueue({"POST", Trimmed(options_.databaseUrl) + "/.auth/claim", w.Take(), false,
-             std::move(done)});
+    Enqueue(
+        {"POST", Trimmed(options_.databaseUrl) + "/.auth/claim", w.Take(), false, std::move(done)});
 }
 
 void CloudDatabase::Enqueue(Request request) {
@@ -203,8 +203,9 @@ CloudResponse CloudDatabase::PerformWithRetries(void* curl, const Request& reque
         CloudResponse response = Perform(curl, request);
         const bool serverFault = response.status >= 500;
         const bool noAnswer = response.status == 0;
-        const bool mayRetry = request.retryable ? (serverFault || noAnswer)
-                                                : (noAnswer && response.error.rfind("unsent", 0) == 0);
+        const bool mayRetry = request.retryable
+                                  ? (serverFault || noAnswer)
+                                  : (noAnswer && response.error.rfind("unsent", 0) == 0);
         const int retries = request.retryable ? options_.readRetries : 1;
         if (response.ok || !mayRetry || attempt >= retries || stopping_)
             return response;

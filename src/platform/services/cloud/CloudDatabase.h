@@ -38,7 +38,7 @@ struct CloudAppOptions {
 // the raw JSON of the value at the path: "null" when there is none).
 struct CloudResponse {
     bool ok = false;
-    long status = 0;     // the HTTP status; 0 when no answer came
+    long status = 0;  // the HTTP status; 0 when no answer came
     std::string body;
     std::string error;  // why it failed, for the log; never holds a credential
 };
@@ -107,7 +107,7 @@ private:
     std::string credential_;
     bool stop_ = false;
     std::atomic<bool> stopping_{false};  // read by a transfer in flight, to end it early
-    std::thread thread_;  // started with the first request
+    std::thread thread_;                 // started with the first request
 };
 
 }  // namespace tw

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "online/CloudWorld.h"
+#include "platform/services/CropView.h"
 #include "platform/services/ImagePicker.h"
 #include "render/Screenshot.h"
 
@@ -78,10 +79,12 @@ TEST(OnlineScreens, TheProfileWithItsTilesTheFlagListAndTheCroppingView) {
     Tap(w, "PopupCanvas/FlagList/Close");
     w.world.RunFor(1);
     Tap(w, "Canvas/ProfilePanel/Card/Upload");
-    ASSERT_TRUE(
-        tw::ImagePicker::Answer(tw::Paths::AssetFolder() + "/art/landmarks/landmark_03.png"));
+    ASSERT_TRUE(tw::ImagePicker::Answer(tw::Paths::AssetFolder() + "/flags/br.png"));
     w.Frames(3);
     ASSERT_TRUE(w.Active("PopupCanvas/CropView"));
+    auto* view = w.Object("PopupCanvas/CropView")->GetComponent<tw::CropView>();
+    view->Resize({-120, 120});
+    view->Move({200, 0});
     Shot("online-5-cropping-view.png");
 }
 

@@ -110,4 +110,19 @@ TEST(ContentRefresh, WithoutACloudTheStoredDocumentIsUsedAndNothingIsAsked) {
     EXPECT_FALSE(FirstCountry().empty());
 }
 
+TEST(ContentRefresh, StatementQuestionsAreStoredOnlyWithTheAdministratorKey) {
+    const std::string statements = R"({"items":[{"question":"Q","options":["a","b","c","d"]}]})";
+    for (bool withKey : {false, true}) {
+        CloudWorld w;
+        tw::AppSettings::Set("cloud.adminKey", withKey ? w.cloud.server().adminKey() : "");
+        w.StoreProfile();
+        ASSERT_TRUE(w.Launch());
+        w.Settle();
+        w.Client().AddNewStatementQuestions(statements);
+        w.Frames(2);
+        const std::string stored = w.cloud.Read("GameData/questions/statements");
+        EXPECT_EQ(stored.find("\"question\":\"Q\"") != std::string::npos, withKey) << stored;
+    }
+}
+
 }  // namespace

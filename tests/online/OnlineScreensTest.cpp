@@ -41,6 +41,9 @@ TEST(OnlineScreens, TheHomeLeaderboardWithThePlayersRow) {
     w.OpenLeaderboard();
     w.world.RunFor(1);
     Shot("online-1-leaderboard.png");
+    Tap(w, "Canvas/LeaderboardPanel/Single");
+    w.world.RunFor(1);
+    Shot("online-6-local-ranking.png");
 }
 
 TEST(OnlineScreens, TheRankChangeBoardMidClimb) {

@@ -1,7 +1,11 @@
 // The leaderboard screen beside the home panel (the top ten and the player's own row) and the
 // rank-change board that shows the player's climb after matches.
+#include "content/AllLists.h"
+#include "content/ImageHolder.h"
+#include "online/GenerateLeaderboard.h"
 #include "online/LeaderBoardManager.h"
 #include "online/LeaderboardRows.h"
+#include "online/TopPlayersLister.h"
 #include "online/UpdateLeaderboardTest.h"
 #include "platform/io/Paths.h"
 #include "platform/ui/Builder.h"
@@ -9,6 +13,7 @@
 #include "scenes/Art.h"
 #include "scenes/home/HomeKit.h"
 #include "scenes/home/HomeScreen.h"
+#include "shell/Fader.h"
 
 namespace {
 
@@ -109,6 +114,76 @@ std::vector<std::string> PictureNames(char letter, int count) {
     return names;
 }
 
+// A row of the local ranking: rank, flag, name and points.
+tw::GameObject* RankingRow(tw::GameObject* parent) {
+    tw::Image* face =
+        homekit::Picture("Ranking", parent, {0, 0}, {kRowWidth, kRowHeight}, "button_blue_normal");
+    face->raycastTarget = false;
+    tw::GameObject* obj = face->gameObject();
+    auto* row = obj->AddComponent<RankingDatas>();
+    row->player_rank = homekit::Label("Rank", obj, {-395, 0}, {90, 70}, "", 40, palette::kGold);
+    tw::Image* flag = homekit::Picture("Flag", obj, {-290, 0}, {90, 60}, "");
+    flag->preserveAspect = true;
+    row->player_flag = flag;
+    row->player_name = homekit::Label("Name", obj, {0, 0}, {440, 70}, "", 40);
+    row->player_name->alignment = tw::TextAnchor::MiddleLeft;
+    row->player_score = homekit::Label("Score", obj, {350, 0}, {180, 70}, "", 40, palette::kGold);
+    return obj;
+}
+
+// A podium place of the local ranking: flag over name and points.
+tw::GameObject* PodiumPlace(tw::GameObject* parent) {
+    tw::GameObject* obj = tw::ui::MakeRect("Top", parent, {0, 0}, {280, 260});
+    auto* row = obj->AddComponent<RankingDatas>();
+    row->player_rank = homekit::Label("Rank", obj, {0, 100}, {200, 60}, "", 48, palette::kGold);
+    tw::Image* flag = homekit::Picture("Flag", obj, {0, 20}, {150, 100}, "");
+    flag->preserveAspect = true;
+    row->player_flag = flag;
+    row->player_name = homekit::Label("Name", obj, {0, -60}, {270, 56}, "", 36);
+    row->player_score = homekit::Label("Score", obj, {0, -110}, {270, 50}, "", 34, palette::kGold);
+    return obj;
+}
+
+// The local ranking's players, as the screen provides them: the opponents of the built-in
+// lists with their countries' flags and points that follow their levels.
+std::vector<Users> LocalUsers() {
+    std::vector<Users> users;
+    tw::GameObject* holder = tw::Find("AllList");
+    AllLists* all = holder ? holder->GetComponent<AllLists>() : nullptr;
+    int n = 0;
+    for (const char* list : {"male_names", "female_names"}) {
+        const std::string text = ResourceText(list);
+        size_t start = text.find('\n');
+        for (int taken = 0; start != std::string::npos && taken < 6; ++taken) {
+            size_t end = text.find('\n', start + 1);
+            std::string line =
+                text.substr(start + 1, end == std::string::npos ? end : end - start - 1);
+            start = end;
+            std::vector<std::string> fields;
+            for (size_t at = 0; at <= line.size();) {
+                size_t comma = std::min(line.find(',', at), line.size());
+                fields.push_back(line.substr(at, comma - at));
+                at = comma + 1;
+            }
+            if (fields.size() < 5)
+                continue;
+            Users u;
+            u.id = fields[0];
+            u.userId = u.playerName = fields[1];
+            const int level = std::atoi(fields[3].c_str());
+            u.singleTotalPoints = level * 250 + (n * 37) % 200;
+            u.multiTotalPoints = level * 180 + (n * 53) % 300;
+            if (all && all->_countryData)
+                for (const CountriesData& c : *all->_countryData)
+                    if (std::string_view(c.name) == fields[2])
+                        u.countryFlag = std::string(std::string_view(c.countryCode));
+            users.push_back(u);
+            ++n;
+        }
+    }
+    return users;
+}
+
 }  // namespace
 
 tw::CanvasGroup* BuildLeaderboardScreen(tw::GameObject* canvas) {
@@ -116,8 +191,23 @@ tw::CanvasGroup* BuildLeaderboardScreen(tw::GameObject* canvas) {
     auto* screen = obj->AddComponent<tw::CanvasGroup>();
     homekit::Label("Title", obj, {0, 690}, {900, 110}, "Leaderboard", 72, palette::kGold)->bold =
         true;
-    homekit::Label("Heading", obj, {0, 600}, {900, 60}, "Top ten by coins earned", 40,
-                   homelook::kMuted);
+    // A strip of ten players' avatars under the title.
+    tw::GameObject* strip = tw::ui::MakeRect("TopPlayers", obj, {-100, 600}, {700, 70});
+    auto* layout = strip->AddComponent<tw::LayoutGroup>();
+    layout->axis = tw::LayoutGroup::Axis::Horizontal;
+    layout->spacing = 4;
+    auto* lister = strip->AddComponent<TopPlayersLister>();
+    lister->content_parent = strip;
+    lister->profile_prefab = [](tw::GameObject* parent) {
+        tw::GameObject* face = tw::ui::MakeRect("Player", parent, {0, 0}, {64, 64});
+        homekit::Picture("Ring", face, {0, 0}, {64, 64}, "disc", palette::kGold)->raycastTarget =
+            false;
+        homekit::Picture("Picture", face, {0, 0}, {56, 56}, "")->raycastTarget = false;
+        return face;
+    };
+    if (tw::GameObject* holder = tw::Find("ImageHolder"))
+        if (auto* pictures = holder->GetComponent<ImageHolder>())
+            lister->allImages = pictures->profileIconsList;
 
     auto* manager = tw::NewObject("lbm", obj)->AddComponent<LeaderBoardManager>();
     manager->leaderboardPanel = obj;
@@ -141,8 +231,60 @@ tw::CanvasGroup* BuildLeaderboardScreen(tw::GameObject* canvas) {
     own->SetActive(false);
     manager->player_profile = own;
 
+    BuildLocalRanking(obj, tw::Find("PopupCanvas"));
     obj->SetActive(false);
     return screen;
+}
+
+void BuildLocalRanking(tw::GameObject* screen, tw::GameObject* popups) {
+    if (tw::GameObject* holder = tw::Find("AllList"))
+        if (auto* all = holder->GetComponent<AllLists>(); all && all->_users1.empty())
+            all->_users1 = LocalUsers();
+    tw::GameObject* board = tw::ui::MakeFill("LocalRanking", popups);
+    board->AddComponent<tw::Image>()->color = homelook::kDim;
+    tw::GameObject* card = homekit::Card("Card", board, {980, 1560});
+    auto* ranking = board->AddComponent<GenerateLeaderboard>();
+    ranking->_Title = homekit::Label("Title", card, {0, 700}, {700, 100}, "", 60, palette::kGold);
+    ranking->_Title->bold = true;
+    for (int i = 0; i < 3; ++i)
+        ranking->_TopContainer[i] = tw::ui::MakeRect(
+            "Place" + std::to_string(i + 1), card,
+            {i == 0 ? 0.f : (i == 1 ? -310.f : 310.f), i == 0 ? 460.f : 420.f}, {280, 260});
+    ranking->_TopPrefab = PodiumPlace;
+    ranking->_RankingPrefab = RankingRow;
+    tw::GameObject* content = nullptr;
+    RowList("List", card, {0, -200}, {kRowWidth + 20, 840}, content);
+    ranking->_Container = content;
+    tw::GameObject* own = RankingRow(card);
+    own->transform.anchoredPosition = {0, -680, 0};
+    art::Apply(own->GetComponent<tw::Image>(), "button_green_normal");
+    ranking->myRankData = own->GetComponent<RankingDatas>();
+    auto* fader = board->AddComponent<Fader>();
+    fader->nextCanvas.emplace_back(board);
+    ranking->_FaderLeaderBoard = fader;
+    tw::Ref<tw::GameObject> boardRef = board;
+    homekit::IconButton("Close", card, {420, 700}, {110, 110}, "icon_close", "button_red_normal",
+                        [boardRef] {
+                            if (boardRef)
+                                boardRef->SetActive(false);
+                        });
+    board->SetActive(false);
+
+    tw::Ref<GenerateLeaderboard> ref = ranking;
+    auto open = [ref, boardRef](bool single) {
+        return [ref, boardRef, single] {
+            if (boardRef) {
+                boardRef->SetActive(true);
+                boardRef->SetAsLastSibling();
+            }
+            if (ref)
+                ref->LoadLeaderBoard(single);
+        };
+    };
+    homekit::TextButton("Single", screen, {380, 690}, {150, 70}, "Solo", "button_blue_normal",
+                        open(true));
+    homekit::TextButton("Multi", screen, {380, 605}, {150, 70}, "Duel", "button_blue_normal",
+                        open(false));
 }
 
 void BuildRankChangeBoard(tw::GameObject* popups, tw::GameObject* matchMakingScreen) {

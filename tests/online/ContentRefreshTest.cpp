@@ -80,6 +80,8 @@ TEST(ContentRefresh, AFailedVersionReadOrABadDocumentKeepsTheStoredDocumentAndVe
         storeEarlier(w);
         w.Connect("http://127.0.0.1:1");  // nothing listens there
         ASSERT_TRUE(w.Launch());
+        EXPECT_TRUE(tw::Debug::Contains("Reading the content version failed"));
+        EXPECT_FALSE(tw::Debug::Contains("Downloading the content"));  // none attempted
         EXPECT_EQ(FirstCountry(), "Storedland");
         EXPECT_FLOAT_EQ(tw::PlayerPrefs::GetFloat("dbVersion"), 2);
     }

@@ -128,6 +128,33 @@ void BM_LeaderboardReadToMemoryRatio(benchmark::State& state) {
 }
 BENCHMARK(BM_LeaderboardReadToMemoryRatio)->Iterations(1)->UseManualTime();
 
+// The price of keeping one row per value: a read right after a write, which no cached answer
+// can serve, builds the 1,000 records from their 5,001 rows.
+void BM_LeaderboardReadAfterWrite(benchmark::State& state) {
+    test::CloudServer server;
+    if (!server.running() || !Put(server, kUsers, UserList())) {
+        state.SkipWithError("the server did not start or take the user list");
+        return;
+    }
+    httplib::Client client(server.host(), server.port());
+    client.set_keep_alive(true);
+    client.set_tcp_nodelay(true);
+    httplib::Headers admin = {{"Authorization", "Bearer " + server.adminKey()}};
+    int i = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto put = client.Put("/UserData/users/u100000/earnedCoins.json", admin,
+                              std::to_string(++i), "application/json");
+        state.ResumeTiming();
+        auto res = client.Get(kUsers);
+        if (!put || put->status != 200 || !res || res->status != 200) {
+            state.SkipWithError("a request failed");
+            return;
+        }
+    }
+}
+BENCHMARK(BM_LeaderboardReadAfterWrite)->Unit(benchmark::kMillisecond);
+
 bool WriteAndFlush(const std::string& path, const std::string& bytes) {
     int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0)
@@ -249,6 +276,12 @@ const int registered[] = {
                              "server_rps");
                      },
                      {}}),
+    bench::Register(
+        {"leaderboard read of 1,000 records right after a write (built from rows)",
+         "ms",
+         "",
+         [](const bench::Results& r) { return r.Time("BM_LeaderboardReadAfterWrite", 1e6); },
+         {}}),
     bench::Register({"acknowledged cloud write",
                      "ms",
                      "",

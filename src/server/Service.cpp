@@ -71,8 +71,10 @@ struct Service::Impl {
     int port = -1;
 
     std::shared_mutex cacheMutex;
-    std::unordered_map<std::string, Cached> cache;
+    std::unordered_map<std::string, Cached> cache;  // answers by path; emptied when full
+    size_t cacheBytes = 0;
     static constexpr size_t kCacheEntries = 256;
+    static constexpr size_t kCacheBytes = 64u << 20;
 
     std::mutex claimMutex;
     std::map<std::string, std::pair<std::chrono::steady_clock::time_point, int>> claimsByAddress;
@@ -135,11 +137,15 @@ struct Service::Impl {
                                                                 : BuildJson(path, snap.rows));
         Cached fresh{snap.generation, body, ETagOf(*body)};
         std::unique_lock lock(cacheMutex);
-        if (cache.size() >= kCacheEntries)
+        if (cache.size() >= kCacheEntries || cacheBytes + body->size() > kCacheBytes) {
             cache.clear();
+            cacheBytes = 0;
+        }
         auto& slot = cache[key];
-        if (!slot.body || slot.generation < fresh.generation)
+        if (!slot.body || slot.generation < fresh.generation) {
+            cacheBytes += body->size() - (slot.body ? slot.body->size() : 0);
             slot = fresh;
+        }
         return fresh;
     }
 

@@ -128,11 +128,13 @@ int main(int argc, char** argv) {
             sigwait(&stopSignals, &sig);
             server.Stop();
         });
-        stopper.detach();
         std::printf("tarnwick-cloud: listening on %s:%d (%s)\n", service.host.c_str(), port,
                     store.postgres.empty() ? ("SQLite in " + store.dataDir).c_str() : "PostgreSQL");
         std::fflush(stdout);
         bool ok = server.Run();
+        // Wakes the stopper when the service ended by itself (it may have ended already).
+        pthread_kill(stopper.native_handle(), SIGTERM);
+        stopper.join();
         std::fprintf(stderr, "tarnwick-cloud: stopped\n");
         return ok ? 0 : 1;
     } catch (const cloud::Refusal& r) {

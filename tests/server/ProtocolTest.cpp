@@ -2,6 +2,9 @@
 // whole or not at all, and every refusal is a JSON error that changes nothing.
 #include <gtest/gtest.h>
 
+#include <thread>
+#include <vector>
+
 #include "server/CloudBackends.h"
 
 namespace test {
@@ -77,6 +80,28 @@ TEST_P(ProtocolTest, AConditionalWriteFailsWhenTheValueChanged) {
     EXPECT_EQ(
         Call("PUT", "/GameData/w.json", "2", server->adminKey(), {{"If-Match", absent}}).status,
         412);
+}
+
+TEST_P(ProtocolTest, ConcurrentConditionalUpdatesLoseNoIncrement) {
+    ASSERT_EQ(Admin("PUT", "/GameData/counter.json", "0").status, 200);
+    constexpr int kThreads = 6, kEach = 8;
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t)
+        threads.emplace_back([&] {
+            for (int done = 0; done < kEach;) {
+                Answer now = Call("GET", "/GameData/counter.json");
+                std::string next = std::to_string(std::stoi(now.body) + 1);
+                Answer put = Call("PUT", "/GameData/counter.json", next, server->adminKey(),
+                                  {{"If-Match", now.etag}});
+                if (put.status == 200)
+                    ++done;
+                else if (put.status != 412)
+                    return;
+            }
+        });
+    for (auto& t : threads)
+        t.join();
+    EXPECT_EQ(Call("GET", "/GameData/counter.json").body, std::to_string(kThreads * kEach));
 }
 
 TEST_P(ProtocolTest, RefusedRequestsGetAJsonErrorAndChangeNothing) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <memory>
 #include <thread>
 
 #include "platform/io/Files.h"
@@ -17,7 +18,7 @@ TEST(CloudStoreTest, AKillNineLosesNoAcknowledgedWrite) {
     ASSERT_TRUE(server.running()) << server.log();
     for (int round = 0; round < 3; ++round) {
         std::atomic<int> acknowledged{-1};
-        std::atomic<bool> stop{false};
+        std::atomic<bool> stop{false}, writerEnded{false};
         const std::string base = "/GameData/round" + std::to_string(round);
         std::thread writer([&] {
             httplib::Client client(server.host(), server.port());
@@ -26,12 +27,17 @@ TEST(CloudStoreTest, AKillNineLosesNoAcknowledgedWrite) {
                 auto res = client.Put(base + "/w" + std::to_string(i) + ".json", std::to_string(i),
                                       "application/json");
                 if (!res || res->status != 200)
-                    return;
+                    break;
                 acknowledged = i;
             }
+            writerEnded = true;
         });
-        while (acknowledged < 20 + 10 * round)
+        while (acknowledged < 20 + 10 * round && !writerEnded)
             std::this_thread::yield();
+        if (writerEnded) {
+            writer.join();
+            FAIL() << "a write failed before the kill: " << server.log();
+        }
         server.Kill();
         stop = true;
         writer.join();
@@ -84,6 +90,27 @@ TEST(CloudStoreTest, TwoServersOnOnePostgresSeeEachOthersWritesAtOnce) {
                   .status,
               200);
     EXPECT_EQ(Send(a.host(), a.port(), "GET", "/UserData/users/both/earnedCoins.json").body, "3");
+}
+
+TEST(CloudStoreTest, ALostDatabaseGivesStorageErrorsAndTheServerKeepsServing) {
+    auto cluster = std::make_unique<PostgresCluster>();
+    ASSERT_TRUE(cluster->running()) << cluster->error();
+    CloudServerOptions options;
+    options.postgres = cluster->url();
+    CloudServer server(options);
+    ASSERT_TRUE(server.running()) << server.log();
+    ASSERT_EQ(Send(server.host(), server.port(), "PUT", "/GameData/a.json", "1", server.adminKey())
+                  .status,
+              200);
+    cluster.reset();
+    for (const char* method : {"PUT", "GET"}) {
+        Answer a =
+            Send(server.host(), server.port(), method, "/GameData/a.json", "2", server.adminKey());
+        EXPECT_EQ(a.status, 500) << method;
+        EXPECT_NE(a.body.find("\"error\""), std::string::npos) << a.body;
+    }
+    EXPECT_EQ(Send(server.host(), server.port(), "GET", "/elsewhere").status, 404);
+    EXPECT_NE(server.log().find("storage failure"), std::string::npos);
 }
 
 TEST(CloudStoreTest, SeedingStoresTheContentAndAReachableFirstPlayer) {

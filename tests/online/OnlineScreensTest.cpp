@@ -7,6 +7,7 @@
 
 #include "online/CloudWorld.h"
 #include "platform/services/CropView.h"
+#include "platform/services/FileChooser.h"
 #include "platform/services/ImagePicker.h"
 #include "render/Screenshot.h"
 
@@ -43,7 +44,7 @@ TEST(OnlineScreens, TheHomeLeaderboardWithThePlayersRow) {
     Shot("online-1-leaderboard.png");
     Tap(w, "Canvas/LeaderboardPanel/Single");
     w.world.RunFor(1);
-    Shot("online-6-local-ranking.png");
+    Shot("online-7-local-ranking.png");
 }
 
 TEST(OnlineScreens, TheRankChangeBoardMidClimb) {
@@ -81,14 +82,18 @@ TEST(OnlineScreens, TheProfileWithItsTilesTheFlagListAndTheCroppingView) {
     Shot("online-4-flag-list.png");
     Tap(w, "PopupCanvas/FlagList/Close");
     w.world.RunFor(1);
+    w.Object("PopupCanvas/ImagePicker")->GetComponent<tw::FileChooser>()->folders = {
+        tw::Paths::AssetFolder() + "/flags"};
     Tap(w, "Canvas/ProfilePanel/Card/Upload");
+    w.world.RunFor(0.5);
+    Shot("online-5-file-chooser.png");
     ASSERT_TRUE(tw::ImagePicker::Answer(tw::Paths::AssetFolder() + "/flags/br.png"));
     w.Frames(3);
     ASSERT_TRUE(w.Active("PopupCanvas/CropView"));
     auto* view = w.Object("PopupCanvas/CropView")->GetComponent<tw::CropView>();
     view->Resize({-120, 120});
     view->Move({200, 0});
-    Shot("online-5-cropping-view.png");
+    Shot("online-6-cropping-view.png");
 }
 
 }  // namespace

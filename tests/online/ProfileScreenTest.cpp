@@ -9,6 +9,7 @@
 #include "online/ProfileScreen.h"
 #include "platform/io/Files.h"
 #include "platform/services/CropView.h"
+#include "platform/services/FileChooser.h"
 #include "platform/services/ImagePicker.h"
 #include "platform/ui/Bitmap.h"
 #include "scenes/HomeWorld.h"
@@ -165,6 +166,36 @@ TEST(ProfileScreen, AnUploadedPictureIsCroppedStoredAndShownAndItStaysAfterARest
     w.world.RunFor(3);
     EXPECT_EQ(w.Profile().picture_uploaded, path);
     EXPECT_EQ(GameManager::Instance->playerProfileIcon->png.size(), saved->prevProfile.size());
+}
+
+TEST(ProfileScreen, TheFileChooserListsThePicturesOfItsFoldersAndAnEntryPicksOne) {
+    HomeWorld w;
+    OpenProfile(w, 100);
+    const std::string wide = PictureFile(w, 300, 200);
+    PictureFile(w, 64, 64);
+    ASSERT_TRUE(tw::Files::WriteAtomic(w.Path("notes.txt"), "not listed"));
+    auto* chooser = w.Object("PopupCanvas/ImagePicker")->GetComponent<tw::FileChooser>();
+    chooser->folders = {w.dataDir};
+
+    Tap(w, "Canvas/ProfilePanel/Card/Upload");
+    ASSERT_TRUE(w.Active("PopupCanvas/FileChooser/Card/List"));
+    tw::GameObject* list = w.Object("PopupCanvas/FileChooser/Card/List/Content");
+    std::vector<std::string> names;
+    for (tw::GameObject* entry : list->children())
+        names.push_back(entry->GetComponentInChildren<tw::Text>()->text);
+    EXPECT_EQ(names, (std::vector<std::string>{"picked-300.png", "picked-64.png"}));
+    Tap(w, "PopupCanvas/FileChooser/Card/Cancel");
+    EXPECT_FALSE(w.Active("PopupCanvas/FileChooser"));
+    EXPECT_FALSE(tw::ImagePicker::Waiting());
+
+    Tap(w, "Canvas/TabBar/ProfileScreen");
+    Tap(w, "Canvas/ProfilePanel/Card/Upload");
+    Tap(w, "PopupCanvas/FileChooser/Card/List/Content/File");
+    EXPECT_FALSE(w.Active("PopupCanvas/FileChooser"));
+    ASSERT_TRUE(w.Active("PopupCanvas/CropView"));
+    EXPECT_EQ(w.Object("PopupCanvas/CropView")->GetComponent<tw::CropView>()->selSide, 200);
+    Tap(w, "PopupCanvas/CropView/Crop");
+    EXPECT_EQ(w.Profile().picture_uploaded, wide);
 }
 
 TEST(ProfileScreen, ChoosingAnOwnedAvatarStopsUsingTheUploadedPictureAndSaves) {

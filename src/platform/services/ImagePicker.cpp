@@ -10,6 +10,10 @@ ImagePicker::Picked& Waiting() {
     static ImagePicker::Picked waiting;
     return waiting;
 }
+ImagePicker::Chooser& ChooserView() {
+    static ImagePicker::Chooser chooser;
+    return chooser;
+}
 ImageCropper::View& CropView() {
     static ImageCropper::View view;
     return view;
@@ -21,6 +25,12 @@ void ImagePicker::Pick(const std::string& mimeType, const std::string& title, Pi
         Answer("");
     Debug::Log("Image picker open for " + mimeType + (title.empty() ? "" : " (" + title + ")"));
     tw::Waiting() = std::move(done);
+    if (ChooserView())
+        ChooserView()(mimeType);
+}
+
+void ImagePicker::SetChooser(Chooser chooser) {
+    ChooserView() = std::move(chooser);
 }
 
 bool ImagePicker::Waiting() {

@@ -24,6 +24,10 @@ public:
     static void Reset();
     // The script command "pick-image FILE|none": answers the waiting pick, then a frame runs.
     static void RegisterScriptCommands();
+    // What shows the player the files to pick from (installed by the screens); called with
+    // the asked type when a pick starts. The pick stays open until answered.
+    using Chooser = std::function<void(const std::string& mimeType)>;
+    static void SetChooser(Chooser chooser);
 };
 
 struct CropSettings {

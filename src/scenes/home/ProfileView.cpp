@@ -7,6 +7,7 @@
 #include "online/ProfileScreen.h"
 #include "online/UploadButton.h"
 #include "platform/services/CropView.h"
+#include "platform/services/FileChooser.h"
 #include "platform/ui/Builder.h"
 #include "platform/ui/LayoutGroup.h"
 #include "player/ProfileIconData.h"
@@ -221,6 +222,38 @@ void BuildCropView(tw::GameObject* popups) {
     panel->SetActive(false);
 }
 
+// The picker's list of picture files, with a cancel button; a file dropped onto the window
+// answers it as well.
+void BuildFileChooser(tw::GameObject* popups) {
+    tw::GameObject* panel = Panel("FileChooser", popups, {960, 1500}, "Choose a picture");
+    tw::GameObject* card = panel->children().front();
+    homekit::Label("Hint", card, {0, 560}, {860, 60}, "or drop a picture onto the window", 36,
+                   homelook::kMuted);
+    auto* chooser = tw::NewObject("ImagePicker", popups)->AddComponent<tw::FileChooser>();
+    chooser->panel = panel;
+    chooser->container = ScrollList("List", card, {0, -20}, {880, 1080}, 1);
+    chooser->entryPrefab = [](tw::GameObject* parent) {
+        tw::Image* face =
+            homekit::Picture("File", parent, {0, 0}, {840, 100}, "panel_dark", palette::kNight);
+        tw::Text* name = homekit::Label("Name", face->gameObject(), {0, 0}, {780, 80}, "", 38);
+        name->alignment = tw::TextAnchor::MiddleLeft;
+        face->gameObject()->AddComponent<tw::Button>()->targetGraphic = face;
+        return face->gameObject();
+    };
+    chooser->emptyNote =
+        homekit::Label("Empty", card, {0, 0}, {800, 120}, "No pictures in your picture folders", 40,
+                       homelook::kMuted);
+    chooser->folders = tw::FileChooser::DefaultFolders();
+    tw::Ref<tw::FileChooser> ref = chooser;
+    homekit::TextButton("Cancel", card, {0, -640}, {360, 130}, "Cancel", "button_blue_normal",
+                        [ref] {
+                            if (ref)
+                                ref->Cancel();
+                        });
+    chooser->Install();
+    panel->SetActive(false);
+}
+
 }  // namespace
 
 tw::CanvasGroup* BuildProfileScreen(tw::GameObject* canvas) {
@@ -288,6 +321,7 @@ tw::CanvasGroup* BuildProfileScreen(tw::GameObject* canvas) {
             if (flagsRef)
                 flagsRef->LoadFlags();
         });
+        BuildFileChooser(popups);
         BuildCropView(popups);
     }
     screenObj->SetActive(true);

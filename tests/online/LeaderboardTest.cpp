@@ -98,8 +98,12 @@ TEST(Leaderboard, ARecordInTheDownloadIsUpdatedAndDrawnAsThePlayersOwnRow) {
     ASSERT_TRUE(frame && frame->sprite);
     EXPECT_EQ(frame->sprite->name, "button_green_normal");
     const std::string record = w.cloud.Read("UserData/users/" + id);
-    EXPECT_NE(record.find("\"earnedCoins\":180"), std::string::npos) << record;
-    EXPECT_NE(record.find("\"profileIcon\":\"m7\""), std::string::npos) << record;
+    std::string refusals;  // what the client logged of its writes, should one not land
+    for (const std::string& line : tw::Debug::Lines())
+        if (line.find("failed") != std::string::npos)
+            refusals += line + "\n";
+    EXPECT_NE(record.find("\"earnedCoins\":180"), std::string::npos) << record << refusals;
+    EXPECT_NE(record.find("\"profileIcon\":\"m7\""), std::string::npos) << record << refusals;
 }
 
 TEST(Leaderboard, WithoutNetworkTheBoardKeepsLoadingAndNothingIsAsked) {

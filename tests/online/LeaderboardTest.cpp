@@ -106,6 +106,24 @@ TEST(Leaderboard, ARecordInTheDownloadIsUpdatedAndDrawnAsThePlayersOwnRow) {
     EXPECT_NE(record.find("\"profileIcon\":\"m7\""), std::string::npos) << record << refusals;
 }
 
+TEST(Leaderboard, AfterAResetTheNewPlayerIdIsClaimedAndItsRecordWritten) {
+    CloudWorld w;
+    w.StoreProfile([](PlayerStat& s) { s.earnedCoins = s.playerCash = 150; });
+    ASSERT_TRUE(w.Launch());
+    w.OpenLeaderboard();
+    const std::string before = w.Profile().userId;
+    ASSERT_NE(w.cloud.Read("UserData/users/" + before), "null");
+    Tap(w, "Canvas/TabBar/GoBack_Home");
+    w.world.RunFor(1);
+    ResetThroughSettings(w);
+    const std::string after = w.Profile().userId;
+    ASSERT_NE(after, before);
+    w.Profile().earnedCoins = 120;  // the reset keeps nothing earned; still above the lowest
+    w.OpenLeaderboard();
+    EXPECT_EQ(tw::PlayerPrefs::GetString("CloudSecretOwner"), after);
+    EXPECT_NE(w.cloud.Read("UserData/users/" + after), "null");
+}
+
 TEST(Leaderboard, WithoutNetworkTheBoardKeepsLoadingAndNothingIsAsked) {
     CloudWorld w;
     w.Connect("");

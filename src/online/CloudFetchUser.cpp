@@ -304,22 +304,22 @@ void CloudFetchUser::Authorize(const std::string& userId) {
         return;
     const bool held = tw::PlayerPrefs::GetString(kSecretOwnerKey) == userId &&
                       !tw::PlayerPrefs::GetString(kSecretKey).empty();
-    if (held) {
-        if (authorizedFor_ != userId) {
-            secret_ = tw::PlayerPrefs::GetString(kSecretKey);
-            _secondaryDatabase->SetCredential(secret_);
+    if (authorizedFor_ == userId) {
+        // Claimed already, or the claim is on its way ahead of the writes.
+        if (!held && !secret_.empty()) {
+            // The preference store was wiped: the secret held in memory is written again.
+            tw::PlayerPrefs::SetString(kSecretOwnerKey, userId);
+            tw::PlayerPrefs::SetString(kSecretKey, secret_);
+            tw::PlayerPrefs::Save();
         }
-        authorizedFor_ = userId;
-        return;
-    }
-    if (authorizedFor_ == userId && !secret_.empty()) {
-        // The preference store was wiped: the secret held in memory is written again.
-        tw::PlayerPrefs::SetString(kSecretOwnerKey, userId);
-        tw::PlayerPrefs::SetString(kSecretKey, secret_);
-        tw::PlayerPrefs::Save();
         return;
     }
     authorizedFor_ = userId;
+    if (held) {
+        secret_ = tw::PlayerPrefs::GetString(kSecretKey);
+        _secondaryDatabase->SetCredential(secret_);
+        return;
+    }
     secret_.clear();
     _secondaryDatabase->SetCredential("");
     tw::CloudDatabase* db = _secondaryDatabase.get();
@@ -331,6 +331,12 @@ void CloudFetchUser::Authorize(const std::string& userId) {
         if (secret.empty()) {
             tw::Debug::LogError("The player id " + userId + " could not be claimed: " +
                                 (r.ok ? std::string("the answer holds no secret") : r.error));
+            // Without an answer the claim is tried again with the next write; a refusal stands.
+            const bool unanswered = r.status == 0 || r.status >= 500;
+            OnMainThread(world, self, [self, userId, unanswered] {
+                if (unanswered && self->authorizedFor_ == userId && self->secret_.empty())
+                    self->authorizedFor_.clear();
+            });
             return;
         }
         db->SetCredential(secret);

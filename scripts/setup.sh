@@ -5,7 +5,7 @@ cd "$(dirname "$0")/.."
 
 packages=(
   build-essential cmake pkg-config clang
-  libsimdjson-dev libfribidi-dev libstb-dev libcli11-dev
+  libsimdjson-dev libfribidi-dev libstb-dev libcli11-dev libcurl4-openssl-dev libicu-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   fonts-noto-core fonts-dejavu-core
   googletest libgtest-dev libgmock-dev libbenchmark-dev

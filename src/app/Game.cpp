@@ -14,12 +14,15 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/World.h"
+#include "platform/io/AppSettings.h"
 #include "platform/io/Files.h"
 #include "platform/io/Paths.h"
 #include "platform/io/PlayerPrefs.h"
 #include "platform/services/Browser.h"
+#include "platform/services/ImagePicker.h"
 #include "platform/services/Share.h"
 #include "platform/services/ads/AdNetwork.h"
+#include "platform/services/cloud/CloudDatabase.h"
 #include "platform/ui/EventSystem.h"
 #include "progression/CarouselCommands.h"
 #include "render/Clipboard.h"
@@ -35,6 +38,8 @@ void Prepare(const Options& options, tw::World& world) {
     if (!options.dataDir.empty())
         tw::Paths::SetDataFolder(options.dataDir);
     tw::PlayerPrefs::Load();
+    if (!options.cloud.empty())
+        tw::AppSettings::Set("cloud.endpoint", options.cloud);
     uint64_t seed =
         options.seed
             ? *options.seed
@@ -42,6 +47,7 @@ void Prepare(const Options& options, tw::World& world) {
     tw::Random::InitState(seed);
     tw::EventSystem::Install(world);
     tw::AdNetwork::RegisterScriptCommands();
+    tw::ImagePicker::RegisterScriptCommands();
     RegisterCarouselCommands();
     tw::RegisterClockCommands();
     if (auto at = tw::ParseClockTime(options.clock))
@@ -177,6 +183,8 @@ std::optional<int> RunWindowed(const Options& options) {
 }  // namespace
 
 int RunHeadless(const Options& options) {
+    // Time runs faster than the network answers: each frame waits for the cloud's answers.
+    tw::CloudDatabase::SetAnswersWithinFrame(true);
     tw::World world;
     int code = 0;
     if (options.script.empty() && !options.seconds) {

@@ -19,4 +19,5 @@ struct Options {
     std::optional<double> seconds;
     bool verbose = false;
     std::string clock;  // local date and time the wall clock starts at ("2026-03-02 10:00")
+    std::string cloud;  // the cloud database server's address; empty: the setting's
 };

@@ -36,6 +36,8 @@ int main(int argc, char** argv) {
         ->check([](const std::string& text) {
             return tw::ParseClockTime(text) ? std::string() : "expected \"YYYY-MM-DD HH:MM[:SS]\"";
         });
+    app.add_option("--cloud", options.cloud,
+                   "Address of the cloud database server (http://host:port)");
     CLI11_PARSE(app, argc, argv);
     return RunGame(options);
 }

@@ -89,8 +89,10 @@ tw::Routine Loader::StartUp() {
     }
     state.step = "content";
     reader->Init();
-    // No cloud content source is configured: the stored or built-in document is used.
-    reader->LoadInternalJson();
+    if (contentSource)
+        contentSource();
+    else
+        reader->LoadInternalJson();
     StartCoroutine(LoadingEffect(0.3f));
     while (all && !all->isFirstLoaded)
         co_await tw::NextFrame();

@@ -2,6 +2,8 @@
 // a progress bar with a percentage label fills, then opens the home screen.
 #pragma once
 
+#include <functional>
+
 #include "platform/engine/World.h"
 #include "platform/ui/Controls.h"
 
@@ -11,6 +13,10 @@ public:
     tw::Ref<tw::Text> loaded_text;
     float smoother = 0.6f;  // how far the bar moves per second
     bool isLoadAssetBundleScene = false;
+    // Obtains the content document: the cloud client's start, which ends in the content
+    // reader's LoadInternalJson() or WriteJson("gameData"). Without one the stored or
+    // built-in document is used.
+    std::function<void()> contentSource;
 
     // Moves the bar towards `value` by smoother x frame time each frame, updating the label.
     tw::Routine LoadingEffect(float value);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/json/Fields.h"
+#include "platform/json/LooseNumber.h"
 #include "platform/json/Text.h"
 
 struct Settings {
@@ -17,7 +18,9 @@ struct Settings {
     int tileLevelsTime = 0;
     int QuestionsPerAd = 0;
     int showBonusPanel = 0;
-    float version = 0;
+    // The cloud's copy holds the content version as a text here (read by the cloud client):
+    // only a number is taken.
+    tw::json::LooseNumber<float> version = 0;
     bool zeroLevelQuestion = false;
     bool ReplaceInterstitialWithRewarded = false;
     bool ForceShowAd = false;

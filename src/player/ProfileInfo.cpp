@@ -66,8 +66,17 @@ void ProfileInfo::ChangeProfile(const std::string&) {
         CheckUploaded();
         return;
     }
-    if (GameManager* gm = GameManager::Instance.get())
-        gm->playerProfileIcon = gm->defaultProfileIcon;
+    GameManager* gm = GameManager::Instance.get();
+    if (!gm)
+        return;
+    gm->playerProfileIcon = gm->defaultProfileIcon;
+    // An avatar the player chose shows instead of the default one.
+    if (!selectedIconId.empty())
+        if (tw::GameObject* holder = tw::Find("ImageHolder"))
+            if (auto* pictures = holder->GetComponent<ImageHolder>())
+                if (auto chosen =
+                        ImageHolder::FindByName(pictures->profileIconsList, selectedIconId))
+                    gm->playerProfileIcon = chosen;
 }
 
 void ProfileInfo::CheckUploaded() {

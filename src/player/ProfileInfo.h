@@ -71,8 +71,8 @@ public:
     // "n/a" or empty shows the default flag and keeps countryFlag; any other name is stored
     // and shows the flag picture of that name (none when there is no such picture).
     void ChangeFlag(const std::string& flag);
-    // Shows the avatar: the uploaded picture when there is one, else the default avatar. The
-    // argument is not used.
+    // Shows the avatar: the uploaded picture when there is one, else the chosen avatar
+    // picture (selectedIconId), else the default avatar. The argument is not used.
     void ChangeProfile(const std::string& profile);
     // Shows the uploaded picture when there is one.
     void CheckUploaded();

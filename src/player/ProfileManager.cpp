@@ -54,6 +54,9 @@ void ProfileManager::SetUpProfile() {
     ProfileInfo::id = r.id;
     p->ChangeName(r.playerName);
     p->ChangeFlag(r.countryFlag);
+    // The chosen avatar is kept in the live profile, so that the next save does not drop it.
+    p->profileIcon = r.profileIcon;
+    p->selectedIconId = r.selectedIconId;
     p->ChangeProfile(r.profileIcon);
     currentSelected = r.selectedIconId;
     p->avatarData = r.avatarData;

@@ -1,5 +1,8 @@
 #include "render/Window.h"
 
+#include "platform/engine/Debug.h"
+#include "platform/services/ImagePicker.h"
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -80,6 +83,13 @@ void Window::Pump(World& world) {
         if (e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
                                           e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED))
             exposed_ = true;
+        if (e.type == SDL_DROPFILE) {
+            // A file dropped onto the window answers the image picker when it is open.
+            if (e.drop.file && !ImagePicker::Answer(e.drop.file))
+                Debug::Log(std::string("Dropped file ignored: no picture was asked for"));
+            SDL_free(e.drop.file);
+            continue;
+        }
         input_.Feed(e);
     }
 }

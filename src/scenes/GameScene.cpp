@@ -15,4 +15,7 @@ void BuildGameScene() {
     AddGameScreenAds();
     // Counts the matches the ask-to-rate prompt of the home screen waits for.
     tw::NewObject("MatchCounter")->AddComponent<CounterTrigger>()->unique_name = "GamePlayCount";
+    // Counts the matches the rank-change board of the home screen waits for.
+    tw::NewObject("RankBoardCounter")->AddComponent<CounterTrigger>()->unique_name =
+        "LeaderBoardUpdateAnim";
 }

@@ -68,6 +68,7 @@ void BuildHomeScene() {
     controller->levelUnlockConfirmation = BuildUnlockConfirmation(popups, map);
     tw::GameObject* search = BuildOpponentSearch(opponents);
     loader->opponentSearchPanel = search;
+    BuildRankChangeBoard(popups, search);
     controller->opponentSearchPanel = search;
 
     controller->nll = map;

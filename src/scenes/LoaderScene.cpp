@@ -4,6 +4,7 @@
 #include "content/LanguageManager.h"
 #include "content/Loader.h"
 #include "content/StartupState.h"
+#include "online/CloudFetchUser.h"
 #include "platform/io/Paths.h"
 #include "player/PGameManager.h"
 #include "player/ProfileManager.h"
@@ -31,6 +32,8 @@ void BuildPersistentObjects() {
     auto* gameManager = manager->AddComponent<GameManager>();
     gameManager->al = all;
     gameManager->defaultProfileIcon = art::Picture("icon_profile");
+    gameManager->maleList = tw::Resources::LoadText("male_names").value_or("");
+    gameManager->femaleList = tw::Resources::LoadText("female_names").value_or("");
     AddAdsController(gameManager);
     tw::NewObject("LanguageManager")->AddComponent<LanguageManager>()->languageButton_Prefab =
         BuildLanguageButton;
@@ -42,6 +45,7 @@ void BuildPersistentObjects() {
         art::Picture("landmark_00");
     BuildSoundManager();
     tw::NewObject("inAppAndroid")->AddComponent<InAppReviewManager>();
+    tw::NewObject("CloudFetchUser")->AddComponent<CloudFetchUser>();
 }
 
 }  // namespace
@@ -71,4 +75,8 @@ void BuildLoaderScene() {
     auto* loader = tw::NewObject("Loader")->AddComponent<Loader>();
     loader->loading_slider = bar;
     loader->loaded_text = label;
+    loader->contentSource = [] {
+        if (CloudFetchUser* cloud = CloudFetchUser::Instance.get())
+            cloud->Init();
+    };
 }

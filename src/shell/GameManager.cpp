@@ -15,6 +15,38 @@ void GameManager::Awake() {
 
 void GameManager::Start() {
     total_player_today = tw::Random::Range(18000, 20000);
+    GenerateRandomImages();
+}
+
+void GameManager::GenerateRandomImages() {
+    randProfiles_topPlayers.clear();
+    for (int i = 0; i < 15; ++i) {
+        const std::string& list = tw::Random::value() > 0.5f ? maleList : femaleList;
+        std::vector<std::string> lines;
+        size_t start = 0;
+        while (start <= list.size()) {
+            size_t end = list.find('\n', start);
+            if (end == std::string::npos)
+                end = list.size();
+            lines.push_back(list.substr(start, end - start));
+            start = end + 1;
+        }
+        // A line from the second to the last but one.
+        if (lines.size() < 3) {
+            randProfiles_topPlayers.emplace_back();
+            continue;
+        }
+        const std::string& line = lines[tw::Random::Range(1, static_cast<int>(lines.size()) - 1)];
+        std::string field;
+        size_t from = 0;
+        for (int f = 0; f < 5 && from != std::string::npos; ++f) {
+            size_t comma = line.find(',', from);
+            field =
+                line.substr(from, comma == std::string::npos ? std::string::npos : comma - from);
+            from = comma == std::string::npos ? comma : comma + 1;
+        }
+        randProfiles_topPlayers.push_back(field.substr(0, field.find('.')));
+    }
 }
 
 void GameManager::SendEvent(const std::string& eventName) {

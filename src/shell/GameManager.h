@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/engine/World.h"
 #include "platform/ui/Sprite.h"
@@ -39,6 +40,12 @@ public:
     int total_player_today = 0;
     // The home screen's count of players online: drawn when it first shows, kept for the run.
     int playersOnline = 0;
+    // The leaderboards' avatar pool: 15 avatar codes drawn once when the manager starts from
+    // the two opponent lists (a header line, then one record a line, the fifth field a
+    // picture file name). Entry i is the picture of the row at list position i.
+    std::string maleList, femaleList;  // set in the scene
+    std::vector<std::string> randProfiles_topPlayers;
+    void GenerateRandomImages();
 
     // Sends to the event-tracking service; which properties go with which event name is
     // fixed by the three forms below.

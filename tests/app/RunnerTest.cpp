@@ -121,7 +121,7 @@ TEST(Runner, TheMatchScreensScriptPlaysTwoMatchesThroughItsExpectations) {
     const std::string script = tw::Paths::AssetFolder() + "/scripts/match-screens.txt";
     int status = -1;
     std::string out =
-        RunGame("--seed 3 --data-dir " + (dir / "data").string() + " --script " + script, "",
+        RunGame("--seed 1 --data-dir " + (dir / "data").string() + " --script " + script, "",
                 &status, dir.string());
     EXPECT_EQ(status, 0) << out;
     for (const char* picture : {"match-1-opponent-search.png", "match-2-audience-vote.png",

@@ -56,6 +56,15 @@ void GameObject::SetAsFirstSibling() {
     s.insert(s.begin(), this);
 }
 
+void GameObject::SetSiblingIndex(int index) {
+    if (!parent_)
+        return;
+    auto& s = parent_->children_;
+    s.erase(std::remove(s.begin(), s.end(), this), s.end());
+    const size_t at = std::min(static_cast<size_t>(std::max(index, 0)), s.size());
+    s.insert(s.begin() + static_cast<std::ptrdiff_t>(at), this);
+}
+
 GameObject* GameObject::FindChild(const std::string& path) const {
     const GameObject* node = this;
     size_t start = 0;

@@ -37,6 +37,8 @@ public:
     void SetParent(GameObject* parent);
     void SetAsLastSibling();
     void SetAsFirstSibling();
+    // Moves the object to position `index` among its siblings (clamped to the last).
+    void SetSiblingIndex(int index);
     int SiblingIndex() const;
     // A direct or deeper child by name path ("a/b/c"), active or not.
     GameObject* FindChild(const std::string& path) const;

@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "platform/json/Fields.h"
+#include "platform/json/LooseNumber.h"
 #include "platform/json/Node.h"
 #include "platform/json/Status.h"
 #include "platform/json/Text.h"
@@ -52,6 +53,10 @@ template <class T>
 struct IsOptional : std::false_type {};
 template <class T>
 struct IsOptional<std::optional<T>> : std::true_type {};
+template <class T>
+struct IsLoose : std::false_type {};
+template <class T>
+struct IsLoose<LooseNumber<T>> : std::true_type {};
 template <class T>
 struct IsShared : std::false_type {};
 template <class T>
@@ -254,6 +259,10 @@ void ReadNode(Node n, T& out, Status& status) {
     } else if constexpr (detail::IsVector<T>::value) {
         if (!n.IsNull())
             detail::ReadArray(n, out, status);
+    } else if constexpr (detail::IsLoose<T>::value) {
+        Kind k = n.kind();
+        if (k == Kind::Double || k == Kind::Int || k == Kind::UInt)
+            ReadNode(n, out.value, status);
     } else if constexpr (detail::IsOptional<T>::value) {
         if (n.IsNull())
             out.reset();
@@ -335,6 +344,8 @@ void WriteValue(Writer& w, const T& v) {
         w.Int(v);
     } else if constexpr (std::is_integral_v<T>) {
         w.UInt(v);
+    } else if constexpr (detail::IsLoose<T>::value) {
+        WriteValue(w, v.value);
     } else if constexpr (std::is_same_v<T, float>) {
         w.Float(v);
     } else if constexpr (std::is_floating_point_v<T>) {

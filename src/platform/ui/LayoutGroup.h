@@ -21,6 +21,8 @@ public:
     float spacing = 0;
     float padding = 0;        // before the first child and after the last
     bool fitContent = false;  // the object's size along the axis holds the children
+    // Vertical only: children stand in rows of this many, centred across, `spacing` apart.
+    int columns = 1;
 
     // Places the children now.
     void Arrange();
@@ -30,6 +32,7 @@ protected:
     void Update() override;
 
 private:
+    void ArrangeGrid();
     struct Seen {
         GameObject* obj;
         Vec2 size;

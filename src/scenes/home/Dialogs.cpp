@@ -1,5 +1,6 @@
 // The home screen's questions and overlays: the country question, the name prompt, the
 // ask-to-rate panel, the question before the game is left and the screen fade "Fader".
+#include "online/AskUsername.h"
 #include "platform/ui/Builder.h"
 #include "scenes/home/HomeKit.h"
 #include "scenes/home/HomeScreen.h"
@@ -76,7 +77,11 @@ tw::GameObject* BuildNamePrompt(tw::GameObject* parent) {
     field->placeholder = homekit::Label("Placeholder", box->gameObject(), {0, 0}, {660, 90},
                                         "Player name", 46, homelook::kMuted)
                              ->gameObject();
-    Dismiss(card, "Later", {0, -220}, "Later", prompt);
+    auto* ask = prompt->AddComponent<AskUsername>();
+    ask->input_Field = field;
+    ask->submit_button = homekit::TextButton("Submit", card, {-180, -220}, {320, 130}, "OK",
+                                             "button_gold_normal", nullptr);
+    Dismiss(card, "Later", {180, -220}, "Later", prompt);
     return prompt;
 }
 

@@ -37,6 +37,15 @@ TopBarParts BuildTopBar(tw::GameObject* canvas);
 
 // The profile and leaderboard screens beside the home panel, and the tab bar between them.
 void BuildTabs(tw::GameObject* canvas, tw::CanvasGroup* homePanel);
+// The profile screen with its pop-ups (purchase, flag list, cropping view); hidden.
+tw::CanvasGroup* BuildProfileScreen(tw::GameObject* canvas);
+// The leaderboard screen with its manager "lbm"; hidden.
+tw::CanvasGroup* BuildLeaderboardScreen(tw::GameObject* canvas);
+// The local ranking board on the pop-up canvas, opened by two buttons of the leaderboard
+// screen, with the players the screen provides.
+void BuildLocalRanking(tw::GameObject* screen, tw::GameObject* popups);
+// The rank-change board over the home screen; it waits for its moment from the start.
+void BuildRankChangeBoard(tw::GameObject* popups, tw::GameObject* matchMakingScreen);
 
 struct SettingsParts {
     tw::GameObject* settings = nullptr;

@@ -1,7 +1,6 @@
 // The profile and leaderboard screens and the tab bar of the home screen.
+#include "online/LeaderBoardManager.h"
 #include "platform/ui/Builder.h"
-#include "player/CoinCanvas.h"
-#include "player/ProfileManager.h"
 #include "scenes/home/HomeKit.h"
 #include "scenes/home/HomeScreen.h"
 #include "shell/BackButton.h"
@@ -9,57 +8,9 @@
 #include "shell/HomeLowerBarBtns.h"
 #include "shell/UiGroupFader.h"
 
-namespace {
-
-tw::CanvasGroup* Screen(const std::string& name, tw::GameObject* canvas, const std::string& title) {
-    tw::GameObject* obj = tw::ui::MakeFill(name, canvas);
-    auto* group = obj->AddComponent<tw::CanvasGroup>();
-    homekit::Label("Title", obj, {0, 640}, {900, 120}, title, 72, palette::kGold)->bold = true;
-    obj->SetActive(false);
-    return group;
-}
-
-// The player as others see them: avatar, name and flag.
-tw::CanvasGroup* ProfileScreen(tw::GameObject* canvas) {
-    tw::CanvasGroup* screen = Screen("ProfilePanel", canvas, "Profile");
-    tw::GameObject* s = screen->gameObject();
-    tw::GameObject* card = homekit::Card("Card", s, {900, 900});
-    GameManager* manager = GameManager::Instance.get();
-    tw::Image* avatar = homekit::Picture("Avatar", card, {0, 200}, {320, 320}, "frame_player");
-    if (manager && manager->playerProfileIcon)
-        tw::ui::MakeImage("Picture", avatar->gameObject(), {0, 0}, {270, 270}, tw::Color::White(),
-                          manager->playerProfileIcon);
-    ProfileManager* profiles = ProfileManager::Instance();
-    ProfileInfo* profile = profiles ? profiles->_ProfileInfo.get() : nullptr;
-    homekit::Label("Name", card, {0, -40}, {800, 100}, profile ? profile->playerName : "", 60)
-        ->bold = true;
-    if (manager && manager->playerProfileFlag)
-        tw::ui::MakeImage("Flag", card, {0, -170}, {180, 120}, tw::Color::White(),
-                          manager->playerProfileFlag);
-    homekit::Label("Matches", card, {0, -320}, {800, 70},
-                   "Matches played: " + std::to_string(profile ? profile->gamePlayedCount : 0), 44,
-                   homelook::kMuted);
-    return screen;
-}
-
-// The player's standing: coins earned so far.
-tw::CanvasGroup* LeaderboardScreen(tw::GameObject* canvas) {
-    tw::CanvasGroup* screen = Screen("LeaderboardPanel", canvas, "Leaderboard");
-    tw::GameObject* card = homekit::Card("Card", screen->gameObject(), {900, 360});
-    homekit::Label("Heading", card, {0, 90}, {800, 70}, "Coins earned", 44, homelook::kMuted);
-    homekit::Picture("Coin", card, {-170, -50}, {110, 110}, "coin")->preserveAspect = true;
-    tw::Text* earned =
-        homekit::Label("Earned", card, {60, -50}, {340, 110}, "0", 72, palette::kGold);
-    earned->bold = true;
-    card->AddComponent<CoinCanvas>()->winning_text = earned;
-    return screen;
-}
-
-}  // namespace
-
 void BuildTabs(tw::GameObject* canvas, tw::CanvasGroup* homePanel) {
-    tw::CanvasGroup* profile = ProfileScreen(canvas);
-    tw::CanvasGroup* leaderboard = LeaderboardScreen(canvas);
+    tw::CanvasGroup* profile = BuildProfileScreen(canvas);
+    tw::CanvasGroup* leaderboard = BuildLeaderboardScreen(canvas);
     const std::vector<tw::Ref<tw::CanvasGroup>> screens = {leaderboard, homePanel, profile};
 
     tw::Image* barImage =
@@ -96,6 +47,14 @@ void BuildTabs(tw::GameObject* canvas, tw::CanvasGroup* homePanel) {
             if (tabsRef && tabRef)
                 tabsRef->Selected(tabRef.get());
         });
+        if (i == 0) {
+            tw::Ref<LeaderBoardManager> board =
+                leaderboard->gameObject()->GetComponentInChildren<LeaderBoardManager>(true);
+            button->onClick.Connect(tab, [board] {
+                if (board)
+                    board->OnLeaderBoardClicked();
+            });
+        }
     }
     tabs->Selected(bar->children()[1]);
     // Back on the profile or the leaderboard goes to the home tab, as its button does.

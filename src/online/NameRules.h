@@ -1,0 +1,10 @@
+// The name prompt's rules: what a player name may hold and how long it must be.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Empty for a valid name; otherwise the message that says why it is refused. The text is
+// examined one UTF-16 code unit at a time: a symbol or punctuation unit refuses it, and so
+// does a length below three units.
+std::string CheckPlayerName(std::string_view name);

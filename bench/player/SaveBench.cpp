@@ -1,14 +1,12 @@
 // The cost of a profile save (serialize, write a temporary file, flush, rename) against the
 // plain writing and flushing of as many bytes to a file, measured in the same run.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <unistd.h>
 
-#include <chrono>
 #include <filesystem>
 
 #include "BenchFolder.h"
 #include "Figures.h"
+#include "WriteBaseline.h"
 #include "player/PlayerStatFormat.h"
 #include "player/SaveFile.h"
 
@@ -36,15 +34,6 @@ PlayerStat Profile(size_t pictureBytes) {
     return p;
 }
 
-bool WriteAndFlush(const std::string& path, const std::string& bytes) {
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0)
-        return false;
-    bool ok = ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()) &&
-              ::fsync(fd) == 0;
-    return ::close(fd) == 0 && ok;
-}
-
 void BM_SaveWithPicture(benchmark::State& state) {
     const PlayerStat p = Profile(1 << 20);
     bench::BenchFolder folder("save");
@@ -61,7 +50,7 @@ void BM_WriteAndFlushSameBytes(benchmark::State& state) {
     bench::BenchFolder folder("save");
     const std::string path = folder.File("baseline.bin");
     for (auto _ : state)
-        if (!WriteAndFlush(path, bytes))
+        if (!bench::WriteAndFlush(path, bytes))
             state.SkipWithError("the write failed");
     state.SetBytesProcessed(state.iterations() * bytes.size());
 }
@@ -70,30 +59,14 @@ BENCHMARK(BM_WriteAndFlushSameBytes)->Unit(benchmark::kMillisecond);
 // Both, interleaved so that they see the same disk; "ratio" is save time over baseline time
 // (goal: at most 1.5).
 void BM_SaveToWriteAndFlushRatio(benchmark::State& state) {
-    using Clock = std::chrono::steady_clock;
     const PlayerStat p = Profile(1 << 20);
     const std::string bytes = SerializePlayerStat(p);
     bench::BenchFolder folder("save");
     const std::string path = folder.File("version75.flags");
     const std::string baseline = folder.File("baseline.bin");
-    Clock::duration save{}, plain{};
-    for (auto _ : state) {
-        auto t0 = Clock::now();
-        bool saved = WritePlayerStatFile(path, p);
-        auto t1 = Clock::now();
-        bool written = WriteAndFlush(baseline, bytes);
-        auto t2 = Clock::now();
-        if (!saved || !written)
-            state.SkipWithError("a write failed");
-        save += t1 - t0;
-        plain += t2 - t1;
-        state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
-    }
-    double n = static_cast<double>(state.iterations());
-    state.counters["save_ms"] = std::chrono::duration<double, std::milli>(save).count() / n;
-    state.counters["write_flush_ms"] = std::chrono::duration<double, std::milli>(plain).count() / n;
-    state.counters["ratio"] =
-        std::chrono::duration<double>(save) / std::chrono::duration<double>(plain);
+    bench::TimeWriteAgainstBaseline(
+        state, "save_ms", "write_flush_ms", [] {}, [&] { return WritePlayerStatFile(path, p); },
+        [&] { return bench::WriteAndFlush(baseline, bytes); });
 }
 BENCHMARK(BM_SaveToWriteAndFlushRatio)
     ->UseManualTime()

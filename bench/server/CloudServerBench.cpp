@@ -3,9 +3,7 @@
 // acknowledged write against a plain write and fsync of the same bytes, and reads through two
 // servers on one PostgreSQL against one.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
 #include <httplib.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
@@ -13,6 +11,7 @@
 
 #include "BenchFolder.h"
 #include "Figures.h"
+#include "WriteBaseline.h"
 #include "support/CloudServer.h"
 
 namespace {
@@ -155,15 +154,6 @@ void BM_LeaderboardReadAfterWrite(benchmark::State& state) {
 }
 BENCHMARK(BM_LeaderboardReadAfterWrite)->Unit(benchmark::kMillisecond);
 
-bool WriteAndFlush(const std::string& path, const std::string& bytes) {
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0)
-        return false;
-    bool ok = ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()) &&
-              ::fsync(fd) == 0;
-    return ::close(fd) == 0 && ok;
-}
-
 void BM_AcknowledgedWriteToFsyncRatio(benchmark::State& state) {
     test::CloudServer server;
     bench::BenchFolder folder("cloud-write");
@@ -178,30 +168,20 @@ void BM_AcknowledgedWriteToFsyncRatio(benchmark::State& state) {
     std::string secret = claim->body.substr(claim->body.find("\"secret\":\"") + 10, 64);
     httplib::Headers auth = {{"Authorization", "Bearer " + secret}};
     const std::string baseline = folder.File("record.json");
-    Clock::duration write{}, plain{};
+    std::string body;
     int i = 0;
-    for (auto _ : state) {
-        std::string body = R"({"userId":"writer","playerName":"Writer","profileIcon":"m7",)"
-                           R"("earnedCoins":)" +
-                           std::to_string(++i) + "}";
-        auto t0 = Clock::now();
-        auto res = client.Put("/UserData/users/writer.json", auth, body, "application/json");
-        auto t1 = Clock::now();
-        bool flushed = WriteAndFlush(baseline, body);
-        auto t2 = Clock::now();
-        if (!res || res->status != 200 || !flushed) {
-            state.SkipWithError("a write failed");
-            return;
-        }
-        write += t1 - t0;
-        plain += t2 - t1;
-        state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
-    }
-    double n = static_cast<double>(state.iterations());
-    state.counters["write_ms"] = std::chrono::duration<double, std::milli>(write).count() / n;
-    state.counters["fsync_ms"] = std::chrono::duration<double, std::milli>(plain).count() / n;
-    state.counters["ratio"] =
-        std::chrono::duration<double>(write) / std::chrono::duration<double>(plain);
+    bench::TimeWriteAgainstBaseline(
+        state, "write_ms", "fsync_ms",
+        [&] {
+            body = R"({"userId":"writer","playerName":"Writer","profileIcon":"m7",)"
+                   R"("earnedCoins":)" +
+                   std::to_string(++i) + "}";
+        },
+        [&] {
+            auto res = client.Put("/UserData/users/writer.json", auth, body, "application/json");
+            return res && res->status == 200;
+        },
+        [&] { return bench::WriteAndFlush(baseline, body); });
 }
 BENCHMARK(BM_AcknowledgedWriteToFsyncRatio)
     ->UseManualTime()

@@ -1,5 +1,5 @@
 #include "match/MultiPLayerSuffler.h"
-#include "match/MatchUi.h"
+#include "platform/ui/OptionalRefs.h"
 
 #include "content/ImageHolder.h"
 #include "content/LevelLoader.h"
@@ -14,7 +14,7 @@
 
 namespace {
 
-using match_ui::SetText;
+using tw::ui::SetText;
 
 void SetSprite(const tw::Ref<tw::Image>& image, const tw::SpritePtr& sprite) {
     if (tw::Image* i = image.get())

@@ -4,11 +4,11 @@
 #include "ads/AdsController.h"
 #include "match/HighScore.h"
 #include "match/MatchLinks.h"
-#include "match/MatchUi.h"
 #include "match/MillionThemeHandler.h"
 #include "match/gamemanagermain.h"
 #include "match/gameplay.h"
 #include "platform/io/PlayerPrefs.h"
+#include "platform/ui/OptionalRefs.h"
 #include "player/PGameManager.h"
 #include "player/PlayerLevelManager.h"
 #include "progression/NextLevel.h"
@@ -16,7 +16,7 @@
 
 namespace {
 
-using match_ui::Show;
+using tw::ui::Show;
 
 constexpr double kEndDelay = 2;
 constexpr double kWheelAdDelay = 1.5;

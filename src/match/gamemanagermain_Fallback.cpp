@@ -7,17 +7,17 @@
 #include "ads/AdsController.h"
 #include "content/AllLists.h"
 #include "match/MatchLinks.h"
-#include "match/MatchUi.h"
 #include "match/MillionThemeHandler.h"
 #include "match/gamemanagermain.h"
 #include "match/gameplay.h"
+#include "platform/ui/OptionalRefs.h"
 #include "shell/Fader.h"
 #include "shell/GameManager.h"
 
 namespace {
 
-using match_ui::SetText;
-using match_ui::Show;
+using tw::ui::SetText;
+using tw::ui::Show;
 
 constexpr int kCompletedLives = 3;
 constexpr int kCompletedScore = 500;

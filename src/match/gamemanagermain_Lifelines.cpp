@@ -4,16 +4,16 @@
 #include "ads/AdsController.h"
 #include "match/AudienceShares.h"
 #include "match/MatchLinks.h"
-#include "match/MatchUi.h"
 #include "match/gamemanagermain.h"
 #include "match/gameplay.h"
 #include "platform/engine/Random.h"
+#include "platform/ui/OptionalRefs.h"
 #include "shell/GameManager.h"
 
 namespace {
 
-using match_ui::SetText;
-using match_ui::Show;
+using tw::ui::SetText;
+using tw::ui::Show;
 
 constexpr int kSolveCost = 100;
 constexpr int kRemoveOneCost = 40;

@@ -1,11 +1,11 @@
 // The results panel's buttons with their costs, the shortage panels, the rating prompt and the
 // coin count-up.
 #include "match/MatchLinks.h"
-#include "match/MatchUi.h"
 #include "match/MillionThemeHandler.h"
 #include "match/gamemanagermain.h"
 #include "match/gameplay.h"
 #include "platform/io/PlayerPrefs.h"
+#include "platform/ui/OptionalRefs.h"
 #include "player/PGameManager.h"
 #include "progression/NextLevel.h"
 #include "shell/GameManager.h"
@@ -14,7 +14,7 @@
 
 namespace {
 
-using match_ui::Show;
+using tw::ui::Show;
 
 constexpr int kRatingReward = 1000;
 constexpr const char* kRatedAchievement = "0/4";

@@ -1,15 +1,15 @@
 // The rematch after a lost match: the offer, the wait for the opponent's answer, the accepted
 // challenge that restarts the match against the same opponent, and the way out.
-#include "match/MatchUi.h"
 #include "match/gamemanagermain.h"
 #include "match/gameplay.h"
 #include "platform/engine/Random.h"
+#include "platform/ui/OptionalRefs.h"
 #include "shell/GameManager.h"
 
 namespace {
 
-using match_ui::SetText;
-using match_ui::Show;
+using tw::ui::SetText;
+using tw::ui::Show;
 
 constexpr int kShortestWait = 10;
 constexpr int kLongestWait = 14;

@@ -3,7 +3,6 @@
 #include "content/AllLists.h"
 #include "match/ChestTier.h"
 #include "match/MatchLinks.h"
-#include "match/MatchUi.h"
 #include "match/MillionThemeHandler.h"
 #include "match/gamemanagermain.h"
 #include "match/gameplay.h"
@@ -11,6 +10,7 @@
 #include "platform/engine/Random.h"
 #include "platform/engine/Tween.h"
 #include "platform/time/DateTime.h"
+#include "platform/ui/OptionalRefs.h"
 #include "player/PGameManager.h"
 #include "player/PlayerLevelManager.h"
 #include "progression/NextLevel.h"
@@ -73,8 +73,8 @@ void gameplay::Add100CoinStart() {
 
 namespace {
 
-using match_ui::SetText;
-using match_ui::Show;
+using tw::ui::SetText;
+using tw::ui::Show;
 
 constexpr double kWingCheckSeconds = 0.1;
 constexpr double kWingShowSeconds = 2;

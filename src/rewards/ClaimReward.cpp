@@ -1,6 +1,6 @@
 #include "rewards/ClaimReward.h"
 
-#include "player/PGameManager.h"
+#include "rewards/FixedReward.h"
 
 void ClaimReward::Start() {
     if (tw::Button* b = button.get()) {
@@ -13,11 +13,5 @@ void ClaimReward::Start() {
 }
 
 void ClaimReward::Clicked() {
-    PGameManager* wallet = PGameManager::instance.get();
-    if (!wallet)
-        return;
-    if (coins > 0)
-        wallet->AddCoinCaller(coins, "add", false, false);
-    if (gems > 0)
-        wallet->AddRemoveGems(gems, true, false);
+    fixedreward::Pay(coins, gems);
 }

@@ -1,25 +1,15 @@
 #include "rewards/MysteryBoxHandler.h"
 
 #include "platform/engine/Debug.h"
+#include "platform/ui/OptionalRefs.h"
 #include "player/PGameManager.h"
 #include "player/ProfileInfo.h"
 #include "rewards/ChestBoxReward.h"
 #include "rewards/MysteryBoxManager.h"
 #include "rewards/MysteryBoxRules.h"
 
-namespace {
-
-void SetText(const tw::Ref<tw::Text>& label, const std::string& text) {
-    if (tw::Text* t = label.get())
-        t->text = text;
-}
-
-void Show(const tw::Ref<tw::GameObject>& obj, bool on) {
-    if (tw::GameObject* o = obj.get())
-        o->SetActive(on);
-}
-
-}  // namespace
+using tw::ui::SetText;
+using tw::ui::Show;
 
 void MysteryBoxHandler::Start() {
     if (PGameManager* wallet = PGameManager::instance.get())

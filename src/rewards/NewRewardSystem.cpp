@@ -1,6 +1,7 @@
 #include "rewards/NewRewardSystem.h"
 
 #include "platform/engine/Tween.h"
+#include "platform/ui/OptionalRefs.h"
 #include "player/PGameManager.h"
 #include "player/ProfileInfo.h"
 #include "shell/SoundManager.h"
@@ -14,15 +15,8 @@ constexpr double kSummaryPause = 2, kSummaryStep = 0.5, kClosing = 2;
 constexpr double kCountDelay = 1.8, kCountStep = 0.05;
 constexpr float kPulse = 0.1f;
 
-void SetText(const tw::Ref<tw::Text>& label, const std::string& text) {
-    if (tw::Text* t = label.get())
-        t->text = text;
-}
-
-void Show(const tw::Ref<tw::GameObject>& obj, bool on) {
-    if (tw::GameObject* o = obj.get())
-        o->SetActive(on);
-}
+using tw::ui::SetText;
+using tw::ui::Show;
 
 void Play(SoundEffects effect) {
     if (SoundManager* sound = SoundManager::Instance.get())

@@ -1,6 +1,6 @@
 #include "rewards/TimerRewardHidden.h"
 
-#include "player/PGameManager.h"
+#include "rewards/FixedReward.h"
 #include "rewards/RewardTimer.h"
 
 void TimerRewardHidden::Start() {
@@ -71,11 +71,5 @@ void TimerRewardHidden::Finished() {
 }
 
 void TimerRewardHidden::ReceiveReward() {
-    PGameManager* wallet = PGameManager::instance.get();
-    if (!wallet)
-        return;
-    if (coins > 0)
-        wallet->AddCoinCaller(coins, "add", false, false);
-    if (gems > 0)
-        wallet->AddRemoveGems(gems, true, false);
+    fixedreward::Pay(coins, gems);
 }

@@ -3,6 +3,7 @@
 // writers wait for each other.
 #include <libpq-fe.h>
 
+#include "server/LeasedTransaction.h"
 #include "server/Pool.h"
 #include "server/Storage.h"
 
@@ -93,9 +94,10 @@ void AppendArrayElement(std::string& out, const std::string& text) {
     out += '"';
 }
 
-class PgTransaction : public WriteTransaction {
+class PgTransaction : public LeasedTransaction<Connection> {
 public:
-    explicit PgTransaction(std::unique_ptr<PgPool::Lease> lease) : lease_(std::move(lease)) {
+    explicit PgTransaction(std::unique_ptr<PgPool::Lease> lease)
+        : LeasedTransaction(std::move(lease)) {
         Connection& c = **lease_;
         c.Exec("BEGIN");
         try {
@@ -104,16 +106,7 @@ public:
             lease_->Discard();
             throw;
         }
-        open_ = true;
-    }
-    ~PgTransaction() override {
-        if (open_) {
-            try {
-                (*lease_)->Exec("ROLLBACK");
-            } catch (const StorageError&) {
-                lease_->Discard();
-            }
-        }
+        Opened();
     }
     std::optional<std::string> Get(const std::string& path) override {
         Flush();
@@ -148,8 +141,7 @@ public:
     }
     void Commit() override {
         Flush();
-        (*lease_)->Exec("COMMIT");
-        open_ = false;
+        CommitOpen();
     }
 
 private:
@@ -164,8 +156,6 @@ private:
         pending_ = 0;
     }
 
-    std::unique_ptr<PgPool::Lease> lease_;
-    bool open_ = false;
     std::string paths_ = "{", values_ = "{";
     size_t pending_ = 0;
 };

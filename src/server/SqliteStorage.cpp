@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "server/LeasedTransaction.h"
 #include "server/Pool.h"
 #include "server/Storage.h"
 
@@ -134,10 +135,10 @@ private:
 
 using SqlitePool = Pool<Connection>;
 
-class SqliteTransaction : public WriteTransaction {
+class SqliteTransaction : public LeasedTransaction<Connection> {
 public:
     explicit SqliteTransaction(std::unique_ptr<SqlitePool::Lease> lease)
-        : lease_(std::move(lease)) {
+        : LeasedTransaction(std::move(lease)) {
         Connection& c = **lease_;
         c.Exec("BEGIN IMMEDIATE");
         try {
@@ -148,16 +149,7 @@ public:
             c.Exec("ROLLBACK");
             throw;
         }
-        open_ = true;
-    }
-    ~SqliteTransaction() override {
-        if (open_) {
-            try {
-                (*lease_)->Exec("ROLLBACK");
-            } catch (const StorageError&) {
-                lease_->Discard();
-            }
-        }
+        Opened();
     }
     std::optional<std::string> Get(const std::string& path) override {
         Statement& s = *(*lease_)->get;
@@ -186,14 +178,7 @@ public:
         s.Bind(1, row.path).Bind(2, row.value).Step();
         s.Reset();
     }
-    void Commit() override {
-        (*lease_)->Exec("COMMIT");
-        open_ = false;
-    }
-
-private:
-    std::unique_ptr<SqlitePool::Lease> lease_;
-    bool open_ = false;
+    void Commit() override { CommitOpen(); }
 };
 
 class SqliteStorage : public Storage {

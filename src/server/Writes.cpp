@@ -43,25 +43,26 @@ bool PrepareParents(WriteTransaction& tx, const Segments& path, bool removing,
     return true;
 }
 
+// Parses the tree at `path` as written into `doc`; false when nothing is stored there. A tree
+// that does not parse is a fault of the store, reported as `what` and the parser's error.
+bool ReadBack(WriteTransaction& tx, const std::string& path, tw::json::Document& doc,
+              const char* what) {
+    if (!doc.Parse(BuildJson(path, tx.Subtree(path))))
+        throw StorageError(std::string(what) + ": " + doc.error());
+    return !doc.root().IsNull();
+}
+
 void CheckRecord(WriteTransaction& tx, const std::string& id) {
-    std::string path = "UserData/users/" + id;
-    std::string json = BuildJson(path, tx.Subtree(path));
     tw::json::Document doc;
-    if (!doc.Parse(json))
-        throw StorageError("a stored record does not read back: " + doc.error());
-    if (doc.root().IsNull())
+    if (!ReadBack(tx, "UserData/users/" + id, doc, "a stored record does not read back"))
         return;
     if (std::string problem = RecordProblem(id, doc.root()); !problem.empty())
         throw Refusal(400, "bad user record: " + problem);
 }
 
 void CheckAllRecords(WriteTransaction& tx) {
-    const std::string path = "UserData/users";
-    std::string json = BuildJson(path, tx.Subtree(path));
     tw::json::Document doc;
-    if (!doc.Parse(json))
-        throw StorageError("the stored records do not read back: " + doc.error());
-    if (doc.root().IsNull())
+    if (!ReadBack(tx, "UserData/users", doc, "the stored records do not read back"))
         return;
     if (!doc.root().IsObject())
         throw Refusal(400, "UserData/users must be an object of user records");

@@ -27,6 +27,20 @@ struct LifelineMatch {
     }
 };
 
+// The lifeline strip of the match screen.
+const std::string kStrip = "Canvas/MatchScreen/LifelinePanel/";
+
+// Opens a match with these stocks of the two lifelines and lets the strip's badges show them
+// (they are refreshed 1.5 s after the start).
+void OpenWithStocks(MatchWorld& w, int audienceVotes, int expertSuggestions) {
+    w.TutorialDone();
+    w.profile->audienceVoteCount = audienceVotes;
+    w.profile->expertSuggestCount = expertSuggestions;
+    w.OpenMatch(1);
+    w.UntilAnswerable();
+    w.world.RunFor(2);
+}
+
 // The option button an indicator sits on: the marker's or label's parent's parent.
 tw::GameObject* OptionOf(const tw::Ref<tw::GameObject>& indicator) {
     return indicator->parent()->parent();
@@ -174,17 +188,11 @@ TEST(Lifelines, TheAudienceVoteHoldsTheTimerUntilOk) {
 
 TEST(Lifelines, TheScreensButtonsShowTheStocksAndOpenTheirPanels) {
     MatchWorld w;
-    w.TutorialDone();
-    w.profile->audienceVoteCount = 2;
-    w.profile->expertSuggestCount = 0;
-    w.OpenMatch(1);
-    w.UntilAnswerable();
-    w.world.RunFor(2);  // the badges are refreshed 1.5 s after the start
-    const std::string strip = "Canvas/MatchScreen/LifelinePanel/";
-    EXPECT_TRUE(w.Active(strip + "AudienceVote/Badge"));
-    EXPECT_FALSE(w.Active(strip + "Expert/Badge"));
+    OpenWithStocks(w, 2, 0);
+    EXPECT_TRUE(w.Active(kStrip + "AudienceVote/Badge"));
+    EXPECT_FALSE(w.Active(kStrip + "Expert/Badge"));
     EXPECT_FALSE(w.controller().expertBtn->interactable);
-    w.Run("tap " + strip + "AudienceVote");
+    w.Run("tap " + kStrip + "AudienceVote");
     EXPECT_TRUE(w.Active("Canvas/AudienceVotePanel"));
     int total = 0;
     for (auto& label : w.questions().voteText)
@@ -198,15 +206,9 @@ TEST(Lifelines, TheScreensButtonsShowTheStocksAndOpenTheirPanels) {
 
 TEST(Lifelines, AUsedLifelineLooksUsedAndItsPanelLeavesTheQuestionInSight) {
     MatchWorld w;
-    w.TutorialDone();
-    w.profile->audienceVoteCount = 1;
-    w.profile->expertSuggestCount = 1;
-    w.OpenMatch(1);
-    w.UntilAnswerable();
-    w.world.RunFor(2);
-    const std::string strip = "Canvas/MatchScreen/LifelinePanel/";
+    OpenWithStocks(w, 1, 1);
     auto face = [&](const std::string& name) {
-        return w.Object(strip + name)->GetComponent<tw::Image>()->color;
+        return w.Object(kStrip + name)->GetComponent<tw::Image>()->color;
     };
     EXPECT_EQ(face("AudienceVote"), tw::Color::White()) << "in stock";
     EXPECT_LT(face("FiftyFifty").a, 1) << "none in stock: greyed";
@@ -217,14 +219,14 @@ TEST(Lifelines, AUsedLifelineLooksUsedAndItsPanelLeavesTheQuestionInSight) {
         return r.y >= question.y + question.h || r.y + r.h <= question.y;
     };
 
-    w.Run("tap " + strip + "AudienceVote");
+    w.Run("tap " + kStrip + "AudienceVote");
     ASSERT_TRUE(w.Active("Canvas/AudienceVotePanel"));
     EXPECT_TRUE(clearOfQuestion("Canvas/AudienceVotePanel/Card"));
     w.Run("tap Canvas/AudienceVotePanel/Card/OkButton");
     EXPECT_LT(face("AudienceVote").a, 1) << "used up: greyed like the others without stock";
     EXPECT_FALSE(w.controller().audienceVoteBtn->interactable);
 
-    w.Run("tap " + strip + "Expert");
+    w.Run("tap " + kStrip + "Expert");
     ASSERT_TRUE(w.Active("Canvas/ExpertPanel"));
     EXPECT_TRUE(clearOfQuestion("Canvas/ExpertPanel/Card"));
     w.Run("tap Canvas/ExpertPanel/Card/OkButton");
@@ -361,7 +363,7 @@ TEST(Lifelines, EachAdvertButtonOffersOneMoreUseOfItsOwnLifeline) {
         {"FiftyFifty", 5}, {"ChangeQuestion", 6}, {"AudienceVote", 7}, {"Expert", 8}};
     for (const auto& [name, adsId] : buttons) {
         SCOPED_TRACE(name);
-        w.Run(std::string("tap Canvas/MatchScreen/LifelinePanel/") + name + "/MoreForAd");
+        w.Run("tap " + kStrip + name + "/MoreForAd");
         EXPECT_TRUE(w.Active("Canvas/LifelineAdsPanel"));
         EXPECT_EQ(w.controller().rewardedAdId, adsId);
         w.Run("tap Canvas/LifelineAdsPanel/Card/NoButton");
@@ -379,20 +381,19 @@ TEST(Lifelines, ALifelineBoughtWithAnAdvertWorksOnTheQuestionItWasBoughtFor) {
     ASSERT_TRUE(w.world.RunUntil([&] { return w.ads->IsRewardedAdLoaded(); }, 10));
     gamemanagermain& gm = w.controller();
     gameplay& q = w.questions();
-    const std::string strip = "Canvas/MatchScreen/LifelinePanel/";
     EXPECT_FALSE(gm.fiftyFiftyBtn->interactable);
     const int seconds = gm.totaltimeavailable;
     const Statements* question = q.StatementOnScreen();
-    w.Run("tap " + strip + "FiftyFifty/MoreForAd");
+    w.Run("tap " + kStrip + "FiftyFifty/MoreForAd");
     w.Run("tap Canvas/LifelineAdsPanel/Card/YesButton");
     w.Run("ad finish");
     w.world.RunFor(1.5);
     EXPECT_FALSE(w.Active("Canvas/Dimming"));
     EXPECT_EQ(gm.totaltimeavailable, seconds) << "the advert held the clock";
     EXPECT_EQ(q.StatementOnScreen(), question);
-    EXPECT_TRUE(w.Active(strip + "FiftyFifty/Badge"));
+    EXPECT_TRUE(w.Active(kStrip + "FiftyFifty/Badge"));
     EXPECT_EQ(gm.fiftyAvailText->text, "1");
-    w.Run("tap " + strip + "FiftyFifty");
+    w.Run("tap " + kStrip + "FiftyFifty");
     EXPECT_EQ(EnabledWrong(q), 1) << "two wrong answers gone on the same question";
     EXPECT_EQ(gm.fiftyFiftyCount, 0);
     EXPECT_FALSE(gm.fiftyFiftyBtn->interactable);

@@ -54,10 +54,7 @@ TEST(MatchFlow, AWrongAnswerAtAChosenStepEndsTheClimbThere) {
     w.OpenMatch(5);
     w.UntilAnswerable();
     w.questions().enemyrightquestions = 6;
-    for (int step = 0; step < 3; ++step) {
-        w.AnswerRight();
-        w.Continue();
-    }
+    w.Climb(3);
     gameplay& q = w.questions();
     const int right = q.rightanswerbutton;
     w.AnswerWrong();

@@ -20,10 +20,7 @@ TEST(MatchLadder, AgainstFiveRightAnswersAWrongAnswerAtFourFiveAndSixLosesTiesAn
         w.OpenMatch(4);
         w.UntilAnswerable();
         w.questions().enemyrightquestions = 5;
-        for (int step = 0; step < c.step; ++step) {
-            w.AnswerRight();
-            w.Continue();
-        }
+        w.Climb(c.step);
         w.AnswerWrong();
         ASSERT_TRUE(w.world.RunUntil([&] { return w.Active("Canvas/LadderPanel"); }, 3));
         EXPECT_EQ(w.ladder().currentPos, c.step);
@@ -134,10 +131,7 @@ TEST(MatchLadder, AtTheTopThePlayersMarkerStandsBesideTheTopPrize) {
     w.OpenMatch(2);
     w.UntilAnswerable();
     w.questions().enemyrightquestions = 14;
-    for (int step = 0; step < 13; ++step) {
-        w.AnswerRight();
-        w.Continue();
-    }
+    w.Climb(13);
     MillionThemeHandler& ladder = w.ladder();
     const tw::Rect top = tw::Layout::WorldRect(ladder.finalLevelBtn.get());
     const tw::Rect marker = tw::Layout::WorldRect(ladder.currentPosImg.get());

@@ -18,10 +18,7 @@ TEST(MatchRestart, TheFirstQuestionAfterARematchIsTheNewDecksEntryAtTheOldStep) 
     w.OpenMatch(5);
     w.UntilAnswerable();
     w.questions().enemyrightquestions = 9;
-    for (int step = 0; step < 3; ++step) {
-        w.AnswerRight();
-        w.Continue();
-    }
+    w.Climb(3);
     w.AnswerWrong();
     ASSERT_TRUE(w.world.RunUntil([&] { return w.Active("Canvas/LadderPanel"); }, 3));
     ASSERT_EQ(w.ladder().currentPos, 3);

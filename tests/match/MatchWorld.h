@@ -144,6 +144,13 @@ public:
         Run("wait-active Canvas/LadderPanel/ContinuePanel 10");
         Run("tap Canvas/LadderPanel/ContinuePanel");
     }
+    // Climbs `steps` steps of the ladder: each a right answer and the continue tap after it.
+    void Climb(int steps) {
+        for (int step = 0; step < steps; ++step) {
+            AnswerRight();
+            Continue();
+        }
+    }
     // Lets a level-up notice, which holds taps while it shows, go by.
     void AfterLevelUp() {
         ASSERT_TRUE(world.RunUntil(

@@ -53,6 +53,24 @@ tw::json::Value ReadDump(const std::string& path) {
     return value ? *value : tw::json::Value();
 }
 
+// The user the game runs as here: nobody when the tests run as root, else the tests' own.
+uid_t Unprivileged() {
+    return ::geteuid() == 0 ? 65534 : uid_t(-1);
+}
+
+// A data folder, and beside it one that the unprivileged game may write its dump in.
+struct DataAndOut {
+    std::string data, out;
+};
+
+DataAndOut MakeDataAndOut(TestWorld& t) {
+    DataAndOut folders{t.Path("data"), t.Path("out")};
+    fs::create_directories(folders.data);
+    fs::create_directories(folders.out);
+    ::chmod(folders.out.c_str(), 0777);
+    return folders;
+}
+
 // Killed at any moment of its first launch, the game starts cleanly the next time: no
 // temporary files are left, the profile loads, and start-up ends on the home screen's way.
 TEST(GameProcessFiles, AFirstLaunchKilledAtAnyMomentLeavesACleanNextStart) {
@@ -82,7 +100,7 @@ TEST(GameProcessFiles, AFirstLaunchKilledAtAnyMomentLeavesACleanNextStart) {
 // A save file that the game may not open is kept, not overwritten: it stays beside a new one.
 TEST(GameProcessFiles, ASaveFileThatMayNotBeReadIsKeptAside) {
     TestWorld t;
-    const uid_t nobody = ::geteuid() == 0 ? 65534 : uid_t(-1);
+    const uid_t nobody = Unprivileged();
     const std::string data = t.Path("data");
     fs::create_directories(data);
     ::chmod(data.c_str(), 0777);
@@ -112,11 +130,8 @@ TEST(GameProcessFiles, ASaveFileThatMayNotBeReadIsKeptAside) {
 // knows that progress cannot be saved.
 TEST(GameProcessFiles, AReadOnlyDataFolderStillStarts) {
     TestWorld t;
-    const uid_t nobody = ::geteuid() == 0 ? 65534 : uid_t(-1);
-    const std::string data = t.Path("data"), out = t.Path("out");
-    fs::create_directories(data);
-    fs::create_directories(out);
-    ::chmod(out.c_str(), 0777);
+    const uid_t nobody = Unprivileged();
+    const auto [data, out] = MakeDataAndOut(t);
     ::chmod(data.c_str(), 0555);
     const std::string dump = out + "/dump.json";
     const int status = Wait(StartGame(data, dump, nobody));
@@ -136,11 +151,8 @@ TEST(GameProcessFiles, AReadOnlyDataFolderStillStarts) {
 // without saving rather than write over it.
 TEST(GameProcessFiles, ASaveThatCanNeitherBeReadNorMovedIsLeftAsItIs) {
     TestWorld t;
-    const uid_t nobody = ::geteuid() == 0 ? 65534 : uid_t(-1);
-    const std::string data = t.Path("data"), out = t.Path("out");
-    fs::create_directories(data);
-    fs::create_directories(out);
-    ::chmod(out.c_str(), 0777);
+    const uid_t nobody = Unprivileged();
+    const auto [data, out] = MakeDataAndOut(t);
     const std::string bytes = SerializePlayerStat(PlayerStat{});
     const std::string save = data + "/version75.flags";
     ASSERT_TRUE(tw::Files::WriteAtomic(save, bytes));

@@ -33,11 +33,8 @@ tw::GameObject* Question(const std::string& name, tw::GameObject* parent, tw::Ve
 
 // Asked when the back button is pressed on the home screen with no pop-up open.
 tw::GameObject* LeaveQuestion(tw::GameObject* popups) {
-    tw::CanvasGroup* dim = homekit::Dimming("LeaveGameDim", popups);
-    tw::GameObject* card = homekit::Card("LeaveGame", popups, {860, 560});
-    auto* pop = card->AddComponent<ScreenPop>();
-    pop->semi_fader = dim;
-    pop->this_obj = card->GetComponent<tw::CanvasGroup>();
+    ScreenPop* pop = homekit::PopupCard("LeaveGame", popups, {860, 560});
+    tw::GameObject* card = pop->gameObject();
     homekit::Label("Header", card, {0, 180}, {740, 100}, "Leave the game?", 56, palette::kGold)
         ->bold = true;
     homekit::Label("Text", card, {0, 50}, {740, 120}, "Your progress is saved.", 42);

@@ -3,6 +3,7 @@
 #include "content/TextVerifer.h"
 #include "platform/ui/Builder.h"
 #include "scenes/Art.h"
+#include "shell/ScreenPop.h"
 
 namespace homekit {
 
@@ -93,6 +94,15 @@ tw::GameObject* Card(const std::string& name, tw::GameObject* parent, tw::Vec2 s
     tw::Image* card = Picture(name, parent, {0, 0}, size, "panel", homelook::kCard);
     card->gameObject()->AddComponent<tw::CanvasGroup>();
     return card->gameObject();
+}
+
+ScreenPop* PopupCard(const std::string& name, tw::GameObject* parent, tw::Vec2 size) {
+    tw::CanvasGroup* dim = Dimming(name + "Dim", parent);
+    tw::GameObject* card = Card(name, parent, size);
+    auto* pop = card->AddComponent<ScreenPop>();
+    pop->semi_fader = dim;
+    pop->this_obj = card->GetComponent<tw::CanvasGroup>();
+    return pop;
 }
 
 }  // namespace homekit

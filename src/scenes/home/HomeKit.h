@@ -10,6 +10,8 @@
 #include "platform/ui/Graphic.h"
 #include "scenes/SceneKit.h"
 
+class ScreenPop;
+
 namespace homelook {
 inline const tw::Color kInk = tw::Color::Hex(0x14213D);
 inline const tw::Color kMuted = tw::Color::Hex(0xA9B8DC);
@@ -42,6 +44,9 @@ tw::Toggle* Switch(const std::string& name, tw::GameObject* parent, tw::Vec2 pos
 tw::CanvasGroup* Dimming(const std::string& name, tw::GameObject* parent);
 // A pop-up card of the given size centred on the parent, with its own fade group.
 tw::GameObject* Card(const std::string& name, tw::GameObject* parent, tw::Vec2 size);
+// A pop-up card (`Card`) over a dimming of its own named `name` + "Dim", which it grows in over;
+// the card stays shown for its builder to fill.
+ScreenPop* PopupCard(const std::string& name, tw::GameObject* parent, tw::Vec2 size);
 // Shows a pop-up above everything else on its canvas, its dimming just under it, so that
 // what it covers is dimmed too.
 void OpenOnTop(tw::GameObject* popup, tw::CanvasGroup* dimming);

@@ -319,11 +319,8 @@ NewListLevels* BuildLevelMap(tw::GameObject* homePanel, const LevelEditorData& d
 }
 
 tw::GameObject* BuildUnlockConfirmation(tw::GameObject* popups, NewListLevels* map) {
-    tw::CanvasGroup* dim = homekit::Dimming("UnlockConfirmDim", popups);
-    tw::GameObject* card = homekit::Card("UnlockConfirm", popups, {860, 560});
-    auto* pop = card->AddComponent<ScreenPop>();
-    pop->semi_fader = dim;
-    pop->this_obj = card->GetComponent<tw::CanvasGroup>();
+    ScreenPop* pop = homekit::PopupCard("UnlockConfirm", popups, {860, 560});
+    tw::GameObject* card = pop->gameObject();
     homekit::Label("Header", card, {0, 190}, {740, 100}, "Open this level?", 56, palette::kGold)
         ->bold = true;
     map->unlockConfirmationText =

@@ -11,14 +11,10 @@
 
 namespace {
 
-// A pop-up that grows in over a dimming of its own.
+// A pop-up that grows in over a dimming of its own, hidden until opened.
 ScreenPop* Popup(const std::string& name, tw::GameObject* parent, tw::Vec2 size) {
-    tw::CanvasGroup* dim = homekit::Dimming(name + "Dim", parent);
-    tw::GameObject* card = homekit::Card(name, parent, size);
-    auto* pop = card->AddComponent<ScreenPop>();
-    pop->semi_fader = dim;
-    pop->this_obj = card->GetComponent<tw::CanvasGroup>();
-    card->SetActive(false);
+    ScreenPop* pop = homekit::PopupCard(name, parent, size);
+    pop->gameObject()->SetActive(false);
     return pop;
 }
 

@@ -13,6 +13,16 @@
 
 namespace {
 
+// Gives a reward timer its key in the preference store and its period from the designer's values.
+template <class Timer, class Data>
+void SetPeriod(Timer* timer, const Data& data) {
+    timer->unique_name = data.unique_name;
+    timer->Days = data.Days;
+    timer->Hours = data.Hours;
+    timer->Minutes = data.Minutes;
+    timer->Seconds = data.Seconds;
+}
+
 void BuildTimedBox(tw::GameObject* homePanel, MysteryBoxManager* manager,
                    const TimedBoxData& data) {
     tw::Image* face = homekit::Picture("TimedBox", homePanel, {-484, 500}, {160, 220}, "panel_dark",
@@ -31,11 +41,7 @@ void BuildTimedBox(tw::GameObject* homePanel, MysteryBoxManager* manager,
 
     auto* box = obj->AddComponent<TimedMysteryBox>();
     auto* timer = obj->AddComponent<TimerReward>();
-    timer->unique_name = data.unique_name;
-    timer->Days = data.Days;
-    timer->Hours = data.Hours;
-    timer->Minutes = data.Minutes;
-    timer->Seconds = data.Seconds;
+    SetPeriod(timer, data);
     timer->timer_text = label;
     timer->timedMysteryBox = box;
     box->timer = timer;
@@ -89,11 +95,7 @@ void BuildDaily(tw::GameObject* popups, const DailyRewardData& data) {
     tw::GameObject* obj = tw::NewObject("DailyRewardTimer", popups);
     auto* daily = obj->AddComponent<DailyReward>();
     auto* hidden = obj->AddComponent<TimerRewardHidden>();
-    hidden->unique_name = data.unique_name;
-    hidden->Days = data.Days;
-    hidden->Hours = data.Hours;
-    hidden->Minutes = data.Minutes;
-    hidden->Seconds = data.Seconds;
+    SetPeriod(hidden, data);
     hidden->coins = data.coins;
     hidden->gems = data.gems;
     hidden->autoReward = false;

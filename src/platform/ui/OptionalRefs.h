@@ -1,4 +1,4 @@
-// Small steps on the match's scene references that may be empty (a part the scene left out).
+// Small steps on scene references that may be empty (a part the scene left out).
 #pragma once
 
 #include <string>
@@ -7,7 +7,7 @@
 #include "platform/engine/Ref.h"
 #include "platform/ui/Graphic.h"
 
-namespace match_ui {
+namespace tw::ui {
 
 inline void Show(const tw::Ref<tw::GameObject>& obj, bool active) {
     if (tw::GameObject* o = obj.get())
@@ -19,4 +19,4 @@ inline void SetText(const tw::Ref<tw::Text>& label, const std::string& text) {
         t->text = text;
 }
 
-}  // namespace match_ui
+}  // namespace tw::ui

@@ -17,6 +17,7 @@
 #include "platform/io/Paths.h"
 #include "platform/io/PlayerPrefs.h"
 #include "platform/services/Browser.h"
+#include "platform/services/Notifications.h"
 #include "platform/services/Share.h"
 #include "platform/services/ads/AdNetwork.h"
 #include "platform/ui/EventSystem.h"
@@ -42,6 +43,7 @@ void Prepare(const Options& options, tw::World& world) {
     tw::EventSystem::Install(world);
     tw::AdNetwork::RegisterScriptCommands();
     RegisterCarouselCommands();
+    tw::Dump::RegisterState("notifications", tw::LocalNotifications::DumpJson);
     // With commands on standard input, standard output carries only their answers.
     std::ostream* scenes = options.script == "-" ? &std::cerr : &std::cout;
     world.onSceneLoaded = [scenes](const std::string& name) {
@@ -141,9 +143,11 @@ std::optional<int> RunWindowed(const Options& options) {
     auto audio = tw::render::SdlAudio::Open();
     if (audio)
         tw::AudioBackend::Set(audio);
-    // In the window, shared texts go to the clipboard and addresses to the desktop's browser.
+    // In the window, shared texts go to the clipboard, addresses to the desktop's browser and
+    // due notifications to the desktop's notification service.
     tw::Share::SetClipboard(tw::render::WriteClipboard);
     tw::Browser::UseSystemBrowser(true);
+    tw::LocalNotifications::UseDesktop(true);
     int code = 0;
     {
         tw::World world;
@@ -167,6 +171,7 @@ std::optional<int> RunWindowed(const Options& options) {
     tw::AudioBackend::Set(nullptr);
     tw::Share::SetClipboard(nullptr);
     tw::Browser::UseSystemBrowser(false);
+    tw::LocalNotifications::UseDesktop(false);
     return code;
 }
 

@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/Game.h"
+#include "app/SheetImport.h"
 #include "render/Screenshot.h"
 
 int main(int argc, char** argv) {
@@ -30,6 +31,15 @@ int main(int argc, char** argv) {
                    "Length of a headless run without a script (without it: the demo)")
         ->check(CLI::PositiveNumber);
     app.add_flag("--verbose", options.verbose, "Print the debug log");
+    std::vector<std::string> sheets;
+    CLI::App* importSheet = app.add_subcommand(
+        "import-sheet",
+        "Convert statement sheets (comma-separated, seven cells a row) into the content format, "
+        "appended to newItem.txt in the streaming-assets folder");
+    importSheet->add_option("sheets", sheets, "Sheet files, or names of built-in resources")
+        ->required();
     CLI11_PARSE(app, argc, argv);
+    if (*importSheet)
+        return RunSheetImport(sheets, options.verbose);
     return RunGame(options);
 }

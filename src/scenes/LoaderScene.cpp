@@ -13,6 +13,7 @@
 #include "scenes/SceneList.h"
 #include "scenes/SoundManagerObject.h"
 #include "scenes/home/LanguageButton.h"
+#include "shell/CheckAppUpdate.h"
 #include "shell/GameManager.h"
 #include "shell/InAppReviewManager.h"
 
@@ -42,6 +43,7 @@ void BuildPersistentObjects() {
         art::Picture("landmark_00");
     BuildSoundManager();
     tw::NewObject("inAppAndroid")->AddComponent<InAppReviewManager>();
+    tw::NewObject("AppUpdate")->AddComponent<CheckAppUpdate>();
 }
 
 }  // namespace

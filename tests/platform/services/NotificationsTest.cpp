@@ -1,4 +1,8 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
 
 #include "platform/engine/Debug.h"
 #include "platform/io/Files.h"
@@ -58,6 +62,31 @@ TEST(LocalNotifications, ScheduledNotificationsAreKeptInTheDataFolderAndShownOnc
     const std::string dump = LocalNotifications::DumpJson();
     EXPECT_NE(dump.find("\"scheduled\":[{\"id\":2"), std::string::npos) << dump;
     EXPECT_NE(dump.find("\"shown\":[{\"id\":1"), std::string::npos) << dump;
+}
+
+TEST(LocalNotifications, InTheWindowADueNotificationGoesToTheDesktopNotifierAsItsArguments) {
+    NotificationWorld w;
+    // A stand-in notifier first on the PATH writes down the arguments it was given.
+    const std::string bin = w.Path("bin"), out = w.Path("notified.txt");
+    Files::MakeDirectories(bin);
+    ASSERT_TRUE(Files::WriteAtomic(bin + "/notify-send", "#!/bin/sh\nprintf '%s\\n' \"$@\" > " +
+                                                             out + ".part && mv " + out + ".part " +
+                                                             out + "\n"));
+    std::filesystem::permissions(bin + "/notify-send", std::filesystem::perms::owner_all);
+    const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+    setenv("PATH", (bin + ":" + path).c_str(), 1);
+    LocalNotifications::UseDesktop(true);
+    LocalNotifications::ScheduleAfter(w.Reminder("Grab $(touch " + w.Path("ran") + ") now"), 0);
+    EXPECT_EQ(LocalNotifications::DeliverDue(), 1);
+    LocalNotifications::UseDesktop(false);
+    setenv("PATH", path.c_str(), 1);
+    std::optional<std::string> args;
+    for (int i = 0; i < 200 && !(args = Files::Read(out)); ++i)
+        usleep(10'000);
+    ASSERT_TRUE(args);
+    EXPECT_EQ(*args,
+              "--app-name=Tarnwick\n--\nTarnwick\nGrab $(touch " + w.Path("ran") + ") now\n");
+    EXPECT_FALSE(Files::Exists(w.Path("ran"))) << "no shell read the text";
 }
 
 TEST(LocalNotifications, AChannelIsReplacedByIdAndANotificationNeedsOne) {

@@ -18,12 +18,29 @@ struct Store {
 };
 TW_JSON_FIELDS(Store, channels, scheduled, lastId)
 
+// A notification as the dump lists it: without its time on the wall clock, so that two runs
+// of the same script dump the same state. The file holds the times.
+struct Listed {
+    int id = 0;
+    std::string channel;
+    std::string title;
+    std::string text;
+};
+TW_JSON_FIELDS(Listed, id, channel, title, text)
+
 struct DumpView {
     std::vector<NotificationChannel> channels;
-    std::vector<ScheduledNotification> scheduled;
-    std::vector<ScheduledNotification> shown;
+    std::vector<Listed> scheduled;
+    std::vector<Listed> shown;
 };
 TW_JSON_FIELDS(DumpView, channels, scheduled, shown)
+
+std::vector<Listed> List(const std::vector<ScheduledNotification>& notifications) {
+    std::vector<Listed> out;
+    for (const ScheduledNotification& n : notifications)
+        out.push_back({n.id, n.channel, n.title, n.text});
+    return out;
+}
 
 struct ServiceState {
     bool desktop = false;
@@ -140,7 +157,7 @@ void LocalNotifications::Reset() {
 
 std::string LocalNotifications::DumpJson() {
     Store store = Load();
-    return json::Write(DumpView{store.channels, store.scheduled, State().shown});
+    return json::Write(DumpView{store.channels, List(store.scheduled), List(State().shown)});
 }
 
 }  // namespace tw

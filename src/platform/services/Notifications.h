@@ -50,9 +50,11 @@ public:
     static const std::vector<ScheduledNotification>& Shown();
     // Whether due notifications also go to the desktop's notification service.
     static void UseDesktop(bool use);
+    // Forgets what this run showed (the file stays).
     static void Reset();
 
-    // The channels and the schedule as one JSON object, for the state dump.
+    // The channels, what is scheduled and what this run showed, as one JSON object for the
+    // state dump; the times stay in the file, since they follow the wall clock.
     static std::string DumpJson();
     static std::string FilePath();
 };

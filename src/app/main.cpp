@@ -38,6 +38,7 @@ int main(int argc, char** argv) {
         "appended to newItem.txt in the streaming-assets folder");
     importSheet->add_option("sheets", sheets, "Sheet files, or names of built-in resources")
         ->required();
+    importSheet->fallthrough();  // --verbose may follow the command
     CLI11_PARSE(app, argc, argv);
     if (*importSheet)
         return RunSheetImport(sheets, options.verbose);

@@ -139,7 +139,8 @@ bool CsvReader::ConvertCsvToObject(const std::string& contentToSeparate) {
     AllLists* catalogue = tw::FindObjectOfType<AllLists>();
     const size_t known =
         catalogue && catalogue->_statementsMode ? catalogue->_statementsMode->size() : 0;
-    tw::Debug::Log(std::to_string(known) + " " + std::to_string(PlayerDatas.size()));
+    tw::Debug::Log("Statements in the catalogue: " + std::to_string(known) +
+                   ", made from sheets: " + std::to_string(PlayerDatas.size()));
 
     const std::string document = JsonHelper::ToJson(PlayerDatas, true);
     if (!ReadWriteStringFile::WriteStringFile(tw::Paths::StreamingAssets(), kOutputFile, document))

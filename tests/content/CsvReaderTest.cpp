@@ -96,6 +96,9 @@ TEST(CsvReader, DifficultyFollowsTheRowNumber) {
     for (auto [row, difficulty] : cases)
         EXPECT_EQ(w.reader->CheckDifficultylevel(row), difficulty) << row;
     EXPECT_FALSE(tw::Debug::Contains("Error in dif row"));
+    w.reader->RowNoToneglect = {3};
+    EXPECT_FALSE(w.reader->CheckIsRowLegal(3));
+    EXPECT_TRUE(w.reader->CheckIsRowLegal(4));
 
     ASSERT_TRUE(w.Import("long.csv", Rows(208)));
     ASSERT_EQ(w.reader->PlayerDatas.size(), 208u);

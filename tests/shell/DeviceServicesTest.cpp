@@ -6,10 +6,12 @@
 #include "platform/io/AppSettings.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/Notifications.h"
+#include "platform/services/StoreReview.h"
 #include "platform/services/StoreUpdate.h"
 #include "platform/time/DateTime.h"
 #include "scenes/HomeWorld.h"
 #include "shell/AnalyticsEventSender.h"
+#include "shell/InAppReviewManager.h"
 #include "shell/InternetHandler.h"
 #include "support/RunGame.h"
 
@@ -186,6 +188,19 @@ TEST(CheckAppUpdate, AnOfferedUpdateIsStartedImmediatelyAndItsFailureLogged) {
         EXPECT_EQ(tw::StoreUpdate::Log(), expected);
         EXPECT_EQ(tw::Debug::Contains("error occured"), available);
     }
+}
+
+TEST(InAppReviewManager, AskedBeforeItsFirstFrameItWaitsForItsClient) {
+    TestWorld t;
+    tw::StoreReview::Reset();
+    auto* review = tw::NewObject("inAppAndroid")->AddComponent<InAppReviewManager>();
+    review->RateApp();
+    t.world.RunFor(0.1);
+    EXPECT_TRUE(tw::StoreReview::Log().empty());
+    review->RateApp();
+    t.world.RunFor(0.1);
+    EXPECT_EQ(tw::StoreReview::Log(), (std::vector<std::string>{"request", "launch"}));
+    EXPECT_EQ(review->playReviewInfo, nullptr);
 }
 
 TEST(NotificationManager, TheDumpOfARunListsWhatIsScheduled) {

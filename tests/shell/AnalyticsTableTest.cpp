@@ -1,8 +1,10 @@
 // Every analytics event a match reaches, checked against the table of events and their
-// properties over one scripted first match: the tutorial, the lifelines, the forgiven
-// mistake, the climb to the top, the results and the way home.
+// properties: over one scripted first match (the tutorial, the lifelines, the forgiven
+// mistake, the climb to the top, the results and the way home), and over the other ways a
+// match goes (second chances, the rematch, the wheel, the rating, playing again, leaving).
 #include "match/MatchWorld.h"
 #include "platform/services/Analytics.h"
+#include "platform/services/ads/AdNetwork.h"
 
 namespace {
 
@@ -131,6 +133,151 @@ TEST(AnalyticsTable, AFirstMatchSendsEveryEventOnItsPathWithItsProperties) {
     EXPECT_EQ(cloud[0].name, "level_start");
     EXPECT_EQ(cloud[0].numbers,
               (std::vector<std::pair<std::string, long long>>{{"level_number", 2}}));
+}
+
+// A match on level 1 against an opponent who answers `opponent` questions right; adverts
+// fill, the tutorial is behind the player.
+struct Played {
+    MatchWorld w;
+    explicit Played(int opponent, int playedBefore = 0) {
+        w.TutorialDone();
+        w.FillAds();
+        w.profile->gamePlayedCount = playedBefore;
+        w.profile->playerCash = 5000;
+        w.profile->shuffleCount = 1;
+        NextLevel::CurrentLevelCoinCost = 100;
+        w.OpenMatch(1);
+        w.UntilAnswerable();
+        w.questions().enemyrightquestions = opponent;
+        tw::Analytics::Reset();
+    }
+    // Right answers, closing the in-match adverts that follow every third one.
+    void Climb(int right) {
+        for (int step = 0; step < right; ++step) {
+            w.AnswerRight();
+            w.world.RunUntil(
+                [&] {
+                    if (tw::AdNetwork::Showing() == tw::AdFormat::Interstitial)
+                        tw::AdNetwork::CloseShowing();
+                    return false;
+                },
+                3.3);
+            if (step < 13)
+                w.Run("tap Canvas/LadderPanel/ContinuePanel");
+        }
+    }
+    // Runs until `panel` shows, closing the high-score notice and adverts on the way.
+    void Until(const std::string& panel) {
+        ASSERT_TRUE(w.world.RunUntil(
+            [&] {
+                if (tw::AdNetwork::Showing() == tw::AdFormat::Interstitial)
+                    tw::AdNetwork::CloseShowing();
+                if (w.Active("Canvas/HighScorePanel"))
+                    w.Run("tap Canvas/HighScorePanel/Card/CloseButton");
+                return w.Active(panel);
+            },
+            30))
+            << panel;
+    }
+};
+
+TEST(AnalyticsTable, TheOtherWaysOfAMatchSendTheirEvents) {
+    using Row = std::pair<std::string, Props>;
+    auto clicked = [](const std::string& name) { return Row{"ButtonClicked", {{"name", name}}}; };
+    struct Case {
+        const char* what;
+        std::function<void(Played&)> play;
+        int opponent;
+        int playedBefore;
+        std::vector<Row> once;  // each sent exactly once
+    };
+    const Case cases[] = {
+        {"a second chance watched, then one declined",
+         [](Played& m) {
+             m.w.AnswerWrong();
+             m.w.Run("tap Canvas/TryAgainPanel/Card/WatchButton");
+             m.w.Run("ad finish");
+             m.w.world.RunFor(1.5);
+             m.w.AnswerWrong();
+             m.w.Run("tap Canvas/TryAgainPanel/Card/NoThanksButton");
+         },
+         6,
+         0,
+         {clicked("TryAgainWatchVideo"),
+          {"Another chance", {}},
+          clicked("TryAgainWatchVideoNoThanks")}},
+        {"the question changed, then the match left by its back arrow",
+         [](Played& m) {
+             m.w.world.RunFor(2);
+             m.w.Run("tap Canvas/MatchScreen/LifelinePanel/ChangeQuestion");
+             m.w.Run("tap Canvas/TopBar/BackButton");
+             m.w.Run("tap Canvas/PausePanel/Card/LeaveButton");
+         },
+         6,
+         0,
+         {clicked("ShuffleQuestion"), clicked("ReturnMenuBackBtn")}},
+        {"a rematch declined",
+         [](Played& m) {
+             m.Climb(2);
+             m.w.AnswerWrong();
+             m.w.Run("tap Canvas/TryAgainPanel/Card/NoThanksButton");
+             m.Until("Canvas/RematchPanel");
+             m.w.Run("tap Canvas/RematchPanel/Card/NoButton");
+         },
+         6,
+         0,
+         {clicked("TryAgainWatchVideoNoThanks"), clicked("RematchNoButton")}},
+        {"a win with the wheel's advert watched",
+         [](Played& m) {
+             m.Climb(8);
+             m.w.AnswerWrong();
+             m.w.Run("tap Canvas/TryAgainPanel/Card/NoThanksButton");
+             m.Until("Canvas/LuckyWheelPanel");
+             m.w.Run("tap Canvas/LuckyWheelPanel/Card/WatchButton");
+         },
+         2,
+         0,
+         {clicked("DoubleCoinButton")}},
+        {"the rating given, then the same level again",
+         [](Played& m) {
+             m.Climb(1);
+             m.w.AnswerWrong();
+             m.w.Run("tap Canvas/TryAgainPanel/Card/NoThanksButton");
+             m.Until("Canvas/RatingPanel");
+             m.w.Run("tap Canvas/RatingPanel/Card/RateButton");
+             m.Until("Canvas/ResultsPanel");
+             m.w.AfterLevelUp();
+             m.w.Run("wait-active Canvas/ResultsPanel/Card/PlayAgainButton 10");
+             m.w.Run("tap Canvas/ResultsPanel/Card/PlayAgainButton");
+         },
+         1,
+         1,
+         {clicked("RateUsClicked"), {"ViewOpen", {{"name", "Gameover"}}}, clicked("PlayAgain")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Played m(c.opponent, c.playedBefore);
+        c.play(m);
+        m.w.world.RunFor(1);
+        const std::vector<Seen> sent = SentSoFar();
+        for (const auto& [name, props] : c.once) {
+            std::string what = name + (props.empty() ? "" : " " + props[0].second);
+            EXPECT_EQ(Count(sent, name, props), 1) << what;
+        }
+    }
+}
+
+TEST(AnalyticsTable, ARematchAskedForIsAcceptedOrRejectedOnce) {
+    Played m(6);
+    m.Climb(2);
+    m.w.AnswerWrong();
+    m.w.Run("tap Canvas/TryAgainPanel/Card/NoThanksButton");
+    m.Until("Canvas/RematchPanel");
+    m.w.Run("tap Canvas/RematchPanel/Card/YesButton");
+    m.w.world.RunFor(16);
+    const std::vector<Seen> sent = SentSoFar();
+    EXPECT_EQ(Count(sent, "ButtonClicked", {{"name", "RematchOK"}}), 1);
+    EXPECT_EQ(Count(sent, "Rematch Accepted", {}) + Count(sent, "Rematch Rejected", {}), 1);
 }
 
 }  // namespace

@@ -238,6 +238,24 @@ TEST(AnalyticsTable, TheOtherWaysOfAMatchSendTheirEvents) {
          2,
          0,
          {clicked("DoubleCoinButton")}},
+        {"the top of the ladder, and too few gems for the locked next level",
+         [](Played& m) {
+             m.Climb(14);
+             m.Until("Canvas/LuckyWheelPanel");
+             m.w.Run("tap Canvas/LuckyWheelPanel/Card/NoButton");
+             m.Until("Canvas/ResultsPanel");
+             m.w.AfterLevelUp();
+             NextLevel::IsNextLevelUnlocked = false;
+             NextLevel::NextLevelGemValue = 50;
+             m.w.profile->playerGem = 0;
+             m.w.Run("wait-active Canvas/ResultsPanel/Card/NextLevelButton 10");
+             m.w.Run("tap Canvas/ResultsPanel/Card/NextLevelButton");
+             m.w.Run("wait-active Canvas/InsufficientGemPanel 2");
+             m.w.Run("tap Canvas/InsufficientGemPanel/Card/OkButton");
+         },
+         2,
+         0,
+         {clicked("InSufficient Gem Ok Clicked")}},
         {"the rating given, then the same level again",
          [](Played& m) {
              m.Climb(1);

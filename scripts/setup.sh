@@ -9,7 +9,7 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   fonts-noto-core fonts-dejavu-core
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdg-utils
+  xvfb xauth xdg-utils libnotify-bin
   mono-mcs mono-runtime libmono-corlib4.5-cil
   libcpp-httplib-dev libsqlite3-dev libpq-dev libssl-dev postgresql
 )

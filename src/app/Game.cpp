@@ -20,6 +20,7 @@
 #include "platform/io/PlayerPrefs.h"
 #include "platform/services/Browser.h"
 #include "platform/services/ImagePicker.h"
+#include "platform/services/Notifications.h"
 #include "platform/services/Share.h"
 #include "platform/services/ads/AdNetwork.h"
 #include "platform/services/cloud/CloudDatabase.h"
@@ -52,6 +53,7 @@ void Prepare(const Options& options, tw::World& world) {
     tw::RegisterClockCommands();
     if (auto at = tw::ParseClockTime(options.clock))
         tw::StartClockAt(*at);
+    tw::Dump::RegisterState("notifications", tw::LocalNotifications::DumpJson);
     // With commands on standard input, standard output carries only their answers.
     std::ostream* scenes = options.script == "-" ? &std::cerr : &std::cout;
     world.onSceneLoaded = [scenes](const std::string& name) {
@@ -151,9 +153,11 @@ std::optional<int> RunWindowed(const Options& options) {
     auto audio = tw::render::SdlAudio::Open();
     if (audio)
         tw::AudioBackend::Set(audio);
-    // In the window, shared texts go to the clipboard and addresses to the desktop's browser.
+    // In the window, shared texts go to the clipboard, addresses to the desktop's browser and
+    // due notifications to the desktop's notification service.
     tw::Share::SetClipboard(tw::render::WriteClipboard);
     tw::Browser::UseSystemBrowser(true);
+    tw::LocalNotifications::UseDesktop(true);
     int code = 0;
     {
         tw::World world;
@@ -177,6 +181,7 @@ std::optional<int> RunWindowed(const Options& options) {
     tw::AudioBackend::Set(nullptr);
     tw::Share::SetClipboard(nullptr);
     tw::Browser::UseSystemBrowser(false);
+    tw::LocalNotifications::UseDesktop(false);
     return code;
 }
 

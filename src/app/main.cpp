@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/Game.h"
+#include "app/SheetImport.h"
 #include "platform/automation/ClockCommands.h"
 #include "render/Screenshot.h"
 
@@ -38,6 +39,16 @@ int main(int argc, char** argv) {
         });
     app.add_option("--cloud", options.cloud,
                    "Address of the cloud database server (http://host:port)");
+    std::vector<std::string> sheets;
+    CLI::App* importSheet = app.add_subcommand(
+        "import-sheet",
+        "Convert statement sheets (comma-separated, seven cells a row) into the content format, "
+        "appended to newItem.txt in the streaming-assets folder");
+    importSheet->add_option("sheets", sheets, "Sheet files, or names of built-in resources")
+        ->required();
+    importSheet->fallthrough();  // --verbose may follow the command
     CLI11_PARSE(app, argc, argv);
+    if (*importSheet)
+        return RunSheetImport(sheets, options.verbose);
     return RunGame(options);
 }

@@ -117,6 +117,7 @@ void BuildHomeScene() {
     tw::NewObject("BackButton")->AddComponent<BackButton>();
 
     tw::NewObject("mpm")->AddComponent<MainPageManager>();
+    BuildDeviceServices(canvas, popups);
     AddHomeScreenAds(top.getCoinsButton);
     BuildLevelLoader(true);
 }

@@ -14,6 +14,7 @@
 #include "scenes/SceneList.h"
 #include "scenes/SoundManagerObject.h"
 #include "scenes/home/LanguageButton.h"
+#include "shell/CheckAppUpdate.h"
 #include "shell/GameManager.h"
 #include "shell/InAppReviewManager.h"
 
@@ -46,6 +47,7 @@ void BuildPersistentObjects() {
     BuildSoundManager();
     tw::NewObject("inAppAndroid")->AddComponent<InAppReviewManager>();
     tw::NewObject("CloudFetchUser")->AddComponent<CloudFetchUser>();
+    tw::NewObject("AppUpdate")->AddComponent<CheckAppUpdate>();
 }
 
 }  // namespace

@@ -8,7 +8,16 @@ void InAppReviewManager::Awake() {
     tw::KeepSingleInstance(this, Instance);
 }
 
+void InAppReviewManager::Start() {
+    reviewManager = true;
+}
+
+// Asked before the client exists (before the first frame), there is no one to ask yet.
 void InAppReviewManager::RateApp() {
+    if (!reviewManager) {
+        tw::Debug::Log("The review client is not ready");
+        return;
+    }
     StartCoroutine(Review());
 }
 

@@ -11,6 +11,7 @@ class InAppReviewManager : public tw::Component {
 public:
     static tw::Ref<InAppReviewManager> Instance;
 
+    bool reviewManager = false;  // the store's review client has been created
     std::shared_ptr<tw::ReviewOperation> playReviewInfo;  // the ticket between request and launch
 
     void RateApp();
@@ -19,6 +20,7 @@ public:
 
 protected:
     void Awake() override;
+    void Start() override;
 
 private:
     tw::Routine Review();

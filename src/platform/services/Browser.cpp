@@ -1,14 +1,9 @@
 #include "platform/services/Browser.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <cstring>
-#include <thread>
 
 #include "platform/engine/Debug.h"
-
-extern char** environ;
+#include "platform/services/Spawn.h"
 
 namespace tw {
 namespace {
@@ -25,25 +20,6 @@ BrowserState& State() {
 
 bool StartsWith(const std::string& s, const char* prefix) {
     return s.compare(0, std::strlen(prefix), prefix) == 0;
-}
-
-// Runs the desktop's opener with the address as its only argument and reaps it once it ends.
-bool SpawnOpener(const std::string& url) {
-    std::string program = "xdg-open";
-    std::string argument = url;
-    char* argv[] = {program.data(), argument.data(), nullptr};
-    pid_t pid = 0;
-    int rc = posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv, environ);
-    if (rc != 0) {
-        Debug::LogWarning("Open address: " + program + " could not start (" + std::strerror(rc) +
-                          ")");
-        return false;
-    }
-    std::thread([pid] {
-        int status = 0;
-        waitpid(pid, &status, 0);
-    }).detach();
-    return true;
 }
 
 }  // namespace
@@ -69,7 +45,7 @@ bool Browser::Open(const std::string& url) {
     Debug::Log("Open address: " + url);
     BrowserState& s = State();
     s.opened.push_back(url);
-    return !s.system || SpawnOpener(url);
+    return !s.system || SpawnDetached({"xdg-open", url});
 }
 
 void Browser::UseSystemBrowser(bool use) {

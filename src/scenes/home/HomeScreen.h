@@ -73,6 +73,10 @@ struct DialogParts {
 // question before the game is left, and the screen's fade overlay "Fader".
 DialogParts BuildDialogs(tw::GameObject* popups);
 
+// The no-network notice and its check on the leaderboard tab, the analytics senders of the
+// tabs and the settings, and the weekly reminder; built once the rest of the screen stands.
+void BuildDeviceServices(tw::GameObject* canvas, tw::GameObject* popups);
+
 // The name prompt and the ask-to-rate panel, made when they are asked for.
 tw::GameObject* BuildNamePrompt(tw::GameObject* parent);
 tw::GameObject* BuildRatePanel(tw::GameObject* parent);

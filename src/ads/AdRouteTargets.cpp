@@ -7,11 +7,12 @@
 #include "match/gameplay.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/World.h"
+#include "progression/LevelButton.h"
 
 namespace {
 
-// The components of the game. The match controller, the question engine and the level loader
-// are called where they have the operation; the mystery boxes and the level buttons are not
+// The components of the game. The match controller, the question engine, the level buttons
+// and the level loader are called where they have the operation; the mystery boxes are not
 // part of the game yet, so those calls find nothing to act on and say so in the debug log.
 class GameTargets : public AdRouteTargets {
 public:
@@ -64,7 +65,12 @@ public:
     tw::Signal<bool>* AnswerClicked() override { return &gameplay::OnAnswerClicked; }
     void AfterAds(tw::GameObject* o) override { Missing("AfterAds", o); }
     void GiveSkipReward(tw::GameObject* o) override { Missing("GiveSkipReward", o); }
-    void Buy(tw::Component*) override { Missing("LevelButton.Buy", nullptr); }
+    void Buy(tw::Component* c) override {
+        if (auto* button = dynamic_cast<LevelButton*>(c))
+            button->Buy();
+        else
+            Missing("LevelButton.Buy", c ? c->gameObject() : nullptr);
+    }
     void LoadNextLevel(tw::GameObject* o) override {
         if (auto* loader = o->GetComponent<LevelLoader>())
             loader->LoadNextLevel();

@@ -50,6 +50,7 @@ void BuildHomeScene() {
     NewListLevels* map = BuildLevelMap(homeObj, levels);
     TopBarParts top = BuildTopBar(canvas);
     BuildTabs(canvas, home);
+    BuildHomeShortcuts(homeObj, BuildLearnScreen(canvas, popups), BuildLevelLists(canvas, popups));
     manager->achievementDescription_object->SetAsLastSibling();
 
     auto* controller = tw::NewObject("ToggleSelecter")->AddComponent<ToggleSelecter>();

@@ -38,6 +38,10 @@ OpponentEditorData LoadOpponentEditorData() {
     return ReadEditorFile<OpponentEditorData>("opponents.json");
 }
 
+LevelListEditorData LoadLevelListEditorData() {
+    return ReadEditorFile<LevelListEditorData>("levellists.json");
+}
+
 tw::Color ParseColor(const std::string& hex, tw::Color fallback) {
     if (hex.size() != 7 || hex[0] != '#')
         return fallback;

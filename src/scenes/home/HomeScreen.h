@@ -2,6 +2,7 @@
 // order by the scene builder. Each returns what the screen's controller is handed.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "platform/engine/World.h"
@@ -10,6 +11,7 @@
 #include "scenes/home/HomeEditorData.h"
 #include "scenes/home/OpponentSearchView.h"
 
+class LevelLister;
 class NewListLevels;
 class AchievementManager;
 class ToggleSelecter;
@@ -61,6 +63,21 @@ struct DialogParts {
 // The country question, the places of the name prompt and of the ask-to-rate panel, the
 // question before the game is left, and the screen's fade overlay "Fader".
 DialogParts BuildDialogs(tw::GameObject* popups);
+
+// The learn screen "LearnPanel" over the home screen, hidden until opened, with its pack list on
+// the pop-up canvas.
+tw::GameObject* BuildLearnScreen(tw::GameObject* canvas, tw::GameObject* popups);
+// The per-mode level lists: the screen "LevelListPanel" (hidden until opened), the lists'
+// object "LevelLister" and its filler, and the question before an advert opens a level.
+struct LevelListParts {
+    tw::GameObject* screen = nullptr;
+    LevelLister* lister = nullptr;
+    std::function<void()> show;  // shows the list last shown ("Flag" at first), its tab lit
+};
+LevelListParts BuildLevelLists(tw::GameObject* canvas, tw::GameObject* popups);
+// The buttons of the home panel that open the learn screen and the level lists.
+void BuildHomeShortcuts(tw::GameObject* homePanel, tw::GameObject* learn,
+                        const LevelListParts& lists);
 
 // The name prompt and the ask-to-rate panel, made when they are asked for.
 tw::GameObject* BuildNamePrompt(tw::GameObject* parent);

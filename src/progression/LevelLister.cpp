@@ -102,10 +102,9 @@ void LevelLister::Installment() {
         bool changed = false;
         for (size_t i = 0; i < records.size(); ++i) {
             SavingButtonDetails& record = records[i];
-            const bool open =
-                (i > 0 && records[i - 1].left_lives > 0) || record.brought ||
-                std::find(first_levels_id.begin(), first_levels_id.end(), record.id_no) !=
-                    first_levels_id.end();
+            const bool open = (i > 0 && records[i - 1].left_lives > 0) || record.brought ||
+                              std::find(first_levels_id.begin(), first_levels_id.end(),
+                                        record.id_no) != first_levels_id.end();
             if (open && !record.unlocked) {
                 record.unlocked = true;
                 changed = true;
@@ -170,6 +169,7 @@ tw::Routine LevelLister::BuildButtons(int mode) {
         LevelButton* button = obj ? obj->GetComponentInChildren<LevelButton>(true) : nullptr;
         if (!button)
             continue;
+        obj->name = entry.name;
         obj->transform.localScale = {1, 1, 1};
         button->lister = this;
         // The buttons count 1, 2, 3 ... down the list.

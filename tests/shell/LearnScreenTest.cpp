@@ -19,7 +19,8 @@ constexpr double kTurn = 0.4, kShown = 3.0;
 // The learn screen's manager, open or not.
 LearnScreenManager& Learn() {
     for (const auto& obj : tw::World::Current().AllObjects())
-        if (auto* learn = obj->GetComponent<LearnScreenManager>(); learn && !obj->destroyRequested())
+        if (auto* learn = obj->GetComponent<LearnScreenManager>();
+            learn && !obj->destroyRequested())
             return *learn;
     throw std::logic_error("no learn screen");
 }
@@ -81,9 +82,9 @@ TEST(LearnScreen, EveryCountryOfTheLanguageGetsACardInCatalogueOrderUnderAlien) 
         expected.push_back(c.name.str());
     EXPECT_EQ(CardNames(), expected);
 
-    const CountriesData& france = *std::find_if(
-        Catalogue()._countryData->begin(), Catalogue()._countryData->end(),
-        [](const CountriesData& c) { return c.countryCode == "fr"; });
+    const CountriesData& france =
+        *std::find_if(Catalogue()._countryData->begin(), Catalogue()._countryData->end(),
+                      [](const CountriesData& c) { return c.countryCode == "fr"; });
     LearnFlagData& card = Card(w, france.name.str());
     EXPECT_EQ(card.countryName->text, "France");
     EXPECT_EQ(card.capital->text, "Paris");
@@ -166,6 +167,13 @@ TEST(LearnScreen, ATurnedCardTurnsBackByItselfUnlessAnotherTapComesFirst) {
     w.world.RunFor(kTurn + 0.1);
     EXPECT_FLOAT_EQ(Card(w, b)._Card->transform.rotationX, 0);
     EXPECT_FLOAT_EQ(Card(w, a)._Card->transform.rotationX, 0);
+
+    // B tapped before A's faces switched: A's switch never comes.
+    Tap(w, kCards + a);
+    Tap(w, kCards + b);
+    w.world.RunFor(kTurn);
+    EXPECT_TRUE(ShowsFront(w, a));
+    EXPECT_TRUE(ShowsBack(w, b));
 }
 
 TEST(LearnScreen, TappingACardThatShowsItsBackTurnsItAndDropsItsTurnBack) {

@@ -66,7 +66,8 @@ void LevelButton::Change() {
     if (tw::Text* label = nameText.get())
         label->text = entry->name;
     if (tw::Text* label = scoreText.get())
-        label->text = std::to_string(entry->current_score) + " / " + std::to_string(entry->max_score);
+        label->text =
+            std::to_string(entry->current_score) + " / " + std::to_string(entry->max_score);
     if (tw::Image* bar = hearts.get())
         bar->fillAmount = static_cast<float>(entry->left_lives) / 3.f;
 }

@@ -146,9 +146,9 @@ void LearnScreenManager::GenerateLearnFlag() {
             label->text = PackLabel(_PackId, _SelectedPack);
     const ImageHolder* pictures = _ImageHolder.get();
     if (tw::Image* icon = _SelectedPackIcon.get())
-        icon->sprite = pictures ? ImageHolder::FindByName(pictures->learnPackIconsList,
-                                                          Lower(_SelectedPack))
-                                : nullptr;
+        icon->sprite =
+            pictures ? ImageHolder::FindByName(pictures->learnPackIconsList, Lower(_SelectedPack))
+                     : nullptr;
 
     const AllLists* all = Catalogue();
     const GameManager* manager = _GameManager.get();

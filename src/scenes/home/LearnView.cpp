@@ -51,7 +51,8 @@ tw::GameObject* FlagCard(tw::GameObject* parent) {
     tw::Text* name = homekit::Label("Name", front, {0, -65}, {290, 80}, "", 40);
     name->bold = true;
     card->countryName = name;
-    card->capital = homekit::Label("Capital", front, {0, -140}, {290, 60}, "", 32, homelook::kMuted);
+    card->capital =
+        homekit::Label("Capital", front, {0, -140}, {290, 60}, "", 32, homelook::kMuted);
     card->_CardFront = front;
 
     tw::GameObject* back = tw::ui::MakeFill("Back", part);
@@ -59,8 +60,8 @@ tw::GameObject* FlagCard(tw::GameObject* parent) {
     backFlag->preserveAspect = true;
     backFlag->raycastTarget = false;
     card->backFlag = backFlag;
-    tw::Text* currency = homekit::Label("Currency", back, {0, -70}, {290, 150}, "", 96,
-                                        palette::kGold);
+    tw::Text* currency =
+        homekit::Label("Currency", back, {0, -70}, {290, 150}, "", 96, palette::kGold);
     currency->bold = true;
     currency->richText = false;
     card->currency = currency;
@@ -118,7 +119,8 @@ tw::GameObject* BuildPackPopup(tw::GameObject* popups, LearnScreenManager* learn
 
 tw::GameObject* BuildLearnScreen(tw::GameObject* canvas, tw::GameObject* popups) {
     tw::GameObject* screen = tw::ui::MakeFill("LearnPanel", canvas);
-    homekit::Picture("Background", screen, {0, 0}, {0, 0}, "bg_home")->gameObject()
+    homekit::Picture("Background", screen, {0, 0}, {0, 0}, "bg_home")
+        ->gameObject()
         ->transform.Stretch();
     screen->SetActive(false);
     auto* learn = screen->AddComponent<LearnScreenManager>();
@@ -144,14 +146,14 @@ tw::GameObject* BuildLearnScreen(tw::GameObject* canvas, tw::GameObject* popups)
     tw::GameObject* popup = BuildPackPopup(popups, learn);
     tw::Ref<LearnScreenManager> learnRef = learn;
     tw::Ref<tw::GameObject> popupRef = popup;
-    tw::Button* category = homekit::TextButton(
-        "PackButton", screen, {0, 640}, {900, 160}, "", "button_gold_normal", [learnRef, popupRef] {
-            if (!learnRef || !popupRef)
-                return;
-            learnRef->ChooseLearnPack();
-            popupRef->SetActive(true);
-            popupRef->SetAsLastSibling();
-        });
+    tw::Button* category = homekit::TextButton("PackButton", screen, {0, 640}, {900, 160}, "",
+                                               "button_gold_normal", [learnRef, popupRef] {
+                                                   if (!learnRef || !popupRef)
+                                                       return;
+                                                   learnRef->ChooseLearnPack();
+                                                   popupRef->SetActive(true);
+                                                   popupRef->SetAsLastSibling();
+                                               });
     tw::GameObject* c = category->gameObject();
     tw::Text* label = c->GetComponentInChildren<tw::Text>(true);
     label->color = homelook::kInk;

@@ -37,7 +37,8 @@ tw::Image* Bar(const std::string& name, tw::GameObject* parent, tw::Vec2 pos, tw
 // One level button: the pack's picture, name, best score and hearts; a play mark while it is
 // open, and over a locked one a plate that offers the advert.
 tw::GameObject* LevelButtonTemplate(tw::GameObject* parent) {
-    tw::Image* face = homekit::Picture("Level", parent, {0, 0}, {940, 200}, "panel", palette::kPanel);
+    tw::Image* face =
+        homekit::Picture("Level", parent, {0, 0}, {940, 200}, "panel", palette::kPanel);
     tw::GameObject* obj = face->gameObject();
     auto* level = obj->AddComponent<LevelButton>();
     auto* press = obj->AddComponent<tw::Button>();
@@ -48,7 +49,8 @@ tw::GameObject* LevelButtonTemplate(tw::GameObject* parent) {
         if (levelRef)
             levelRef->Play();
     });
-    tw::Image* picture = tw::ui::MakeImage("Picture", obj, {-370, 0}, {150, 150}, tw::Color::White());
+    tw::Image* picture =
+        tw::ui::MakeImage("Picture", obj, {-370, 0}, {150, 150}, tw::Color::White());
     picture->preserveAspect = true;
     picture->raycastTarget = false;
     level->picture = picture;
@@ -71,8 +73,8 @@ tw::GameObject* LevelButtonTemplate(tw::GameObject* parent) {
                                                  if (levelRef)
                                                      levelRef->Unlock();
                                              });
-    homekit::Picture("Lock", locked->gameObject(), {-60, 0}, {70, 70}, "icon_lock")
-        ->raycastTarget = false;
+    homekit::Picture("Lock", locked->gameObject(), {-60, 0}, {70, 70}, "icon_lock")->raycastTarget =
+        false;
     level->lockedPreview = locked->gameObject();
     locked->gameObject()->SetActive(false);
     return obj;
@@ -110,7 +112,8 @@ tw::GameObject* BuildAdQuestion(tw::GameObject* popups) {
 LevelListParts BuildLevelLists(tw::GameObject* canvas, tw::GameObject* popups) {
     const LevelListEditorData data = LoadLevelListEditorData();
     tw::GameObject* screen = tw::ui::MakeFill("LevelListPanel", canvas);
-    homekit::Picture("Background", screen, {0, 0}, {0, 0}, "bg_home")->gameObject()
+    homekit::Picture("Background", screen, {0, 0}, {0, 0}, "bg_home")
+        ->gameObject()
         ->transform.Stretch();
     // The lists live on an object of their own that stays active: their records are written
     // before the screen is first opened.
@@ -155,15 +158,16 @@ LevelListParts BuildLevelLists(tw::GameObject* canvas, tw::GameObject* popups) {
         const LevelOptionData& option = data.levelOptions[m];
         const float x = -500 + width * (m + 0.5f);
         const std::string mode = ModeName(option.gameMode);
-        tw::Button* tab = homekit::TextButton(std::string(mode) + "Tab", screen, {x, 660},
-                                              {width - 40, 140}, option.name, "button_blue_normal",
-                                              [show, mode] { show(mode); }, option.key);
+        tw::Button* tab = homekit::TextButton(
+            std::string(mode) + "Tab", screen, {x, 660}, {width - 40, 140}, option.name,
+            "button_blue_normal", [show, mode] { show(mode); }, option.key);
         faces->emplace_back(tab->gameObject()->GetComponent<tw::Image>());
         LevelOptions entry;
         entry.name = option.name;
         entry.gameMode = static_cast<GameModes>(option.gameMode);
         entry.filler = Bar("Progress", tab->gameObject(), {-60, -100}, {300, 36}, "bar_fill_gold");
-        tw::Text* count = homekit::Label("Count", tab->gameObject(), {140, -100}, {140, 50}, "", 36);
+        tw::Text* count =
+            homekit::Label("Count", tab->gameObject(), {140, -100}, {140, 50}, "", 36);
         entry.unlocked_Text = count;
         lister->levelOptions.push_back(std::move(entry));
     }
@@ -201,23 +205,24 @@ void BuildHomeShortcuts(tw::GameObject* homePanel, tw::GameObject* learn,
         const char* key;
         float x;
     };
-    const Shortcut kShortcuts[] = {{"LearnButton", "icon_learn", "Learn", "Learn", -420},
-                                   {"LevelsButton", "icon_star", "Levels", "strAllLevelsButton", 420}};
+    const Shortcut kShortcuts[] = {
+        {"LearnButton", "icon_learn", "Learn", "Learn", -420},
+        {"LevelsButton", "icon_star", "Levels", "strAllLevelsButton", 420}};
     tw::Ref<tw::GameObject> learnRef = learn, listRef = lists.screen;
     const std::function<void()> showList = lists.show;
     for (const Shortcut& s : kShortcuts) {
         const bool learning = s.x < 0;
-        tw::Button* button = homekit::IconButton(
-            s.name, homePanel, {s.x, -210}, {150, 150}, s.icon, "button_blue_normal",
-            [learning, learnRef, listRef, showList] {
-                tw::GameObject* screen = (learning ? learnRef : listRef).get();
-                if (!screen)
-                    return;
-                screen->SetActive(true);
-                screen->SetAsLastSibling();
-                if (!learning && showList)
-                    showList();
-            });
+        tw::Button* button =
+            homekit::IconButton(s.name, homePanel, {s.x, -210}, {150, 150}, s.icon,
+                                "button_blue_normal", [learning, learnRef, listRef, showList] {
+                                    tw::GameObject* screen = (learning ? learnRef : listRef).get();
+                                    if (!screen)
+                                        return;
+                                    screen->SetActive(true);
+                                    screen->SetAsLastSibling();
+                                    if (!learning && showList)
+                                        showList();
+                                });
         homekit::Label("Label", button->gameObject(), {0, -105}, {220, 56}, s.label, 36,
                        palette::kText, s.key);
     }

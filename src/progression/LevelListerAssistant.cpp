@@ -18,7 +18,9 @@ int32_t PointsValue(std::string_view text) {
 
 }  // namespace
 
-void LevelListerAssistant::Start() {
+void LevelListerAssistant::OnEnable() {
+    if (filled_)
+        return;
     if (tw::GameObject* holder = tw::Find("AllList"))
         allLists = holder->GetComponent<AllLists>();
     if (tw::GameObject* holder = tw::Find("ImageHolder"))
@@ -29,8 +31,13 @@ void LevelListerAssistant::Start() {
 tw::Routine LevelListerAssistant::FillLater() {
     co_await tw::Wait(1.0);
     Fill();
-    if (LevelLister* lister = levelLister.get())
-        lister->Install();
+    filled_ = true;
+    LevelLister* lister = levelLister.get();
+    if (!lister)
+        co_return;
+    lister->Install();
+    if (const LevelOptions* asked = lister->current_levelOptions)
+        lister->LoadLevelOptions(asked->gameMode == GameModes::Country ? "Country" : "Flag");
 }
 
 int32_t LevelListerAssistant::MaxScore(const AllLists& all, size_t position, int packageId) {

@@ -1,5 +1,5 @@
-// Fills the per-mode level lists from the content packages a second after the home screen
-// starts, and has their stored records written.
+// Fills the per-mode level lists from the content packages a second after their screen first
+// shows, has their stored records written and the list asked for meanwhile shown.
 #pragma once
 
 #include <cstdint>
@@ -26,8 +26,9 @@ public:
     static int32_t MaxScore(const AllLists& all, size_t position, int packageId);
 
 protected:
-    void Start() override;
+    void OnEnable() override;
 
 private:
     tw::Routine FillLater();
+    bool filled_ = false;
 };

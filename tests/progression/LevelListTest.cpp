@@ -19,7 +19,7 @@ LevelLister& Lister() {
 }
 
 // Only the first `visible` packages of the content stay visible; before the lists are filled,
-// a second after the home screen starts.
+// a second after they first show.
 void KeepVisible(int visible) {
     auto* all = tw::Find("AllList")->GetComponent<AllLists>();
     auto packages = std::make_shared<std::vector<PackagesDetail>>(*all->_packagesDetail);
@@ -44,13 +44,14 @@ SavingButtonDetails* Stored(int id) {
     return PGameManager::instance->LevelOptionBtnReturn(id);
 }
 
-// Shows a mode's list as the player does and waits until its buttons are built.
+// Shows a mode's list as the player does and waits until its buttons are built (the first
+// time, the lists are filled first).
 void ShowList(HomeWorld& w, const char* tab = nullptr) {
     if (!w.Active("Canvas/LevelListPanel"))
         Tap(w, "Canvas/HomePanel/LevelsButton");
     if (tab)
         Tap(w, std::string("Canvas/LevelListPanel/") + tab);
-    w.world.RunFor(1);
+    w.world.RunFor(2);
 }
 
 std::vector<LevelButton*> Buttons(HomeWorld& w) {
@@ -79,9 +80,8 @@ bool Open(HomeWorld& w, int id) {
 TEST(LevelLists, TenVisiblePackagesGiveTheIdsOfBothModesAndLevelNumbersOneToTen) {
     HomeWorld w;
     w.StoreProfile();
-    ASSERT_TRUE(w.Launch(0.2));
+    ASSERT_TRUE(w.Launch());
     KeepVisible(10);
-    w.world.RunFor(2);
     struct Mode {
         const char* tab;
         int firstId;
@@ -113,14 +113,16 @@ TEST(LevelLists, TenVisiblePackagesGiveTheIdsOfBothModesAndLevelNumbersOneToTen)
 TEST(LevelLists, CompletingALevelOpensTheNextAtTheNextInstallment) {
     HomeWorld w;
     w.StoreProfile([](PlayerStat& s) { s.levelOptions[3] = LevelRecord(3, true, false, 2); });
-    ASSERT_TRUE(w.Launch(0.2));
-    EXPECT_FALSE(Stored(1004)->unlocked);
-    w.world.RunFor(2);
+    ASSERT_TRUE(w.Launch(2));
+    EXPECT_FALSE(Stored(1004)->unlocked) << "the map alone opens no level for a win";
+    Tap(w, "Canvas/HomePanel/LevelsButton");
+    w.world.RunFor(0.9);
+    EXPECT_FALSE(Stored(1004)->unlocked) << "the lists are filled a second after they show";
+    w.world.RunFor(1.1);
     EXPECT_TRUE(Stored(1004)->unlocked) << "after the completed 1003";
     EXPECT_FALSE(Stored(1005)->unlocked);
     EXPECT_TRUE(Stored(1003)->unlocked) << "an open level stays open";
     EXPECT_TRUE(w.Saved()->levelOptions[4].unlocked);
-    ShowList(w);
     EXPECT_TRUE(Open(w, 1004));
     EXPECT_FALSE(Open(w, 1005));
     EXPECT_EQ(Lister().levelOptions[0].total_unlocked, 3) << "1000, 1003, 1004";

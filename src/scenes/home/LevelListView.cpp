@@ -115,14 +115,15 @@ LevelListParts BuildLevelLists(tw::GameObject* canvas, tw::GameObject* popups) {
     homekit::Picture("Background", screen, {0, 0}, {0, 0}, "bg_home")
         ->gameObject()
         ->transform.Stretch();
-    // The lists live on an object of their own that stays active: their records are written
-    // before the screen is first opened.
+    // The lists live on an object of their own that stays active: their records are still
+    // written and their buttons built when the screen is closed meanwhile.
     auto* lister = tw::NewObject("LevelLister")->AddComponent<LevelLister>();
     lister->first_levels_id.assign(data.first_levels_id.begin(), data.first_levels_id.end());
     lister->instantiate_delay = data.instantiate_delay;
     lister->buttonTemplate = LevelButtonTemplate;
     lister->unlockConfirmation = BuildAdQuestion(popups);
-    auto* assistant = tw::NewObject("LevelListerAssistant")->AddComponent<LevelListerAssistant>();
+    // The lists are filled once the player first opens them.
+    auto* assistant = screen->AddComponent<LevelListerAssistant>();
     assistant->levelLister = lister;
 
     homekit::Label("Title", screen, {0, 820}, {640, 120}, "Levels", 72, palette::kGold,
@@ -206,14 +207,14 @@ void BuildHomeShortcuts(tw::GameObject* homePanel, tw::GameObject* learn,
         float x;
     };
     const Shortcut kShortcuts[] = {
-        {"LearnButton", "icon_learn", "Learn", "Learn", -420},
-        {"LevelsButton", "icon_star", "Levels", "strAllLevelsButton", 420}};
+        {"LearnButton", "icon_learn", "Learn", "Learn", -465},
+        {"LevelsButton", "icon_star", "Levels", "strAllLevelsButton", 465}};
     tw::Ref<tw::GameObject> learnRef = learn, listRef = lists.screen;
     const std::function<void()> showList = lists.show;
     for (const Shortcut& s : kShortcuts) {
         const bool learning = s.x < 0;
         tw::Button* button =
-            homekit::IconButton(s.name, homePanel, {s.x, -210}, {150, 150}, s.icon,
+            homekit::IconButton(s.name, homePanel, {s.x, 200}, {130, 130}, s.icon,
                                 "button_blue_normal", [learning, learnRef, listRef, showList] {
                                     tw::GameObject* screen = (learning ? learnRef : listRef).get();
                                     if (!screen)
@@ -223,7 +224,7 @@ void BuildHomeShortcuts(tw::GameObject* homePanel, tw::GameObject* learn,
                                     if (!learning && showList)
                                         showList();
                                 });
-        homekit::Label("Label", button->gameObject(), {0, -105}, {220, 56}, s.label, 36,
+        homekit::Label("Label", button->gameObject(), {0, -115}, {150, 90}, s.label, 32,
                        palette::kText, s.key);
     }
 }

@@ -7,6 +7,7 @@
 #include "content/ArabicFormatter.h"
 #include "platform/text/Utf8.h"
 #include "scenes/HomeWorld.h"
+#include "shell/EarthRotation.h"
 #include "shell/LearnScreenManager.h"
 
 namespace {
@@ -229,4 +230,21 @@ TEST(LearnScreen, LeavingTheScreenRemovesItsCardsAndPacks) {
     EXPECT_EQ(w.Object("Canvas/LearnPanel/Cards/Content")->children().size(), 0u);
     Tap(w, "Canvas/HomePanel/LearnButton");
     EXPECT_FALSE(Learn()._GeneratedFlag.empty()) << "built again on opening";
+}
+
+TEST(LearnScreen, TheGlobeTurnsOneStepEveryFrameWhileItSpins) {
+    HomeWorld w;
+    OpenLearn(w);
+    tw::GameObject* globe = w.Object("Canvas/LearnPanel/Globe");
+    auto* spin = globe->GetComponent<EarthRotation>();
+    const float step = spin->rotate_Dir.z;
+    ASSERT_NE(step, 0);
+    const float before = globe->transform.rotation;
+    w.Frames(10);
+    EXPECT_NEAR(globe->transform.rotation, before + 10 * step, 1e-3);
+    spin->self_rotate = false;
+    w.Frames(1);
+    const float stopped = globe->transform.rotation;
+    w.Frames(10);
+    EXPECT_FLOAT_EQ(globe->transform.rotation, stopped);
 }

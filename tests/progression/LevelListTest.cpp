@@ -126,6 +126,10 @@ TEST(LevelLists, CompletingALevelOpensTheNextAtTheNextInstallment) {
     EXPECT_TRUE(Open(w, 1004));
     EXPECT_FALSE(Open(w, 1005));
     EXPECT_EQ(Lister().levelOptions[0].total_unlocked, 3) << "1000, 1003, 1004";
+    // Back on the level map, the level shows as open there too.
+    Tap(w, "Canvas/LevelListPanel/Back");
+    EXPECT_FALSE(w.Levels().Panel(4)->lock_indicator->activeSelf());
+    EXPECT_TRUE(w.Levels().Panel(5)->lock_indicator->activeSelf());
     EXPECT_EQ(w.Object("Canvas/LevelListPanel/FlagTab/Count")->GetComponent<tw::Text>()->text,
               "3 / 12");
 }

@@ -167,7 +167,8 @@ tw::GameObject* BuildLearnScreen(tw::GameObject* canvas, tw::GameObject* popups)
     learn->_CategoryButton = category;
     learn->_SelectedPackIcon = icon;
 
-    tw::GameObject* cards = ScrollContent("Cards", screen, {0, -200}, {1040, 1440});
+    // The cards end above the banner advert.
+    tw::GameObject* cards = ScrollContent("Cards", screen, {0, -125}, {1040, 1290});
     auto* grid = cards->AddComponent<tw::GridLayout>();
     grid->cellSize = kCardSize;
     grid->spacing = {22, 26};

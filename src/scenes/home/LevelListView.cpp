@@ -174,7 +174,7 @@ LevelListParts BuildLevelLists(tw::GameObject* canvas, tw::GameObject* popups) {
     }
 
     tw::GameObject* view =
-        homekit::Picture("List", screen, {0, -230}, {1000, 1300}, "", tw::Color::Clear())
+        homekit::Picture("List", screen, {0, -170}, {1000, 1180}, "", tw::Color::Clear())
             ->gameObject();
     view->AddComponent<tw::RectMask>();
     auto* scroll = view->AddComponent<tw::ScrollRect>();

@@ -7,14 +7,15 @@
 #include "match/gameplay.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/World.h"
+#include "progression/LevelButton.h"
 #include "rewards/LuckySpin.h"
 #include "rewards/MysteryBoxManager.h"
 
 namespace {
 
-// The components of the game. The match controller, the question engine, the level loader, the
-// mystery boxes and the lucky wheel are called where they have the operation; the level buttons are
-// not part of the game yet, so those calls find nothing to act on and say so in the debug log.
+// The components of the game: the match controller, the question engine, the level loader, the
+// mystery boxes, the lucky wheel and the level buttons are called where they have the operation;
+// a call that finds none to act on says so in the debug log.
 class GameTargets : public AdRouteTargets {
 public:
     bool HasMatchController(tw::GameObject* o) override { return Match(o); }
@@ -82,7 +83,12 @@ public:
         else
             Missing("DoubleClaim", o);
     }
-    void Buy(tw::Component*) override { Missing("LevelButton.Buy", nullptr); }
+    void Buy(tw::Component* c) override {
+        if (auto* button = dynamic_cast<LevelButton*>(c))
+            button->Buy();
+        else
+            Missing("LevelButton.Buy", c ? c->gameObject() : nullptr);
+    }
     void LoadNextLevel(tw::GameObject* o) override {
         if (auto* loader = o->GetComponent<LevelLoader>())
             loader->LoadNextLevel();

@@ -293,7 +293,8 @@ void NewListLevels::Update() {
     ShowSelection();
 }
 
-// Bought levels become open (saved only when one does), completed levels show their mark.
+// Bought levels become open (saved only when one does), open levels show no lock, completed
+// levels show their mark.
 void NewListLevels::CheckStoredLevels() {
     bool changed = false;
     for (int n = 0; n < total_levels; ++n) {
@@ -305,10 +306,12 @@ void NewListLevels::CheckStoredLevels() {
         if (record->brought && !record->unlocked) {
             record->unlocked = true;
             changed = true;
-            if (LevelPannelPrefab* panel = Panel(n))
-                if (tw::GameObject* lock = panel->lock_indicator.get())
-                    lock->SetActive(false);
         }
+        // Also a level the per-mode lists opened meanwhile.
+        if (record->unlocked)
+            if (LevelPannelPrefab* panel = Panel(n))
+                if (tw::GameObject* lock = panel->lock_indicator.get(); lock && lock->activeSelf())
+                    ShowPanel(*panel, n, false);
         if (record->left_lives >= 1)
             if (LevelPannelPrefab* panel = Panel(n))
                 panel->CompletedCheck(true);

@@ -59,6 +59,7 @@ void BuildHomeScene() {
     BuildLevelChests(homeObj, popups, rewards.levelChests);
     TopBarParts top = BuildTopBar(canvas);
     BuildTabs(canvas, home);
+    BuildHomeShortcuts(homeObj, BuildLearnScreen(canvas, popups), BuildLevelLists(canvas, popups));
     manager->achievementDescription_object->SetAsLastSibling();
     manager->gameObject()->AddComponent<StorageNotices>();
 

@@ -127,9 +127,12 @@ TEST(Demo, WithoutADisplayTheGamePlaysTheDemoAndNamesItsPictureFolder) {
     EXPECT_NE(run.out.find("demo: screenshots in " + folder), std::string::npos) << run.out;
     EXPECT_EQ(PngSize(folder + "/01-start-up.png"), std::make_pair(1080, 1920)) << run.out;
     // The home screen is pictured when the demo comes back to it from the first match.
-    const Png home = ReadPng(folder + "/11-home.png");
-    EXPECT_EQ(std::make_pair(home.w, home.h), std::make_pair(1080, 1920));
-    EXPECT_GT(Colours(home), 100);
+    // So are the learn screen and the level lists it opens from there.
+    for (const char* picture : {"/11-home.png", "/12-learn.png", "/14-level-list.png"}) {
+        const Png png = ReadPng(folder + picture);
+        EXPECT_EQ(std::make_pair(png.w, png.h), std::make_pair(1080, 1920)) << picture;
+        EXPECT_GT(Colours(png), 100) << picture;
+    }
 }
 
 }  // namespace

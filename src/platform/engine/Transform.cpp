@@ -1,6 +1,7 @@
 #include "platform/engine/Transform.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/engine/World.h"
 
@@ -39,13 +40,18 @@ Frame RootFrame() {
     return f;
 }
 
+// The share of its height an object turned about the horizontal axis still shows.
+float TurnedHeight(float degrees) {
+    return degrees == 0 ? 1.f : std::abs(std::cos(degrees * 3.14159265f / 180.f));
+}
+
 }  // namespace
 
 Frame Layout::ChildFrame(const Frame& parent, const RectTransform& t) {
     Frame f;
     f.size = SizeIn(parent, t);
     Vec2 pivotPos = PivotInParent(parent, t);
-    Vec2 s{t.localScale.x, t.localScale.y};
+    Vec2 s{t.localScale.x, t.localScale.y * TurnedHeight(t.rotationX)};
     f.scale = {parent.scale.x * s.x, parent.scale.y * s.y};
     Vec2 corner{pivotPos.x - t.pivot.x * f.size.x * s.x, pivotPos.y - t.pivot.y * f.size.y * s.y};
     f.offset = parent.ToWorld(corner);

@@ -18,6 +18,9 @@ struct RectTransform {
     Vec2 sizeDelta{100, 100};
     Vec3 localScale{1, 1, 1};
     float rotation = 0;  // degrees about the forward (z) axis
+    // Degrees about the horizontal (x) axis: the object is seen shortened in height by the
+    // turn's cosine, edge-on at 90, whole again at 180 (a card turned over).
+    float rotationX = 0;
 
     // The lower-left corner of the rectangle from the lower-left anchor, and the upper-right
     // corner from the upper-right anchor. Setting one corner keeps the other where it is.
@@ -54,7 +57,9 @@ struct RectTransform {
 };
 
 // Where an object's local rectangle ([0, size.x] x [0, size.y]) lies in design space:
-// world = offset + scale * local. Rotation is left to drawing and ignored for hit tests.
+// world = offset + scale * local. A turn about the horizontal axis shortens the height (drawn
+// and pressed alike); rotation about the forward axis is left to drawing and ignored for hit
+// tests.
 struct Frame {
     Vec2 size;
     Vec2 scale{1, 1};

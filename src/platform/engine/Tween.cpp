@@ -175,6 +175,8 @@ TweenValues TweenManager::Read(const Entry& e) {
             return {t.localScale.x, t.localScale.y, t.localScale.z};
         case TweenProperty::Rotation:
             return {t.rotation};
+        case TweenProperty::RotationX:
+            return {t.rotationX};
         case TweenProperty::Alpha:
             return {Tweens::readAlpha ? Tweens::readAlpha(e.owner) : 1.f};
         case TweenProperty::Value:
@@ -203,6 +205,9 @@ void TweenManager::Write(const Entry& e, const TweenValues& v) {
             break;
         case TweenProperty::Rotation:
             t.rotation = v[0];
+            break;
+        case TweenProperty::RotationX:
+            t.rotationX = v[0];
             break;
         case TweenProperty::Alpha:
             if (Tweens::writeAlpha)
@@ -269,6 +274,10 @@ Tween Tweens::Scale(GameObject* obj, Vec3 to, float time) {
 
 Tween Tweens::RotateZ(GameObject* obj, float to, float time) {
     return M().Start(obj, TweenProperty::Rotation, {to}, time);
+}
+
+Tween Tweens::RotateX(GameObject* obj, float to, float time) {
+    return M().Start(obj, TweenProperty::RotationX, {to}, time);
 }
 
 Tween Tweens::RotateAround(GameObject* obj, float degrees, float time) {

@@ -62,6 +62,7 @@ enum class TweenProperty {
     WorldPosition,
     Scale,
     Rotation,
+    RotationX,
     Alpha,
     Value
 };
@@ -128,6 +129,8 @@ struct Tweens {
     // Turns about the forward axis by `degrees` (relative).
     static Tween RotateAround(GameObject* obj, float degrees, float time);
     static Tween RotateZ(GameObject* obj, float to, float time);
+    // Turns about the horizontal axis to `to` degrees (as a card turns over).
+    static Tween RotateX(GameObject* obj, float to, float time);
     // Fades the object's fade group, or else its image or text, to `alpha`.
     static Tween Alpha(GameObject* obj, float to, float time);
     static Tween Value(GameObject* owner, float from, float to, float time,

@@ -43,6 +43,10 @@ RewardsEditorData LoadRewardsEditorData() {
     return ReadEditorFile<RewardsEditorData>("rewards.json");
 }
 
+LevelListEditorData LoadLevelListEditorData() {
+    return ReadEditorFile<LevelListEditorData>("levellists.json");
+}
+
 tw::Color ParseColor(const std::string& hex, tw::Color fallback) {
     if (hex.size() != 7 || hex[0] != '#')
         return fallback;

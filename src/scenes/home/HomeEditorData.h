@@ -84,11 +84,28 @@ struct OpponentEditorData {
 };
 TW_JSON_FIELDS(OpponentEditorData, countryImages, maleNames, femaleNames, questionMark)
 
+struct LevelOptionData {
+    std::string name;
+    int gameMode = 0;  // 0 "Flag", 1 "Country"
+    std::string key;   // the interface text of its tab
+};
+TW_JSON_FIELDS(LevelOptionData, name, gameMode, key)
+
+// The per-mode level lists (assets/editor/levellists.json): the modes in order, the levels that
+// start open and the pace at which a list's buttons appear.
+struct LevelListEditorData {
+    std::vector<LevelOptionData> levelOptions;
+    std::vector<int> first_levels_id;
+    float instantiate_delay = 0.05f;
+};
+TW_JSON_FIELDS(LevelListEditorData, levelOptions, first_levels_id, instantiate_delay)
+
 // The values in the asset folder: empty lists (and a debug line) when a file is missing, and
 // what could be read (and a debug line) when a value has the wrong type.
 LevelEditorData LoadLevelEditorData();
 AchievementEditorData LoadAchievementEditorData();
 OpponentEditorData LoadOpponentEditorData();
+LevelListEditorData LoadLevelListEditorData();
 
 // "#RRGGBB" as a colour; the fallback for any other text.
 tw::Color ParseColor(const std::string& hex, tw::Color fallback);

@@ -2,6 +2,7 @@
 // order by the scene builder. Each returns what the screen's controller is handed.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "platform/engine/World.h"
@@ -11,6 +12,7 @@
 #include "scenes/home/OpponentSearchView.h"
 #include "scenes/home/RewardsEditorData.h"
 
+class LevelLister;
 class NewListLevels;
 class AchievementManager;
 class ToggleSelecter;
@@ -76,6 +78,20 @@ DialogParts BuildDialogs(tw::GameObject* popups);
 // The no-network notice and its check on the leaderboard tab, the analytics senders of the
 // tabs and the settings, and the weekly reminder; built once the rest of the screen stands.
 void BuildDeviceServices(tw::GameObject* canvas, tw::GameObject* popups);
+// The learn screen "LearnPanel" over the home screen, hidden until opened, with its pack list on
+// the pop-up canvas.
+tw::GameObject* BuildLearnScreen(tw::GameObject* canvas, tw::GameObject* popups);
+// The per-mode level lists: the screen "LevelListPanel" (hidden until opened), the lists'
+// object "LevelLister" and its filler, and the question before an advert opens a level.
+struct LevelListParts {
+    tw::GameObject* screen = nullptr;
+    LevelLister* lister = nullptr;
+    std::function<void()> show;  // shows the list last shown ("Flag" at first), its tab lit
+};
+LevelListParts BuildLevelLists(tw::GameObject* canvas, tw::GameObject* popups);
+// The buttons of the home panel that open the learn screen and the level lists.
+void BuildHomeShortcuts(tw::GameObject* homePanel, tw::GameObject* learn,
+                        const LevelListParts& lists);
 
 // The name prompt and the ask-to-rate panel, made when they are asked for.
 tw::GameObject* BuildNamePrompt(tw::GameObject* parent);

@@ -27,4 +27,23 @@ TEST(RectTransform, OffsetsMoveOneCornerAndKeepTheOther) {
     }
 }
 
+// A turn about the horizontal axis shortens the rectangle about its pivot: edge-on at 90
+// degrees, whole again (not mirrored) at 180.
+TEST(Layout, ATurnAboutTheHorizontalAxisShortensTheHeightAboutThePivot) {
+    const Frame parent{{1000, 1000}, {1, 1}, {0, 0}};
+    RectTransform t;
+    t.sizeDelta = {200, 100};
+    const struct {
+        float degrees;
+        float height;
+    } cases[] = {{0, 100}, {60, 50}, {90, 0}, {-180, 100}};
+    for (const auto& c : cases) {
+        t.rotationX = c.degrees;
+        const Rect r = Layout::ChildFrame(parent, t).WorldRect();
+        EXPECT_NEAR(r.h, c.height, 0.01) << c.degrees;
+        EXPECT_NEAR(r.y + r.h / 2, 500, 0.01) << c.degrees;
+        EXPECT_NEAR(r.w, 200, 0.01) << c.degrees;
+    }
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "platform/ui/Builder.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/GridLayout.h"
 #include "platform/ui/LayoutGroup.h"
 #include "support/TestWorld.h"
 
@@ -41,6 +42,33 @@ TEST(LayoutGroup, CentresARow) {
     t.world.Tick();
     EXPECT_FLOAT_EQ(a->transform.anchoredPosition.x, -60);
     EXPECT_FLOAT_EQ(b->transform.anchoredPosition.x, 60);
+}
+
+TEST(GridLayout, FillsRowsLeftToRightCentredAndGrowsToHoldThem) {
+    TestWorld t;
+    tw::GameObject* canvas = tw::ui::MakeCanvas("Canvas");
+    tw::GameObject* grid = tw::ui::MakeRect("Grid", canvas, {}, {1000, 0});
+    auto* layout = grid->AddComponent<tw::GridLayout>();
+    layout->cellSize = {300, 400};
+    layout->spacing = {20, 30};
+    layout->columns = 3;
+    layout->padding = 10;
+    layout->fitContent = true;
+    std::vector<tw::GameObject*> cells;
+    for (int i = 0; i < 4; ++i)
+        cells.push_back(tw::ui::MakeRect("Cell", grid, {}, {1, 1}));
+    t.world.Tick();
+    EXPECT_FLOAT_EQ(grid->transform.sizeDelta.y, 10 + 400 + 30 + 400 + 10);
+    const tw::Vec3 expected[] = {{-320, -210, 0}, {0, -210, 0}, {320, -210, 0}, {-320, -640, 0}};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(cells[i]->transform.anchoredPosition, expected[i]) << i;
+        EXPECT_EQ(cells[i]->transform.sizeDelta, (tw::Vec2{300, 400})) << i;
+    }
+    tw::Destroy(cells[0]);
+    t.world.Tick();
+    t.world.Tick();
+    EXPECT_EQ(cells[3]->transform.anchoredPosition, expected[2]) << "the others move up";
+    EXPECT_FLOAT_EQ(grid->transform.sizeDelta.y, 420);
 }
 
 TEST(ScrollRect, MovingItsScrollBarMovesTheContentAndDragsMoveTheBar) {

@@ -55,6 +55,8 @@ tw::json::Status InterpretContentDocument(std::string& text, AllLists& catalogue
     catalogue._statementsMode = doc.questions ? Keeping(kept, doc.questions->statements) : nullptr;
     catalogue._wordBlocksMode =
         doc.questions ? Keeping(kept, doc.questions->wordBlocksMode) : nullptr;
+    catalogue._languageStatements =
+        doc.questions ? Keeping(kept, doc.questions->languageStatements) : nullptr;
     catalogue._roulette = Keeping(kept, doc.roulette);
     catalogue._settings = Keeping(kept, doc.settings);
     catalogue._urls = Keeping(kept, doc.urls);

@@ -49,9 +49,9 @@ TEST(Language, KeyedLabelsFollowTheSelectionAndRightToLeftOnesAreTurned) {
 
     w.language->ChangeLang("he-IL");
     EXPECT_TRUE(w.game->isRtl);
-    EXPECT_EQ(rich->text, tw::ReverseCharacters("הבא")) << "not Arabic: characters reversed";
+    EXPECT_EQ(rich->text, "אבה") << "Hebrew letters put in visual order";
     EXPECT_EQ(plain->text, "הבא") << "plain labels are not turned";
-    EXPECT_EQ(missing->text, "tratS") << "no text for the key: the label's own text is turned";
+    EXPECT_EQ(missing->text, "Start") << "no text for the key: English is left as written";
     EXPECT_EQ(unknown->text, "kept");
 
     w.language->ChangeLang("ar-SA");
@@ -82,15 +82,28 @@ TEST(Language, ListenersReadTheNewLanguageBeforeTheGameManagerHasIt) {
     EXPECT_EQ(w.game->currentLanguage, "fr-FR");
 }
 
-TEST(Language, ReversingKeepsCharactersWhole) {
-    EXPECT_EQ(ArabicFormatter::ReverseString("a😀b"), "b😀a");
-    EXPECT_EQ(ArabicFormatter::ReverseString("שלום"), "םולש");
-    EXPECT_EQ(ArabicFormatter::ReverseString(""), "");
+TEST(Language, OnlyTextWithRightToLeftLettersIsTurned) {
+    struct Case {
+        const char* text;
+        std::string shown;
+    };
     const std::string arabic = "مرحبا بالعالم";
-    EXPECT_TRUE(ArabicFormatter::IsArabic(arabic));
-    EXPECT_TRUE(ArabicFormatter::IsArabic("x\uFEFBy")) << "presentation forms count";
-    EXPECT_FALSE(ArabicFormatter::IsArabic("שלום 123"));
-    EXPECT_EQ(ArabicFormatter::ReverseString(arabic), tw::ToVisualOrder(arabic));
+    const std::string prepared = tw::ToVisualOrder(arabic);
+    for (const Case& c : {
+             Case{"Côte d'Ivoire", "Côte d'Ivoire"}, Case{"+225", "+225"}, Case{"a😀b", "a😀b"},
+             Case{"", ""}, Case{"שלום", "םולש"}, Case{arabic.c_str(), prepared},
+             Case{prepared.c_str(), prepared},  // already prepared: not turned back
+         }) {
+        EXPECT_EQ(ArabicFormatter::ReverseString(c.text), c.shown) << c.text;
+    }
+    EXPECT_TRUE(HasPresentationForms(prepared));
+}
+
+TEST(Language, AnEnglishNameInsideArabicReadsLeftToRight) {
+    const std::string shown = ArabicFormatter::ReverseString("ما عاصمة Côte d'Ivoire؟");
+    // Drawn from the left: the question mark, the name as written, then the Arabic words.
+    EXPECT_EQ(shown.rfind("؟Côte d'Ivoire ", 0), 0u) << shown;
+    EXPECT_TRUE(HasPresentationForms(shown));
 }
 
 TEST(Language, TheCountryColumnIsTheLanguagesPlaceInTheFirstCountry) {
@@ -175,7 +188,7 @@ TEST(Language, TheChooserHasOneButtonPerLanguage) {
     EXPECT_EQ(names, (std::vector<std::string>{"en-US", "fr-FR", "ar-SA", "he-IL"}));
     EXPECT_EQ(labels[1], "Français");
     EXPECT_EQ(labels[2], tw::ToVisualOrder("العربية"));
-    EXPECT_EQ(labels[3], tw::ReverseCharacters("עברית"));
+    EXPECT_EQ(labels[3], tw::ToVisualOrder("עברית"));
     EXPECT_EQ(parent->children()[2]->FindChild("Icon")->GetComponent<tw::Image>()->sprite,
               w.pictures->languageIconsLists[1]);
 

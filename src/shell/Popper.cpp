@@ -25,6 +25,12 @@ void Popper::OnEnable() {
     }
 }
 
+void Popper::OnDisable() {
+    tw::CanvasGroup* dim = semi_fader.get();
+    if (dim && dim->gameObject()->activeSelf() && dim->alpha > 0)
+        FaderOut();
+}
+
 void Popper::FaderOut() {
     tw::CanvasGroup* dim = semi_fader.get();
     if (!dim)

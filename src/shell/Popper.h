@@ -33,6 +33,8 @@ public:
 
 protected:
     void OnEnable() override;
+    // A pop-up hidden by other means (a choice that closes it) lifts its dimming too.
+    void OnDisable() override;
 
 private:
     void Leave(tw::Tween tween);

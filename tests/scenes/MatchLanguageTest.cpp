@@ -1,0 +1,93 @@
+// A match in each interface language, chosen the way a player does it: from the settings
+// panel's language chooser, then a level started from the home screen.
+#include "content/AllLists.h"
+#include "match/MatchAutomation.h"
+#include "match/gameplay.h"
+#include "platform/automation/Dump.h"
+#include "platform/automation/Script.h"
+#include "platform/json/Value.h"
+#include "platform/text/RightToLeft.h"
+#include "platform/text/Utf8.h"
+#include "scenes/HomeWorld.h"
+
+namespace {
+
+bool HasPresentationForms(const std::string& text) {
+    for (char32_t c : tw::DecodeUtf8(text))
+        if (c >= 0xFB50 && c <= 0xFEFC)
+            return true;
+    return false;
+}
+
+void ChooseLanguage(HomeWorld& w, const std::string& code) {
+    Tap(w, "Canvas/TopBar/SettingsButton");
+    w.world.RunFor(0.5);
+    Tap(w, "PopupCanvas/Settings/Language");
+    w.world.RunFor(0.5);
+    Tap(w, "PopupCanvas/LanguagePanel/LanguageToggles/" + code);
+    w.world.RunFor(1);
+    EXPECT_FALSE(w.Active("PopupCanvas/LanguageDim")) << "the chooser takes its dimming along";
+    Tap(w, "PopupCanvas/Settings/Close");
+    w.world.RunFor(0.5);
+}
+
+TEST(MatchLanguage, EachLanguagesMatchAsksItsOwnStatements) {
+    RegisterMatchAutomation();
+    for (const char* code : {"fr-FR", "es-ES", "de-DE", "pt-PT", "it-IT", "ar-SA", "en-US"}) {
+        SCOPED_TRACE(code);
+        HomeWorld w;
+        w.StoreProfile([](PlayerStat& stat) { stat.playerCash = 100000; });
+        ASSERT_TRUE(w.Launch());
+        for (const char* key : {"IsTutorialShown", "IsTutorialShown1", "IsTutorialShown2"})
+            tw::PlayerPrefs::SetInt(key, 1);
+        const AllLists& catalogue = *tw::FindObjectOfType<AllLists>();
+        ASSERT_TRUE(catalogue._statementsMode);
+        if (std::string(code) != "en-US")  // the language of every start
+            ChooseLanguage(w, code);
+        EXPECT_EQ(GameManager::Instance->currentLanguage, code);
+        Tap(w, "Canvas/HomePanel/PlayButton");
+        ASSERT_TRUE(w.RunUntilScene("GamePage"));
+        w.world.RunFor(4);  // the countdown
+
+        auto dump = tw::json::Value::Parse(tw::Dump::ToJson(w.world));
+        ASSERT_TRUE(dump);
+        const tw::json::Value match = (*dump)["state"]["match"];
+        const std::string question = match["statements"].at(0)["statement"].asString();
+        std::vector<std::string> options;
+        for (size_t i = 0; i < 4; ++i)
+            options.push_back(match["options"].at(i).asString());
+        std::cout << code << ": " << question << " | " << options[0] << " / " << options[1]
+                  << " / " << options[2] << " / " << options[3] << "\n";
+
+        // The question is one of the language's own, with the options it was written with.
+        ContentList<Statements> own = catalogue.StatementsIn(code);
+        ASSERT_TRUE(own);
+        std::vector<std::string> shown = options;
+        std::sort(shown.begin(), shown.end());
+        auto found = std::find_if(own->begin(), own->end(), [&](const Statements& s) {
+            std::vector<std::string> written = {std::string(s.A), std::string(s.B),
+                                                std::string(s.C), std::string(s.D)};
+            std::sort(written.begin(), written.end());
+            return s.statement == question && written == shown;
+        });
+        EXPECT_NE(found, own->end()) << question;
+        if (std::string(code) != "en-US") {
+            const auto& english = *catalogue._statementsMode;
+            EXPECT_TRUE(std::none_of(english.begin(), english.end(), [&](const Statements& s) {
+                return s.statement == question;
+            })) << "not an English question: " << question;
+        }
+
+        // On screen, Arabic is shaped and in visual order; other languages read as written.
+        const gameplay& questions = *tw::FindObjectOfType<gameplay>();
+        const std::string label = questions.QuestionMode3->text;
+        if (std::string(code) == "ar-SA") {
+            EXPECT_TRUE(HasPresentationForms(label)) << label;
+            EXPECT_EQ(label, tw::ToVisualOrder(question));
+        } else {
+            EXPECT_EQ(label, question);
+        }
+    }
+}
+
+}  // namespace

@@ -124,8 +124,8 @@ TEST(MatchDeck, TheDeckIsInTheInterfaceLanguageWhenItHoldsTheClassElseInEnglish)
         int level;
         std::string askedIn;  // "" for the English statements
     };
-    for (const Case& c : {Case{"fr-FR", 3, "fr-FR"}, Case{"fr-FR", 12, ""},
-                          Case{"de-DE", 3, ""}, Case{"en-US", 3, ""}}) {
+    for (const Case& c : {Case{"fr-FR", 3, "fr-FR"}, Case{"fr-FR", 12, ""}, Case{"de-DE", 3, ""},
+                          Case{"en-US", 3, ""}}) {
         SCOPED_TRACE(c.language + " level " + std::to_string(c.level));
         MatchWorld w;
         // French holds every class but 4; German none.
@@ -149,8 +149,8 @@ TEST(MatchDeck, TheDeckIsInTheInterfaceLanguageWhenItHoldsTheClassElseInEnglish)
         const std::string suffix = c.askedIn.empty() ? "" : " (" + c.askedIn + ")";
         for (const Statements* s : q.StatementQuestionList) {
             const std::string text(s->statement);
-            EXPECT_EQ(text.find(" ("), c.askedIn.empty() ? std::string::npos
-                                                         : text.size() - suffix.size())
+            EXPECT_EQ(text.find(" ("),
+                      c.askedIn.empty() ? std::string::npos : text.size() - suffix.size())
                 << text;
         }
         EXPECT_EQ(q.QuestionMode3->text, std::string(q.StatementQuestionList[0]->statement));

@@ -56,8 +56,8 @@ TEST(MatchLanguage, EachLanguagesMatchAsksItsOwnStatements) {
         std::vector<std::string> options;
         for (size_t i = 0; i < 4; ++i)
             options.push_back(match["options"].at(i).asString());
-        std::cout << code << ": " << question << " | " << options[0] << " / " << options[1]
-                  << " / " << options[2] << " / " << options[3] << "\n";
+        std::cout << code << ": " << question << " | " << options[0] << " / " << options[1] << " / "
+                  << options[2] << " / " << options[3] << "\n";
 
         // The question is one of the language's own, with the options it was written with.
         ContentList<Statements> own = catalogue.StatementsIn(code);
@@ -73,9 +73,9 @@ TEST(MatchLanguage, EachLanguagesMatchAsksItsOwnStatements) {
         EXPECT_NE(found, own->end()) << question;
         if (std::string(code) != "en-US") {
             const auto& english = *catalogue._statementsMode;
-            EXPECT_TRUE(std::none_of(english.begin(), english.end(), [&](const Statements& s) {
-                return s.statement == question;
-            })) << "not an English question: " << question;
+            EXPECT_TRUE(std::none_of(english.begin(), english.end(),
+                                     [&](const Statements& s) { return s.statement == question; }))
+                << "not an English question: " << question;
         }
 
         // On screen, Arabic is shaped and in visual order; other languages read as written.

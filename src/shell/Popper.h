@@ -37,6 +37,7 @@ protected:
     void OnDisable() override;
 
 private:
+    bool fadingOut_ = false;  // the dimming is on its way out
     void Leave(tw::Tween tween);
     float ScreenHeight() const;
 };

@@ -181,11 +181,13 @@ TEST_F(ContentGenerator, MaritimeAndDisputedPairsAreNeverAskedAsBorders) {
                 const std::string code = option.substr(option.find(':') + 1);
                 const bool right = q.options[k] == q.correctAnswer;
                 // A neighbour asked as the right one, or one of the neighbours beside it.
-                if ((kind == "neighbour" && right) || (kind == "notNeighbour" && !right))
+                if ((kind == "neighbour" && right) || (kind == "notNeighbour" && !right)) {
                     EXPECT_FALSE(excluded.count({country, code})) << q.statement;
+                }
             }
-            if (kind == "neighbour" || kind == "notNeighbour" || kind == "borderCount")
+            if (kind == "neighbour" || kind == "notNeighbour" || kind == "borderCount") {
                 EXPECT_NE(country, "LK") << "an island has no land border: " << q.statement;
+            }
         }
     }
     EXPECT_FALSE(Find("en-US", "Which of these countries shares a land border with Sri Lanka?"));

@@ -107,3 +107,14 @@ tw::Routine LanguageManager::FillChooser() {
         choice->popper = LanguagePannel;
     }
 }
+
+std::string LanguageManager::DisplayText(const std::string& key, const std::string& fallback) {
+    const LanguageManager* manager = Instance.get();
+    if (!manager || !manager->selected_Language || manager->selected_Language->data.empty())
+        return fallback;
+    const SupportedLanguages& language = *manager->selected_Language;
+    const tw::json::Text* text = tw::json::FieldByName<tw::json::Text>(language.data.front(), key);
+    if (!text || text->empty())
+        return fallback;
+    return language.isRtl ? ArabicFormatter::ReverseString(*text) : std::string(*text);
+}

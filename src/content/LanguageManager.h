@@ -39,6 +39,10 @@ public:
     void ListLanguages();
     void SetGameManagerData();
 
+    // The interface text of `key` in the selected language, ready for display (turned when
+    // the language is written right to left); `fallback` when it has no such text.
+    static std::string DisplayText(const std::string& key, const std::string& fallback);
+
     // The icon picture named with the language's code; none when there is no such picture.
     tw::SpritePtr LanguageIcon(const SupportedLanguages& language) const;
 

@@ -1,6 +1,7 @@
 // The duel around a match: the opponent's strength, the result of the climb with its panel,
 // ribbons and chest, the outcome animation and the end buttons.
 #include "content/AllLists.h"
+#include "content/LanguageManager.h"
 #include "match/ChestTier.h"
 #include "match/MatchLinks.h"
 #include "match/MatchUi.h"
@@ -111,7 +112,7 @@ void gameplay::CheckResult(int lastCorrectNum) {
 
     if ((n == 14 && LastLevel()) || n > e) {
         Show(playerGlow, true);
-        SetText(gameEndTxt, "YOU WIN");
+        SetText(gameEndTxt, LanguageManager::DisplayText("strYouWin", "YOU WIN"));
         SetText(boxRewardTxt, "x1");
         if (n >= 1)
             SetText(coinRewardTxt, std::to_string(totalCoin));
@@ -121,7 +122,7 @@ void gameplay::CheckResult(int lastCorrectNum) {
     } else if (n == e) {
         Show(playerGlow, true);
         Show(opponentGlow, true);
-        SetText(gameEndTxt, "TIE GAME");
+        SetText(gameEndTxt, LanguageManager::DisplayText("strTieGame", "TIE GAME"));
         if (n >= 1)
             SetText(coinRewardTxt, std::to_string(totalCoin));
         SetText(boxRewardTxt, "x1");
@@ -129,7 +130,7 @@ void gameplay::CheckResult(int lastCorrectNum) {
         WinLossIndex = 1;
     } else {
         Show(opponentGlow, true);
-        SetText(gameEndTxt, "YOU LOSE");
+        SetText(gameEndTxt, LanguageManager::DisplayText("strYouLose", "YOU LOSE"));
         if (tw::Image* box = boxReward.get())
             box->gameObject()->SetActive(true);
         SetText(coinRewardTxt, std::to_string(NextLevel::TotalRewardCoin));

@@ -49,7 +49,7 @@ tw::GameObject* Entry(tw::GameObject* parent) {
 
 // A scrolling list with its empty notice.
 tw::GameObject* List(const std::string& name, tw::GameObject* card, const std::string& empty,
-                     tw::GameObject*& emptyIndicator) {
+                     tw::GameObject*& emptyIndicator, const std::string& emptyKey) {
     tw::Image* viewImage =
         homekit::Picture(name, card, {0, -90}, {kListWidth, kListHeight}, "", tw::Color::Clear());
     tw::GameObject* view = viewImage->gameObject();
@@ -66,8 +66,9 @@ tw::GameObject* List(const std::string& name, tw::GameObject* card, const std::s
     layout->padding = 10;
     layout->fitContent = true;
     scroll->content = content;
-    emptyIndicator = homekit::Label("Empty", view, {0, 0}, {700, 120}, empty, 44, homelook::kMuted)
-                         ->gameObject();
+    emptyIndicator =
+        homekit::Label("Empty", view, {0, 0}, {700, 120}, empty, 44, homelook::kMuted, emptyKey)
+            ->gameObject();
     return content;
 }
 
@@ -86,8 +87,9 @@ AchievementManager* BuildAchievements(tw::GameObject* popups, tw::GameObject* ca
     auto* slide = card->AddComponent<Popper>();
     slide->semi_fader = dim;
     manager->achievementPopper = card;
-    homekit::Label("Title", card, {0, 650}, {640, 110}, "Challenges", 64, palette::kGold)->bold =
-        true;
+    homekit::Label("Title", card, {0, 650}, {640, 110}, "Challenges", 64, palette::kGold,
+                   "strChallengesTitle")
+        ->bold = true;
     tw::Ref<Popper> slideRef = slide;
     homekit::IconButton("Close", card, {390, 660}, {110, 110}, "icon_close", "button_red_normal",
                         [slideRef] {
@@ -96,14 +98,16 @@ AchievementManager* BuildAchievements(tw::GameObject* popups, tw::GameObject* ca
                         });
     tw::GameObject* newEmpty = nullptr;
     tw::GameObject* doneEmpty = nullptr;
-    tw::GameObject* newList = List("NewList", card, "No new challenges", newEmpty);
-    tw::GameObject* doneList = List("CompletedList", card, "Nothing completed yet", doneEmpty);
+    tw::GameObject* newList =
+        List("NewList", card, "No new challenges", newEmpty, "strNoNewChallenges");
+    tw::GameObject* doneList =
+        List("CompletedList", card, "Nothing completed yet", doneEmpty, "strNothingCompleted");
     manager->newParent = newList;
     manager->completedParent = doneList;
     manager->newEmptyIndicator = newEmpty;
     manager->completedEmptyIndicator = doneEmpty;
     tw::Button* newTab = homekit::TextButton("NewTab", card, {-215, 520}, {400, 120}, "New",
-                                             "button_blue_normal", nullptr);
+                                             "button_blue_normal", nullptr, "strChallengesNewTab");
     tw::Button* doneTab =
         homekit::TextButton("CompletedTab", card, {215, 520}, {400, 120}, "Completed",
                             "button_blue_normal", nullptr, "strCompleted");

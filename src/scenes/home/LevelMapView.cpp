@@ -195,7 +195,7 @@ NewListLevels* BuildLevelMap(tw::GameObject* homePanel, const LevelEditorData& d
     online->alignment = tw::TextAnchor::MiddleRight;
     online->gameObject()->AddComponent<RandomCountAssigner>()->label = online;
     homekit::Label("PlayersOnlineText", homePanel, {160, 672}, {300, 50}, "players online", 36,
-                   homelook::kMuted)
+                   homelook::kMuted, "strPlayersOnline")
         ->alignment = tw::TextAnchor::MiddleLeft;
 
     // The carousel: a clipped horizontal scroll view whose content holds the panels.
@@ -238,7 +238,8 @@ NewListLevels* BuildLevelMap(tw::GameObject* homePanel, const LevelEditorData& d
 
     // The fee with its stake buttons.
     tw::GameObject* fee = tw::ui::MakeRect("Fee", homePanel, {0, -285}, {900, 110});
-    homekit::Label("EntryFee", fee, {0, 62}, {500, 40}, "Entry fee", 34, homelook::kMuted);
+    homekit::Label("EntryFee", fee, {0, 62}, {500, 40}, "Entry fee", 34, homelook::kMuted,
+                   "strEntryFee");
     tw::Image* coin = homekit::Picture("Coin", fee, {-120, -6}, {80, 80}, "coin");
     coin->preserveAspect = true;
     levels->priceCoinIcon = coin->gameObject();
@@ -258,11 +259,13 @@ NewListLevels* BuildLevelMap(tw::GameObject* homePanel, const LevelEditorData& d
                                            });
     levels->adders_subs = {minus->gameObject(), plus->gameObject()};
 
-    tw::Button* play = homekit::TextButton("PlayButton", homePanel, {0, -430}, {540, 150}, "PLAY",
-                                           "button_gold_normal", [map] {
-                                               if (map)
-                                                   map->LoadLevel();
-                                           });
+    tw::Button* play = homekit::TextButton(
+        "PlayButton", homePanel, {0, -430}, {540, 150}, "PLAY", "button_gold_normal",
+        [map] {
+            if (map)
+                map->LoadLevel();
+        },
+        "strPlayButton");
     play->gameObject()->AddComponent<PlaybtnTracker>();
 
     tw::Button* unlock = homekit::TextButton("UnlockButton", homePanel, {0, -430}, {540, 150}, "",

@@ -10,17 +10,19 @@
 
 namespace {
 
-tw::CanvasGroup* Screen(const std::string& name, tw::GameObject* canvas, const std::string& title) {
+tw::CanvasGroup* Screen(const std::string& name, tw::GameObject* canvas, const std::string& title,
+                        const std::string& titleKey) {
     tw::GameObject* obj = tw::ui::MakeFill(name, canvas);
     auto* group = obj->AddComponent<tw::CanvasGroup>();
-    homekit::Label("Title", obj, {0, 640}, {900, 120}, title, 72, palette::kGold)->bold = true;
+    homekit::Label("Title", obj, {0, 640}, {900, 120}, title, 72, palette::kGold, titleKey)->bold =
+        true;
     obj->SetActive(false);
     return group;
 }
 
 // The player as others see them: avatar, name and flag.
 tw::CanvasGroup* ProfileScreen(tw::GameObject* canvas) {
-    tw::CanvasGroup* screen = Screen("ProfilePanel", canvas, "Profile");
+    tw::CanvasGroup* screen = Screen("ProfilePanel", canvas, "Profile", "strProfileTitle");
     tw::GameObject* s = screen->gameObject();
     tw::GameObject* card = homekit::Card("Card", s, {900, 900});
     GameManager* manager = GameManager::Instance.get();
@@ -43,9 +45,11 @@ tw::CanvasGroup* ProfileScreen(tw::GameObject* canvas) {
 
 // The player's standing: coins earned so far.
 tw::CanvasGroup* LeaderboardScreen(tw::GameObject* canvas) {
-    tw::CanvasGroup* screen = Screen("LeaderboardPanel", canvas, "Leaderboard");
+    tw::CanvasGroup* screen =
+        Screen("LeaderboardPanel", canvas, "Leaderboard", "strLeaderboardTitle");
     tw::GameObject* card = homekit::Card("Card", screen->gameObject(), {900, 360});
-    homekit::Label("Heading", card, {0, 90}, {800, 70}, "Coins earned", 44, homelook::kMuted);
+    homekit::Label("Heading", card, {0, 90}, {800, 70}, "Coins earned", 44, homelook::kMuted,
+                   "strCoinsEarned");
     homekit::Picture("Coin", card, {-170, -50}, {110, 110}, "coin")->preserveAspect = true;
     tw::Text* earned =
         homekit::Label("Earned", card, {60, -50}, {340, 110}, "0", 72, palette::kGold);

@@ -3,6 +3,7 @@
 #include "content/ArabicFormatter.h"
 #include "content/ChangeLanguage.h"
 #include "content/RectTrAlignToText.h"
+#include "content/RightToLeftMirror.h"
 #include "content/TextVerifer.h"
 #include "platform/engine/Debug.h"
 #include "platform/text/RightToLeft.h"
@@ -224,4 +225,41 @@ TEST(Language, AnObjectGoesToTheNarrowerLabel) {
         EXPECT_EQ(badge->parent()->name, c.parent);
         EXPECT_EQ(badge->transform.anchoredPosition, (tw::Vec3{12, 3, 0}));
     }
+}
+
+TEST(Language, RowsTakeTheirMirrorPlacesWhileARightToLeftLanguageIsChosen) {
+    LanguageWorld w;
+    tw::GameObject* row = tw::NewObject("Row");
+    tw::GameObject* label = tw::NewObject("Label");
+    label->SetParent(row);
+    label->transform.anchoredPosition = {-120, 5, 0};
+    auto* text = label->AddComponent<tw::Text>();
+    text->alignment = tw::TextAnchor::MiddleLeft;
+    tw::GameObject* corner = tw::NewObject("Corner");
+    corner->SetParent(row);
+    corner->transform.anchorMin = corner->transform.anchorMax = {0, 1};
+    corner->transform.pivot = {0, 1};
+    corner->transform.anchoredPosition = {20, -20, 0};
+    tw::GameObject* arrow = tw::NewObject("Arrow");
+    row->AddComponent<RightToLeftMirror>();
+    arrow->AddComponent<RightToLeftMirror>()->turnItself = true;
+    w.world.Tick();
+    EXPECT_EQ(label->transform.anchoredPosition.x, -120) << "English reads from the left";
+
+    w.language->ChangeLang("ar-SA");
+    EXPECT_EQ(label->transform.anchoredPosition, (tw::Vec3{120, 5, 0}));
+    EXPECT_EQ(text->alignment, tw::TextAnchor::MiddleRight);
+    EXPECT_EQ(corner->transform.anchorMin.x, 1);
+    EXPECT_EQ(corner->transform.pivot.x, 1);
+    EXPECT_EQ(corner->transform.anchoredPosition.x, -20)
+        << "the top left corner becomes the top right";
+    EXPECT_EQ(arrow->transform.rotation, 180);
+    w.language->ChangeLang("ar-SA");  // chosen again: nothing turns back
+    EXPECT_EQ(label->transform.anchoredPosition.x, 120);
+
+    w.language->ChangeLang("fr-FR");
+    EXPECT_EQ(label->transform.anchoredPosition.x, -120);
+    EXPECT_EQ(text->alignment, tw::TextAnchor::MiddleLeft);
+    EXPECT_EQ(corner->transform.anchorMin.x, 0);
+    EXPECT_EQ(arrow->transform.rotation, 0);
 }

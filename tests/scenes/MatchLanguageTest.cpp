@@ -81,11 +81,18 @@ TEST(MatchLanguage, EachLanguagesMatchAsksItsOwnStatements) {
         // On screen, Arabic is shaped and in visual order; other languages read as written.
         const gameplay& questions = *tw::FindObjectOfType<gameplay>();
         const std::string label = questions.QuestionMode3->text;
+        const float letterX = w.Object("Canvas/MatchScreen/QuestionPanel/Options/OptionA/Letter")
+                                  ->transform.anchoredPosition.x;
+        const float backX = w.Object("Canvas/TopBar/BackButton")->transform.anchoredPosition.x;
         if (std::string(code) == "ar-SA") {
             EXPECT_TRUE(HasPresentationForms(label)) << label;
             EXPECT_EQ(label, tw::ToVisualOrder(question));
+            EXPECT_GT(letterX, 0) << "the option letters on the right";
+            EXPECT_GT(backX, 0) << "the back arrow on the right";
         } else {
             EXPECT_EQ(label, question);
+            EXPECT_LT(letterX, 0);
+            EXPECT_LT(backX, 0);
         }
     }
 }

@@ -2,6 +2,7 @@
 #include <array>
 
 #include "content/ImageHolder.h"
+#include "content/RightToLeftMirror.h"
 #include "platform/ui/Builder.h"
 #include "platform/ui/LayoutGroup.h"
 #include "progression/NewListLevels.h"
@@ -190,11 +191,15 @@ NewListLevels* BuildLevelMap(tw::GameObject* homePanel, const LevelEditorData& d
     levels->levelParticles = BuildWeather(homePanel);
     BuildFlagRibbon(homePanel);
 
+    // The count and its words, in the reading order of the language.
+    tw::GameObject* onlineRow =
+        tw::ui::MakeRect("PlayersOnlineRow", homePanel, {0, 672}, {800, 50});
+    onlineRow->AddComponent<RightToLeftMirror>();
     tw::Text* online =
-        homekit::Label("PlayersOnline", homePanel, {-110, 672}, {200, 50}, "", 36, palette::kGold);
+        homekit::Label("PlayersOnline", onlineRow, {-110, 0}, {200, 50}, "", 36, palette::kGold);
     online->alignment = tw::TextAnchor::MiddleRight;
     online->gameObject()->AddComponent<RandomCountAssigner>()->label = online;
-    homekit::Label("PlayersOnlineText", homePanel, {160, 672}, {300, 50}, "players online", 36,
+    homekit::Label("PlayersOnlineText", onlineRow, {160, 0}, {300, 50}, "players online", 36,
                    homelook::kMuted, "strPlayersOnline")
         ->alignment = tw::TextAnchor::MiddleLeft;
 
@@ -238,6 +243,7 @@ NewListLevels* BuildLevelMap(tw::GameObject* homePanel, const LevelEditorData& d
 
     // The fee with its stake buttons.
     tw::GameObject* fee = tw::ui::MakeRect("Fee", homePanel, {0, -285}, {900, 110});
+    fee->AddComponent<RightToLeftMirror>();
     homekit::Label("EntryFee", fee, {0, 62}, {500, 40}, "Entry fee", 34, homelook::kMuted,
                    "strEntryFee");
     tw::Image* coin = homekit::Picture("Coin", fee, {-120, -6}, {80, 80}, "coin");

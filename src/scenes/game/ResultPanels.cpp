@@ -3,6 +3,7 @@
 // players, the outcome and the chest, and the shortage panels.
 #include <functional>
 
+#include "content/RightToLeftMirror.h"
 #include "match/HighScore.h"
 #include "scenes/Art.h"
 #include "scenes/game/MatchLayout.h"
@@ -123,6 +124,7 @@ void BuildResults(tw::GameObject* canvas, MatchParts& parts) {
     gamemanagermain* gm = parts.controller;
     gameplay* q = parts.questions;
     tw::GameObject* card = matchkit::Dialog("ResultsPanel", canvas, {1000, 1500});
+    card->AddComponent<RightToLeftMirror>();
     q->gameEndTxt = Label("Headline", card, {0, 620}, {900, 130}, "", 80, matchlook::kGold);
     q->gameEndTxt->bold = true;
     for (bool player : {true, false}) {

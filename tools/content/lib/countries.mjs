@@ -93,7 +93,6 @@ export function loadCountries(tuning, languages) {
     const currencies = Object.entries(listed ?? (missing ? { [missing.code]: missing } : {}))
       .map(([currencyCode, c]) => ({
         code: currencyCode,
-        name: tuning.currencyNames?.[currencyCode] ?? c.name,
         symbol: c.symbol || '',
       }));
     const r = rank.get(code);

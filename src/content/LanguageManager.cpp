@@ -108,13 +108,20 @@ tw::Routine LanguageManager::FillChooser() {
     }
 }
 
-std::string LanguageManager::DisplayText(const std::string& key, const std::string& fallback) {
+std::string LanguageManager::DisplayText(const std::string& key, const std::string& fallback,
+                                         const std::string& value) {
     const LanguageManager* manager = Instance.get();
-    if (!manager || !manager->selected_Language || manager->selected_Language->data.empty())
-        return fallback;
-    const SupportedLanguages& language = *manager->selected_Language;
-    const tw::json::Text* text = tw::json::FieldByName<tw::json::Text>(language.data.front(), key);
-    if (!text || text->empty())
-        return fallback;
-    return language.isRtl ? ArabicFormatter::ReverseString(*text) : std::string(*text);
+    const SupportedLanguages* language = manager ? manager->selected_Language.get() : nullptr;
+    const tw::json::Text* text =
+        language && !language->data.empty()
+            ? tw::json::FieldByName<tw::json::Text>(language->data.front(), key)
+            : nullptr;
+    std::string shown = text && !text->empty() ? std::string(*text) : fallback;
+    if (const size_t at = shown.find("{0}"); at != std::string::npos)
+        shown.replace(at, 3, value);
+    return language && language->isRtl ? ArabicFormatter::ReverseString(shown) : shown;
+}
+
+std::string LanguageManager::DisplayText(const std::string& key, const std::string& fallback) {
+    return DisplayText(key, fallback, "");
 }

@@ -42,6 +42,9 @@ public:
     // The interface text of `key` in the selected language, ready for display (turned when
     // the language is written right to left); `fallback` when it has no such text.
     static std::string DisplayText(const std::string& key, const std::string& fallback);
+    // The same for a text with a place for a value, written "{0}".
+    static std::string DisplayText(const std::string& key, const std::string& fallback,
+                                   const std::string& value);
 
     // The icon picture named with the language's code; none when there is no such picture.
     tw::SpritePtr LanguageIcon(const SupportedLanguages& language) const;

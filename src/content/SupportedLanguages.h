@@ -139,6 +139,13 @@ struct LanguageDatas {
     tw::json::Text strSecondChanceDesc;
     tw::json::Text strSecondChanceWatch;
     tw::json::Text strSecondChanceNo;
+    tw::json::Text strYouLabel;
+    tw::json::Text strOpponentLabel;
+    tw::json::Text strTopPrize;
+    tw::json::Text strWinRibbon;
+    tw::json::Text strTieRibbon;
+    tw::json::Text strLoseRibbon;
+    tw::json::Text strAchievementReward;
 };
 TW_JSON_FIELDS(
     LanguageDatas, strAllLevelsButton, strChangeLanguageHintArrow, strChangeLanguagePopupHeader,
@@ -169,7 +176,8 @@ TW_JSON_FIELDS(
     strRateButton, strLaterButton, strNoThanksButton, strVersus, strBetterLuck, strYourReward,
     strSkipButton, strHomeButton, strPlayAgainButton, strNextLevelButton, strYouWin, strTieGame,
     strYouLose, strFirstMistakeHeader, strFirstMistakeDesc, strTryAgainButton, strWrongAnswerHeader,
-    strSecondChanceDesc, strSecondChanceWatch, strSecondChanceNo)
+    strSecondChanceDesc, strSecondChanceWatch, strSecondChanceNo, strYouLabel, strOpponentLabel,
+    strTopPrize, strWinRibbon, strTieRibbon, strLoseRibbon, strAchievementReward)
 
 struct SupportedLanguages {
     std::vector<LanguageDatas> data;  // only element 0 is used

@@ -1,5 +1,6 @@
 #include "progression/AchievementPrefab.h"
 
+#include "content/LanguageManager.h"
 #include "progression/AchievementManager.h"
 
 bool AchievementPrefab::Setup() {
@@ -8,7 +9,8 @@ bool AchievementPrefab::Setup() {
     if (tw::Text* label = title_text.get())
         label->text = title;
     if (tw::Text* label = reward_text.get())
-        label->text = "Reward: " + std::to_string(reward) + " coins";
+        label->text = LanguageManager::DisplayText("strAchievementReward", "Reward: {0} coins",
+                                                   std::to_string(reward));
     if (tw::GameObject* bar = progress_bar.get())
         bar->SetActive(power > 1);
     ShowProgress();

@@ -152,6 +152,13 @@ const char* const kTextKeys[] = {
     "strSecondChanceDesc",
     "strSecondChanceWatch",
     "strSecondChanceNo",
+    "strYouLabel",
+    "strOpponentLabel",
+    "strTopPrize",
+    "strWinRibbon",
+    "strTieRibbon",
+    "strLoseRibbon",
+    "strAchievementReward",
 };
 
 std::string Text(element e) {

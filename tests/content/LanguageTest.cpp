@@ -263,3 +263,14 @@ TEST(Language, RowsTakeTheirMirrorPlacesWhileARightToLeftLanguageIsChosen) {
     EXPECT_EQ(corner->transform.anchorMin.x, 0);
     EXPECT_EQ(arrow->transform.rotation, 0);
 }
+
+TEST(Language, TextsSetByTheGameComeFromTheChosenLanguageReadyForDisplay) {
+    LanguageWorld w;
+    EXPECT_EQ(LanguageManager::DisplayText("strNextButton", "Next!"), "Next");
+    EXPECT_EQ(LanguageManager::DisplayText("noSuchKey", "Reward: {0} coins", "300"),
+              "Reward: 300 coins");
+    w.language->ChangeLang("ar-SA");
+    EXPECT_EQ(LanguageManager::DisplayText("strNextButton", "Next!"), tw::ToVisualOrder("التالي"));
+    EXPECT_EQ(LanguageManager::DisplayText("noSuchKey", "{0} left", "3"), "3 left")
+        << "an English fallback reads as written";
+}

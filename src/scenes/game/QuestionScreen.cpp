@@ -65,11 +65,12 @@ void BuildPlayers(tw::GameObject* panel, MatchParts& parts) {
     tw::GameObject* row = tw::ui::MakeRect("Players", panel, {0, 640}, {1080, 240});
     tw::Image* you = Picture("PlayerAvatar", row, {-390, 10}, {150, 150}, "m1");
     Picture("Frame", you->gameObject(), {0, 0}, {170, 170}, "frame_player", matchlook::kGold);
-    Label("Name", row, {-390, -100}, {260, 50}, "You", 36);
+    Label("Name", row, {-390, -100}, {260, 50}, "You", 36, matchlook::kText, "strYouLabel");
     parts.controller->playerImage = you;
     tw::Image* them = Picture("OpponentAvatar", row, {390, 10}, {150, 150}, "f7");
     Picture("Frame", them->gameObject(), {0, 0}, {170, 170}, "frame_opponent", matchlook::kRose);
-    Label("Name", row, {390, -100}, {260, 50}, "Opponent", 36);
+    Label("Name", row, {390, -100}, {260, 50}, "Opponent", 36, matchlook::kText,
+          "strOpponentLabel");
     parts.controller->opponentImage = them;
 }
 

@@ -65,6 +65,13 @@ export const LANGUAGE_TEXT_KEYS = [
   'strSecondChanceDesc',
   'strSecondChanceWatch',
   'strSecondChanceNo',
+  'strYouLabel',
+  'strOpponentLabel',
+  'strTopPrize',
+  'strWinRibbon',
+  'strTieRibbon',
+  'strLoseRibbon',
+  'strAchievementReward',
 ];
 
 // The global switches in the order of the settings record.

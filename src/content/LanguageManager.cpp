@@ -125,3 +125,15 @@ std::string LanguageManager::DisplayText(const std::string& key, const std::stri
 std::string LanguageManager::DisplayText(const std::string& key, const std::string& fallback) {
     return DisplayText(key, fallback, "");
 }
+
+std::string LanguageManager::PlaceName(const std::string& name) {
+    const LanguageManager* manager = Instance.get();
+    const SupportedLanguages* language = manager ? manager->selected_Language.get() : nullptr;
+    if (!language)
+        return name;
+    for (const ::PlaceName& place : language->places)
+        if (place.name == name && !place.text.empty())
+            return language->isRtl ? ArabicFormatter::ReverseString(place.text)
+                                   : std::string(place.text);
+    return name;
+}

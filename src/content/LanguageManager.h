@@ -46,6 +46,10 @@ public:
     static std::string DisplayText(const std::string& key, const std::string& fallback,
                                    const std::string& value);
 
+    // A place of the level map (as the level data names it) in the selected language, ready for
+    // display; the name as it is when the language has no name of its own for it.
+    static std::string PlaceName(const std::string& name);
+
     // The icon picture named with the language's code; none when there is no such picture.
     tw::SpritePtr LanguageIcon(const SupportedLanguages& language) const;
 

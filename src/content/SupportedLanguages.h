@@ -146,6 +146,7 @@ struct LanguageDatas {
     tw::json::Text strTieRibbon;
     tw::json::Text strLoseRibbon;
     tw::json::Text strAchievementReward;
+    tw::json::Text strSearching;
 };
 TW_JSON_FIELDS(
     LanguageDatas, strAllLevelsButton, strChangeLanguageHintArrow, strChangeLanguagePopupHeader,
@@ -177,7 +178,14 @@ TW_JSON_FIELDS(
     strSkipButton, strHomeButton, strPlayAgainButton, strNextLevelButton, strYouWin, strTieGame,
     strYouLose, strFirstMistakeHeader, strFirstMistakeDesc, strTryAgainButton, strWrongAnswerHeader,
     strSecondChanceDesc, strSecondChanceWatch, strSecondChanceNo, strYouLabel, strOpponentLabel,
-    strTopPrize, strWinRibbon, strTieRibbon, strLoseRibbon, strAchievementReward)
+    strTopPrize, strWinRibbon, strTieRibbon, strLoseRibbon, strAchievementReward, strSearching)
+
+// A place of the level map (a level's city) as the language names it.
+struct PlaceName {
+    tw::json::Text name;  // as the level data writes it (English)
+    tw::json::Text text;
+};
+TW_JSON_FIELDS(PlaceName, name, text)
 
 struct SupportedLanguages {
     std::vector<LanguageDatas> data;  // only element 0 is used
@@ -185,5 +193,6 @@ struct SupportedLanguages {
     tw::json::Text icon;
     tw::json::Text name;  // the language code ("en-US")
     bool isRtl = false;
+    std::vector<PlaceName> places;  // added later; older documents lack it
 };
-TW_JSON_FIELDS(SupportedLanguages, data, displayName, icon, name, isRtl)
+TW_JSON_FIELDS(SupportedLanguages, data, displayName, icon, name, isRtl, places)

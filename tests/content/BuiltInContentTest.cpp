@@ -159,6 +159,7 @@ const char* const kTextKeys[] = {
     "strTieRibbon",
     "strLoseRibbon",
     "strAchievementReward",
+    "strSearching",
 };
 
 std::string Text(element e) {

@@ -84,15 +84,19 @@ TEST(MatchLanguage, EachLanguagesMatchAsksItsOwnStatements) {
         const float letterX = w.Object("Canvas/MatchScreen/QuestionPanel/Options/OptionA/Letter")
                                   ->transform.anchoredPosition.x;
         const float backX = w.Object("Canvas/TopBar/BackButton")->transform.anchoredPosition.x;
+        const std::string place =
+            w.Object("Canvas/TopBar/LevelName")->GetComponent<tw::Text>()->text;
         if (std::string(code) == "ar-SA") {
             EXPECT_TRUE(HasPresentationForms(label)) << label;
             EXPECT_EQ(label, tw::ToVisualOrder(question));
             EXPECT_GT(letterX, 0) << "the option letters on the right";
             EXPECT_GT(backX, 0) << "the back arrow on the right";
+            EXPECT_TRUE(HasPresentationForms(place)) << "the level's city in Arabic: " << place;
         } else {
             EXPECT_EQ(label, question);
             EXPECT_LT(letterX, 0);
             EXPECT_LT(backX, 0);
+            EXPECT_FALSE(HasPresentationForms(place));
         }
     }
 }

@@ -72,6 +72,7 @@ export const LANGUAGE_TEXT_KEYS = [
   'strTieRibbon',
   'strLoseRibbon',
   'strAchievementReward',
+  'strSearching',
 ];
 
 // The global switches in the order of the settings record.

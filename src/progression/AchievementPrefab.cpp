@@ -8,14 +8,23 @@ bool AchievementPrefab::Setup() {
         power = 1;
     if (tw::Text* label = title_text.get())
         label->text = title;
-    if (tw::Text* label = reward_text.get())
-        label->text = LanguageManager::DisplayText("strAchievementReward", "Reward: {0} coins",
-                                                   std::to_string(reward));
+    ShowReward();
     if (tw::GameObject* bar = progress_bar.get())
         bar->SetActive(power > 1);
     ShowProgress();
     completed = progress >= power;
     return completed;
+}
+
+void AchievementPrefab::Start() {
+    LanguageManager::ChangeLanguage.Connect(this, [this] { ShowReward(); });
+    ShowReward();
+}
+
+void AchievementPrefab::ShowReward() {
+    if (tw::Text* label = reward_text.get())
+        label->text = LanguageManager::DisplayText("strAchievementReward", "Reward: {0} coins",
+                                                   std::to_string(reward));
 }
 
 void AchievementPrefab::ShowProgress() {

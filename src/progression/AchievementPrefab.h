@@ -34,4 +34,11 @@ public:
     void OnClick();
     // One step of progress for this entry.
     void AchievementProgress();
+
+protected:
+    // The reward line follows the chosen language.
+    void Start() override;
+
+private:
+    void ShowReward();
 };

@@ -126,14 +126,19 @@ std::string LanguageManager::DisplayText(const std::string& key, const std::stri
     return DisplayText(key, fallback, "");
 }
 
+std::string LanguageManager::PlaceText(const std::string& name) {
+    const LanguageManager* manager = Instance.get();
+    const SupportedLanguages* language = manager ? manager->selected_Language.get() : nullptr;
+    if (language)
+        for (const ::PlaceName& place : language->places)
+            if (place.name == name && !place.text.empty())
+                return std::string(place.text);
+    return name;
+}
+
 std::string LanguageManager::PlaceName(const std::string& name) {
     const LanguageManager* manager = Instance.get();
     const SupportedLanguages* language = manager ? manager->selected_Language.get() : nullptr;
-    if (!language)
-        return name;
-    for (const ::PlaceName& place : language->places)
-        if (place.name == name && !place.text.empty())
-            return language->isRtl ? ArabicFormatter::ReverseString(place.text)
-                                   : std::string(place.text);
-    return name;
+    const std::string text = PlaceText(name);
+    return language && language->isRtl ? ArabicFormatter::ReverseString(text) : text;
 }

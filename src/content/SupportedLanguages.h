@@ -147,6 +147,13 @@ struct LanguageDatas {
     tw::json::Text strLoseRibbon;
     tw::json::Text strAchievementReward;
     tw::json::Text strSearching;
+    tw::json::Text strAchievementFirstSteps;
+    tw::json::Text strAchievementSpread;
+    tw::json::Text strAchievementCritic;
+    tw::json::Text strAchievementExplorer;
+    tw::json::Text strAchievementShortcut;
+    tw::json::Text strAchievementConquered;
+    tw::json::Text strAchievementOpenLevels;
 };
 TW_JSON_FIELDS(
     LanguageDatas, strAllLevelsButton, strChangeLanguageHintArrow, strChangeLanguagePopupHeader,
@@ -178,7 +185,9 @@ TW_JSON_FIELDS(
     strSkipButton, strHomeButton, strPlayAgainButton, strNextLevelButton, strYouWin, strTieGame,
     strYouLose, strFirstMistakeHeader, strFirstMistakeDesc, strTryAgainButton, strWrongAnswerHeader,
     strSecondChanceDesc, strSecondChanceWatch, strSecondChanceNo, strYouLabel, strOpponentLabel,
-    strTopPrize, strWinRibbon, strTieRibbon, strLoseRibbon, strAchievementReward, strSearching)
+    strTopPrize, strWinRibbon, strTieRibbon, strLoseRibbon, strAchievementReward, strSearching,
+    strAchievementFirstSteps, strAchievementSpread, strAchievementCritic, strAchievementExplorer,
+    strAchievementShortcut, strAchievementConquered, strAchievementOpenLevels)
 
 // A place of the level map (a level's city) as the language names it.
 struct PlaceName {

@@ -6,9 +6,7 @@
 bool AchievementPrefab::Setup() {
     if (power == 0)
         power = 1;
-    if (tw::Text* label = title_text.get())
-        label->text = title;
-    ShowReward();
+    ShowTexts();
     if (tw::GameObject* bar = progress_bar.get())
         bar->SetActive(power > 1);
     ShowProgress();
@@ -17,11 +15,19 @@ bool AchievementPrefab::Setup() {
 }
 
 void AchievementPrefab::Start() {
-    LanguageManager::ChangeLanguage.Connect(this, [this] { ShowReward(); });
-    ShowReward();
+    LanguageManager::ChangeLanguage.Connect(this, [this] { ShowTexts(); });
+    ShowTexts();
 }
 
-void AchievementPrefab::ShowReward() {
+std::string AchievementPrefab::ShownTitle() const {
+    if (titleKey.empty())
+        return title;
+    return LanguageManager::DisplayText(titleKey, title, LanguageManager::PlaceText(titleValue));
+}
+
+void AchievementPrefab::ShowTexts() {
+    if (tw::Text* label = title_text.get())
+        label->text = ShownTitle();
     if (tw::Text* label = reward_text.get())
         label->text = LanguageManager::DisplayText("strAchievementReward", "Reward: {0} coins",
                                                    std::to_string(reward));

@@ -160,6 +160,13 @@ const char* const kTextKeys[] = {
     "strLoseRibbon",
     "strAchievementReward",
     "strSearching",
+    "strAchievementFirstSteps",
+    "strAchievementSpread",
+    "strAchievementCritic",
+    "strAchievementExplorer",
+    "strAchievementShortcut",
+    "strAchievementConquered",
+    "strAchievementOpenLevels",
 };
 
 std::string Text(element e) {

@@ -8,6 +8,7 @@
 #include "platform/json/Value.h"
 #include "platform/text/RightToLeft.h"
 #include "platform/text/Utf8.h"
+#include "progression/AchievementPrefab.h"
 #include "scenes/HomeWorld.h"
 
 namespace {
@@ -97,6 +98,50 @@ TEST(MatchLanguage, EachLanguagesMatchAsksItsOwnStatements) {
             EXPECT_LT(letterX, 0);
             EXPECT_LT(backX, 0);
             EXPECT_FALSE(HasPresentationForms(place));
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ScreenLanguage, TheHomeScreenAndItsChallengesSpeakTheChosenLanguage) {
+    struct Case {
+        const char* code;
+        const char* play;
+        const char* reward;  // the first challenge's reward line
+    };
+    for (const Case& c : {Case{"fr-FR", "JOUER", "Récompense\u00a0: 300 pièces"},
+                          Case{"ar-SA", nullptr, nullptr}}) {
+        SCOPED_TRACE(c.code);
+        HomeWorld w;
+        w.StoreProfile();
+        ASSERT_TRUE(w.Launch());
+        ChooseLanguage(w, c.code);
+        const std::string play =
+            w.Object("Canvas/HomePanel/PlayButton/Text")->GetComponent<tw::Text>()->text;
+        Tap(w, "Canvas/TopBar/AchievementsButton");
+        w.world.RunFor(1);
+        tw::GameObject* entry = nullptr;  // "Spread the word"
+        for (tw::GameObject* e : w.Achievements().newParent->children())
+            if (auto* prefab = e->GetComponentInChildren<AchievementPrefab>(true);
+                prefab && prefab->id == "0/3")
+                entry = prefab->gameObject();
+        ASSERT_TRUE(entry);
+        const std::string title = entry->FindChild("Title")->GetComponent<tw::Text>()->text;
+        const std::string reward = entry->FindChild("Reward")->GetComponent<tw::Text>()->text;
+        const float iconX = entry->FindChild("Icon")->transform.anchoredPosition.x;
+        if (c.play) {
+            EXPECT_EQ(play, c.play);
+            EXPECT_EQ(reward, c.reward);
+            EXPECT_EQ(title, "Fais passer le mot");
+            EXPECT_LT(iconX, 0);
+        } else {
+            EXPECT_TRUE(HasPresentationForms(play)) << play;
+            EXPECT_TRUE(HasPresentationForms(title)) << title;
+            EXPECT_TRUE(HasPresentationForms(reward)) << reward;
+            EXPECT_GT(iconX, 0) << "the icon on the right";
         }
     }
 }

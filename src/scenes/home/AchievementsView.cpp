@@ -1,4 +1,5 @@
 // The achievements window with its two lists, the completion notifier and the message line.
+#include "content/RightToLeftMirror.h"
 #include "platform/ui/Builder.h"
 #include "platform/ui/LayoutGroup.h"
 #include "progression/AchievementManager.h"
@@ -18,6 +19,7 @@ tw::GameObject* Entry(tw::GameObject* parent) {
         homekit::Picture("Achievement", parent, {0, 0}, {820, 190}, "panel_dark", palette::kNight);
     tw::GameObject* obj = face->gameObject();
     auto* entry = obj->AddComponent<AchievementPrefab>();
+    obj->AddComponent<RightToLeftMirror>();
     auto* button = obj->AddComponent<tw::Button>();
     button->targetGraphic = face;
     tw::Ref<AchievementPrefab> entryRef = entry;
@@ -166,8 +168,8 @@ AchievementManager* BuildAchievements(tw::GameObject* popups, tw::GameObject* ca
     for (const AchievementSetData& set : data.all_achievements_flag) {
         Achievements level;
         for (const AchievementData& a : set.achievementDetail)
-            level.achievementDetail.push_back(
-                {a.id, art::Picture(a.icon), a.title, a.description, a.power, a.reward});
+            level.achievementDetail.push_back({a.id, art::Picture(a.icon), a.title, a.description,
+                                               a.power, a.reward, a.titleKey, a.titleValue});
         manager->all_achievements_flag.push_back(std::move(level));
     }
     return manager;

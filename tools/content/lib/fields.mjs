@@ -73,6 +73,13 @@ export const LANGUAGE_TEXT_KEYS = [
   'strLoseRibbon',
   'strAchievementReward',
   'strSearching',
+  'strAchievementFirstSteps',
+  'strAchievementSpread',
+  'strAchievementCritic',
+  'strAchievementExplorer',
+  'strAchievementShortcut',
+  'strAchievementConquered',
+  'strAchievementOpenLevels',
 ];
 
 // The global switches in the order of the settings record.

@@ -7,13 +7,14 @@
 #include "match/gameplay.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/World.h"
+#include "rewards/LuckySpin.h"
+#include "rewards/MysteryBoxManager.h"
 
 namespace {
 
-// The components of the game. The match controller, the question engine and the level loader
-// are called where they have the operation; the extra life, the mystery boxes and the level
-// buttons are not part of the game yet, so those calls find nothing to act on and say so in the
-// debug log.
+// The components of the game. The match controller, the question engine, the level loader, the
+// mystery boxes and the lucky wheel are called where they have the operation; the level buttons are
+// not part of the game yet, so those calls find nothing to act on and say so in the debug log.
 class GameTargets : public AdRouteTargets {
 public:
     bool HasMatchController(tw::GameObject* o) override { return Match(o); }
@@ -25,12 +26,14 @@ public:
         if (auto* m = Match(o))
             m->adwatching = false;
     }
-    void IncreasePlayerHealth(tw::GameObject* o) override { Missing("IncreasePlayerHealth", o); }
+    void IncreasePlayerHealth(tw::GameObject* o) override {
+        if (auto* m = Match(o))
+            m->IncreasePlayerHealth();
+    }
     void RewardedLuckyWheel(tw::GameObject* o) override {
         if (auto* m = Match(o))
             m->RewardedLuckyWheel();
     }
-    void ClearWheelRewardAction(tw::GameObject* o) override { Missing("wheelRewardAction", o); }
     void LuckyWheelNoClick(tw::GameObject* o) override {
         if (auto* m = Match(o))
             m->LuckyWheelNoClick();
@@ -47,28 +50,9 @@ public:
         if (auto* m = Match(o))
             m->GameOverPanelV1();
     }
-    void AddLifeline(tw::GameObject* o, Lifeline lifeline) override {
-        auto* m = Match(o);
-        if (!m)
-            return;
-        switch (lifeline) {
-            case Lifeline::FiftyFifty:
-                ++m->fiftyFiftyCount;
-                break;
-            case Lifeline::ChangeQuestion:
-                ++m->shuffleCount;
-                break;
-            case Lifeline::AudienceVote:
-                ++m->audienceVoteCount;
-                break;
-            case Lifeline::ExpertAdvice:
-                ++m->expertSuggestCount;
-                break;
-        }
-    }
-    void UpdateLifeLineButtons(tw::GameObject* o) override {
+    void AddLifelineUse(tw::GameObject* o, int rewardedAdId) override {
         if (auto* m = Match(o))
-            m->UpdateLifeLineButtons();
+            m->AddLifelineUse(rewardedAdId);
     }
     void ResumeGameAfterPause(tw::GameObject* o) override {
         if (auto* m = Match(o))
@@ -80,8 +64,24 @@ public:
                 questions->Add100Coin();
     }
     tw::Signal<bool>* AnswerClicked() override { return &gameplay::OnAnswerClicked; }
-    void AfterAds(tw::GameObject* o) override { Missing("AfterAds", o); }
-    void GiveSkipReward(tw::GameObject* o) override { Missing("GiveSkipReward", o); }
+    void AfterAds(tw::GameObject* o) override {
+        if (auto* boxes = o->GetComponent<MysteryBoxManager>())
+            boxes->AfterAds();
+        else
+            Missing("AfterAds", o);
+    }
+    void GiveSkipReward(tw::GameObject* o) override {
+        if (auto* boxes = o->GetComponent<MysteryBoxManager>())
+            boxes->GiveSkipReward();
+        else
+            Missing("GiveSkipReward", o);
+    }
+    void DoubleClaim(tw::GameObject* o) override {
+        if (auto* wheel = o->GetComponent<LuckySpin>())
+            wheel->DoubleClaim();
+        else
+            Missing("DoubleClaim", o);
+    }
     void Buy(tw::Component*) override { Missing("LevelButton.Buy", nullptr); }
     void LoadNextLevel(tw::GameObject* o) override {
         if (auto* loader = o->GetComponent<LevelLoader>())

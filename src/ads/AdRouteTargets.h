@@ -13,25 +13,22 @@
 
 class AdRouteTargets {
 public:
-    enum class Lifeline { FiftyFifty, ChangeQuestion, AudienceVote, ExpertAdvice };
-
     virtual ~AdRouteTargets() = default;
 
     // --- the match controller `gamemanagermain` on `match` -------------------------------
     virtual bool HasMatchController(tw::GameObject* match) = 0;
     virtual int RewardedAdId(tw::GameObject* match) = 0;
-    virtual void ClearAdWatching(tw::GameObject* match) = 0;  // adwatching = false
-    virtual void IncreasePlayerHealth(tw::GameObject* match) = 0;
+    virtual void ClearAdWatching(tw::GameObject* match) = 0;       // adwatching = false
+    virtual void IncreasePlayerHealth(tw::GameObject* match) = 0;  // the match resumes
     virtual void RewardedLuckyWheel(tw::GameObject* match) = 0;
-    virtual void ClearWheelRewardAction(tw::GameObject* match) = 0;
     virtual void LuckyWheelNoClick(tw::GameObject* match) = 0;
     virtual void TryAgainRewardEarned(tw::GameObject* match) = 0;
     virtual void OnTryAgainNoThanks(tw::GameObject* match) = 0;
     virtual void GameOverPanelV1(tw::GameObject* match) = 0;
-    // One more use of the lifeline in this match (fiftyFiftyCount, shuffleCount,
-    // audienceVoteCount or expertSuggestCount + 1).
-    virtual void AddLifeline(tw::GameObject* match, Lifeline lifeline) = 0;
-    virtual void UpdateLifeLineButtons(tw::GameObject* match) = 0;
+    // One more use of the lifeline an advert with reward id 5 to 8 was for (fifty-fifty,
+    // change question, audience vote, expert), its button usable at once, the buttons
+    // refreshed.
+    virtual void AddLifelineUse(tw::GameObject* match, int rewardedAdId) = 0;
     virtual void ResumeGameAfterPause(tw::GameObject* match) = 0;
     // The question engine's Add100Coin, reached through the controller's `gameplayobject`.
     virtual void Add100Coin(tw::GameObject* match) = 0;
@@ -42,6 +39,9 @@ public:
     // --- `MysteryBoxManager` on "mbm" ----------------------------------------------------
     virtual void AfterAds(tw::GameObject* mbm) = 0;
     virtual void GiveSkipReward(tw::GameObject* mbm) = 0;
+
+    // --- `LuckySpin` on "LuckySpin" ------------------------------------------------------
+    virtual void DoubleClaim(tw::GameObject* wheel) = 0;
 
     // --- the `LevelButton` registered for a level-unlock ad ----------------------------------
     virtual void Buy(tw::Component* levelButton) = 0;

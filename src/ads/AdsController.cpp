@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "ads/AdRouteTargets.h"
+#include "ads/GetCoinsButton.h"
 #include "platform/automation/Dump.h"
 #include "platform/engine/Debug.h"
 #include "platform/io/AppSettings.h"
@@ -99,10 +100,15 @@ std::function<void(Args...)> AdsController::OnMain(void (AdsController::*reactio
 void AdsController::Awake() {
     if (!tw::KeepSingleInstance(this, Instance))
         return;
-    if (!tw::PlayerPrefs::HasKey(kLaunchesKey))
+    // The count stops at 2; a stored value out of 0 to 2 is read as the nearest of them.
+    if (!tw::PlayerPrefs::HasKey(kLaunchesKey)) {
         launches_ = 0;
-    else
-        launches_ = std::min(tw::PlayerPrefs::GetInt(kLaunchesKey) + 1, 2);
+    } else {
+        const int stored = tw::PlayerPrefs::GetInt(kLaunchesKey);
+        if (stored < 0 || stored > 2)
+            Log(std::string(kLaunchesKey) + " " + std::to_string(stored) + " is out of range");
+        launches_ = std::clamp(stored, 0, 1) + 1;
+    }
     tw::PlayerPrefs::SetInt(kLaunchesKey, launches_);
     tw::PlayerPrefs::Save();
     // The first-run set-up wipes the store during the first launch: the launch still counts.
@@ -311,12 +317,21 @@ tw::Routine AdsController::RewardEarnedRoute() {
         OnMysteryBoxes(&AdRouteTargets::GiveSkipReward);
         co_return;
     }
+    if (gm->isSpinDoubleReward) {
+        gm->isSpinDoubleReward = false;
+        if (auto* wheel = tw::Find("LuckySpin"))
+            Targets().DoubleClaim(wheel);
+        else
+            Log("No lucky wheel to pay twice");
+        co_return;
+    }
     if (gm->isTryAgainReward) {
         IsTryAgainRewardEarned = true;  // paid when the ad closes
         co_return;
     }
     if (gm->getCoinsByWatchingAds) {
         gm->getCoinsByWatchingAds = false;
+        GetCoinsButton::PayReward();
         co_return;
     }
     if (gm->_LevelUnlockVideoAd) {
@@ -338,7 +353,6 @@ tw::Routine AdsController::RewardEarnedRoute() {
             break;
         case 2:
             t.RewardedLuckyWheel(match);
-            t.ClearWheelRewardAction(match);
             break;
         case 3:
             if (auto* g = GameManager::Instance.get())
@@ -352,14 +366,9 @@ tw::Routine AdsController::RewardEarnedRoute() {
         case 5:
         case 6:
         case 7:
-        case 8: {
-            constexpr AdRouteTargets::Lifeline kLifelines[] = {
-                AdRouteTargets::Lifeline::FiftyFifty, AdRouteTargets::Lifeline::ChangeQuestion,
-                AdRouteTargets::Lifeline::AudienceVote, AdRouteTargets::Lifeline::ExpertAdvice};
-            t.AddLifeline(match, kLifelines[id - 5]);
-            t.UpdateLifeLineButtons(match);
+        case 8:
+            t.AddLifelineUse(match, id);
             break;
-        }
         default:
             break;
     }
@@ -449,6 +458,7 @@ struct Purpose {
 constexpr Purpose kPurposes[] = {
     {&GameManager::isFinishNowReward, "isFinishNowReward"},
     {&GameManager::isSkipReward, "isSkipReward"},
+    {&GameManager::isSpinDoubleReward, "isSpinDoubleReward"},
     {&GameManager::isTryAgainReward, "isTryAgainReward"},
     {&GameManager::getCoinsByWatchingAds, "getCoinsByWatchingAds"},
     {&GameManager::_LevelUnlockVideoAd, "_LevelUnlockVideoAd"},
@@ -508,6 +518,10 @@ void AdsController::RequestAndLoadRewardedInterstitialAd() {
 
 bool AdsController::IsRewardedInterstitialLoaded() const {
     return rewardedInterstitialAd && rewardedInterstitialAd->IsLoaded();
+}
+
+bool AdsController::FullScreenAdOnScreen() const {
+    return tw::AdNetwork::Showing().has_value();
 }
 
 void AdsController::ShowRewardedInterstitialAd() {
@@ -683,6 +697,7 @@ std::string AdsController::StateJson() const {
         w.Key("isTryAgainReward").Bool(gm->isTryAgainReward);
         w.Key("isFinishNowReward").Bool(gm->isFinishNowReward);
         w.Key("isSkipReward").Bool(gm->isSkipReward);
+        w.Key("isSpinDoubleReward").Bool(gm->isSpinDoubleReward);
         w.EndObject();
     } else {
         w.Null();

@@ -57,6 +57,8 @@ public:
     bool IsInterstitialLoaded() const;
     bool IsRewardedAdLoaded() const;
     bool IsRewardedInterstitialLoaded() const;
+    // A full-screen ad of any format covers the screen now.
+    bool FullScreenAdOnScreen() const;
 
     // The controller's state for the dump: what is loaded, what is showing, the flags.
     std::string StateJson() const;

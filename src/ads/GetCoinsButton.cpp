@@ -1,7 +1,9 @@
 #include "ads/GetCoinsButton.h"
 
 #include "platform/engine/Debug.h"
+#include "platform/engine/World.h"
 #include "platform/ui/Controls.h"
+#include "player/PGameManager.h"
 #include "shell/GameManager.h"
 
 void GetCoinsButton::Start() {
@@ -17,4 +19,12 @@ void GetCoinsButton::OnClick() {
         return;
     gm->getCoinsByWatchingAds = true;
     gm->ShowRewarded();
+}
+
+void GetCoinsButton::PayReward() {
+    GetCoinsButton* button = tw::FindObjectOfType<GetCoinsButton>();
+    PGameManager* wallet = PGameManager::instance.get();
+    if (!button || !wallet || button->coins <= 0)
+        return;
+    wallet->AddCoinCaller(button->coins, "watch_ad", true, true);
 }

@@ -8,6 +8,7 @@
 
 #include "match/MatchAutomation.h"
 #include "platform/audio/AudioBackend.h"
+#include "platform/automation/ClockCommands.h"
 #include "platform/automation/Dump.h"
 #include "platform/automation/Script.h"
 #include "platform/engine/Debug.h"
@@ -42,6 +43,9 @@ void Prepare(const Options& options, tw::World& world) {
     tw::EventSystem::Install(world);
     tw::AdNetwork::RegisterScriptCommands();
     RegisterCarouselCommands();
+    tw::RegisterClockCommands();
+    if (auto at = tw::ParseClockTime(options.clock))
+        tw::StartClockAt(*at);
     // With commands on standard input, standard output carries only their answers.
     std::ostream* scenes = options.script == "-" ? &std::cerr : &std::cout;
     world.onSceneLoaded = [scenes](const std::string& name) {

@@ -18,4 +18,5 @@ struct Options {
     // Length of a headless run without a script; without it such a run plays the demo.
     std::optional<double> seconds;
     bool verbose = false;
+    std::string clock;  // local date and time the wall clock starts at ("2026-03-02 10:00")
 };

@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/Game.h"
+#include "platform/automation/ClockCommands.h"
 #include "render/Screenshot.h"
 
 int main(int argc, char** argv) {
@@ -30,6 +31,11 @@ int main(int argc, char** argv) {
                    "Length of a headless run without a script (without it: the demo)")
         ->check(CLI::PositiveNumber);
     app.add_flag("--verbose", options.verbose, "Print the debug log");
+    app.add_option("--clock", options.clock,
+                   "Start the wall clock at this local time (\"YYYY-MM-DD HH:MM[:SS]\")")
+        ->check([](const std::string& text) {
+            return tw::ParseClockTime(text) ? std::string() : "expected \"YYYY-MM-DD HH:MM[:SS]\"";
+        });
     CLI11_PARSE(app, argc, argv);
     return RunGame(options);
 }

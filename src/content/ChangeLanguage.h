@@ -1,5 +1,5 @@
-// One button of the language chooser: switched on, it selects its language and closes the
-// chooser.
+// One button of the language chooser: switched on, it selects its language and slides the
+// chooser down.
 #pragma once
 
 #include <string>
@@ -16,7 +16,7 @@ public:
     std::string language_code;       // a supported language's code
     tw::Ref<tw::GameObject> popper;  // the chooser to close after a choice; may be missing
 
-    // Selects language_code, then closes the chooser when there is one.
+    // Selects language_code, then slides the chooser down when it is on screen.
     void ChangeLang();
 
 protected:

@@ -23,11 +23,12 @@ public:
     // Finds the catalogues and allows a new interpretation.
     void Init();
     // Makes the catalogue from the stored document, or from the built-in copy (which is then
-    // stored) when there is none. A stored document that cannot be read, is not JSON or holds
-    // a value of the wrong type is replaced by the built-in copy; the reason is logged.
+    // stored) when there is none. A stored document that cannot be read, is not JSON, holds a
+    // value of the wrong type or cannot serve the game (no default language, no countries, no
+    // statements) is set aside and replaced by the built-in copy; the reason is logged.
     void LoadInternalJson();
     // Stores gameDataJson (the built-in copy when empty) as <data folder>/<fileName>.data,
-    // then ReadJson(fileName).
+    // then ReadJson(fileName); when it cannot be stored, interprets it from memory.
     tw::json::Status WriteJson(const std::string& fileName);
     // Interprets gameDataJson, or the stored file when gameDataJson is empty. Nothing happens
     // when the file does not exist. A document that fails is replaced by the built-in copy,
@@ -45,6 +46,11 @@ protected:
 private:
     const std::string& BuiltInText();
     void TakeBuiltIn();
+    // JsonInterpreter(); with `toPlay` a document that cannot serve the game (no default
+    // language, no countries, no statements) fails as well, before isFirstLoaded is set.
+    tw::json::Status Interpret(bool toPlay);
+    // Interprets gameDataJson to play; a failing document is replaced by the built-in copy.
+    tw::json::Status InterpretInMemory(const std::string& fileName);
     void FallBackToBuiltIn(const std::string& fileName, const std::string& reason);
 
     std::string origin_;  // where gameDataJson came from, for the state dump

@@ -7,6 +7,7 @@
 #include "player/ProfileManager.h"
 #include "player/SaveManager.h"
 #include "shell/GameManager.h"
+#include "shell/ToggleSelecter.h"
 
 tw::Ref<LanguageManager> LanguageManager::Instance;
 tw::Signal<> LanguageManager::ChangeLanguage;
@@ -27,15 +28,25 @@ tw::SpritePtr LanguageManager::LanguageIcon(const SupportedLanguages& language) 
     return ih ? ImageHolder::FindByName(ih->languageIconsLists, language.name) : nullptr;
 }
 
-void LanguageManager::ChangeLang(const std::string& code) {
+std::shared_ptr<const SupportedLanguages> LanguageManager::Find(const std::string& code) const {
     ContentList<SupportedLanguages> languages = allLists ? allLists->_supportedLanguages : nullptr;
-    std::shared_ptr<const SupportedLanguages> found;
     if (languages)
         for (const SupportedLanguages& language : *languages)
-            if (language.name == code) {
-                found = std::shared_ptr<const SupportedLanguages>(languages, &language);
-                break;
-            }
+            if (language.name == code)
+                return std::shared_ptr<const SupportedLanguages>(languages, &language);
+    return nullptr;
+}
+
+bool LanguageManager::Supports(const std::string& code) const {
+    return Find(code) != nullptr;
+}
+
+void LanguageManager::ChangeLangOrEnglish(const std::string& code) {
+    ChangeLang(Supports(code) ? code : kEnglish);
+}
+
+void LanguageManager::ChangeLang(const std::string& code) {
+    std::shared_ptr<const SupportedLanguages> found = Find(code);
     if (!found) {
         tw::Debug::LogError("No supported language has the code \"" + code + "\"");
         return;
@@ -106,6 +117,9 @@ tw::Routine LanguageManager::FillChooser() {
         choice->language_code = language.name;
         choice->popper = LanguagePannel;
     }
+    // The home screen switches on the button of the language in use.
+    if (ToggleSelecter* home = tw::FindObjectOfType<ToggleSelecter>())
+        home->Loaded();
 }
 
 std::string LanguageManager::DisplayText(const std::string& key, const std::string& fallback,

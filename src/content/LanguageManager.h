@@ -14,6 +14,8 @@
 
 class LanguageManager : public tw::Component {
 public:
+    static constexpr const char* kEnglish = "en-US";
+
     static tw::Ref<LanguageManager> Instance;
     // Raised on every language selection, before the game manager's copies change.
     static tw::Signal<> ChangeLanguage;
@@ -35,7 +37,12 @@ public:
     // icons show it, the game manager takes its values, and the profile keeps it (saved). A
     // code no language has is logged and changes nothing.
     void ChangeLang(const std::string& code);
-    // Fills the language chooser, half a second from now and once the catalogue has languages.
+    // The saved language of a player, or English when no supported language has its code
+    // (none chosen yet, or a language the content no longer carries).
+    void ChangeLangOrEnglish(const std::string& code);
+    bool Supports(const std::string& code) const;
+    // Fills the language chooser, half a second from now and once the catalogue has languages,
+    // and then tells the home screen's controller (ToggleSelecter::Loaded).
     void ListLanguages();
     void SetGameManagerData();
 
@@ -59,5 +66,6 @@ protected:
     void Awake() override;
 
 private:
+    std::shared_ptr<const SupportedLanguages> Find(const std::string& code) const;
     tw::Routine FillChooser();
 };

@@ -11,6 +11,7 @@
 #include "content/StartupState.h"
 #include "platform/engine/Debug.h"
 #include "platform/io/Files.h"
+#include "platform/io/Paths.h"
 #include "platform/io/PlayerPrefs.h"
 #include "platform/services/Analytics.h"
 #include "player/PGameManager.h"
@@ -70,6 +71,9 @@ tw::Routine Loader::StartUp() {
     tw::World::Current().targetFrameRate = 60;
     tw::Analytics::LogAppOpen();
     ForgetEarlierInstallation();
+    // Writers killed mid-write (an earlier run, a crash) leave temporary files behind.
+    if (int removed = tw::Files::RemoveStaleTemporaries(tw::Paths::DataFolder()))
+        tw::Debug::Log("Removed " + std::to_string(removed) + " unfinished temporary files");
 
     tw::Ref<AllLists> all;
     if (auto* obj = tw::Find("AllList"))
@@ -103,7 +107,9 @@ tw::Routine Loader::StartUp() {
     if (!language)
         co_return;
 
-    language->ChangeLang("en-US");
+    // The language the profile's loading selected: the player's own, or English.
+    language->ChangeLangOrEnglish(language->selected_Language ? language->selected_Language->name
+                                                              : LanguageManager::kEnglish);
     ShowProgress(1);
     state.step = "home screen";
 

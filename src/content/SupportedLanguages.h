@@ -139,8 +139,6 @@ struct LanguageDatas {
     tw::json::Text strSecondChanceDesc;
     tw::json::Text strSecondChanceWatch;
     tw::json::Text strSecondChanceNo;
-    tw::json::Text strYouLabel;
-    tw::json::Text strOpponentLabel;
     tw::json::Text strTopPrize;
     tw::json::Text strWinRibbon;
     tw::json::Text strTieRibbon;
@@ -184,10 +182,10 @@ TW_JSON_FIELDS(
     strRateButton, strLaterButton, strNoThanksButton, strVersus, strBetterLuck, strYourReward,
     strSkipButton, strHomeButton, strPlayAgainButton, strNextLevelButton, strYouWin, strTieGame,
     strYouLose, strFirstMistakeHeader, strFirstMistakeDesc, strTryAgainButton, strWrongAnswerHeader,
-    strSecondChanceDesc, strSecondChanceWatch, strSecondChanceNo, strYouLabel, strOpponentLabel,
-    strTopPrize, strWinRibbon, strTieRibbon, strLoseRibbon, strAchievementReward, strSearching,
-    strAchievementFirstSteps, strAchievementSpread, strAchievementCritic, strAchievementExplorer,
-    strAchievementShortcut, strAchievementConquered, strAchievementOpenLevels)
+    strSecondChanceDesc, strSecondChanceWatch, strSecondChanceNo, strTopPrize, strWinRibbon,
+    strTieRibbon, strLoseRibbon, strAchievementReward, strSearching, strAchievementFirstSteps,
+    strAchievementSpread, strAchievementCritic, strAchievementExplorer, strAchievementShortcut,
+    strAchievementConquered, strAchievementOpenLevels)
 
 // A place of the level map (a level's city) as the language names it.
 struct PlaceName {

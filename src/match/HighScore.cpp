@@ -8,6 +8,9 @@
 
 namespace {
 
+// Far above the few lines of the levels' scores; a larger file is not read.
+constexpr size_t kMaxFileBytes = 1u << 20;
+
 // A line's value; a line that is not a decimal integer counts as no score.
 int LineValue(const std::string& line) {
     int value = 0;
@@ -37,10 +40,14 @@ void HighScore::Awake() {
 
 void HighScore::ReadScore() {
     CurrentHighScore.clear();
-    const std::optional<std::string> text = tw::Files::Read(FilePath);
+    std::string error;
+    const std::optional<std::string> text = tw::Files::Read(FilePath, kMaxFileBytes, &error);
+    if (!text && tw::Files::Exists(FilePath))
+        tw::Debug::LogWarning("High scores not read: " + error);
     if (text) {
+        // Only the lines of the levels are kept; what follows them is not needed.
         size_t start = 0;
-        while (start < text->size()) {
+        while (start < text->size() && static_cast<int>(CurrentHighScore.size()) <= TotalLevel) {
             size_t end = text->find('\n', start);
             if (end == std::string::npos)
                 end = text->size();

@@ -20,6 +20,13 @@ std::array<int, kRungs> CoinPoints(int levelPrize) {
     return coins;
 }
 
+std::string DollarText(int value) {
+    std::string digits = std::to_string(value);
+    for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3)
+        digits.insert(static_cast<size_t>(i), ",");
+    return "$ " + digits;
+}
+
 std::string CoinLabel(int coins) {
     if (coins <= 1000)
         return std::to_string(coins);

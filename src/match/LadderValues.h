@@ -16,6 +16,9 @@ std::array<int, kRungs> DollarPoints();
 // the one above less R / 10 from rung 12 down to rung 9 and less R / 20 further down.
 std::array<int, kRungs> CoinPoints(int levelPrize);
 
+// A rung's display amount: "$ " and the digits in groups of three ("$ 1,000,000").
+std::string DollarText(int value);
+
 // Thousands with one decimal and "K" above 1000 ("1.5K"), the plain number otherwise.
 std::string CoinLabel(int coins);
 

@@ -101,6 +101,17 @@ std::string MatchState() {
     w.Key("coinPoints");
     WriteInts(w, match->coinPoints);
     w.Key("answerable").Bool(OptionsTakeTaps(*match));
+    // The result, once the results panel shows it.
+    tw::GameObject* results = controller ? controller->GameOverPanel.get() : nullptr;
+    w.Key("outcome");
+    if (results && results->activeInHierarchy())
+        w.String(match->WinLossIndex == 0   ? "win"
+                 : match->WinLossIndex == 1 ? "tie"
+                                            : "loss");
+    else
+        w.Null();
+    w.Key("TotalCoin").Int(controller ? controller->TotalCoin : 0);
+    w.Key("WinLossIndex").Int(match->WinLossIndex);
     w.EndObject();
     return w.Take();
 }

@@ -6,6 +6,7 @@
 #include "player/PGameManager.h"
 #include "player/ProfileManager.h"
 #include "player/SaveManager.h"
+#include "progression/AchievementManager.h"
 #include "shell/SoundManager.h"
 
 namespace matchlinks {
@@ -259,6 +260,10 @@ void PlayMenuMusic() {
 
 std::string RightToLeft(const std::string& text) {
     return ArabicFormatter::ReverseString(text);
+}
+
+void ReportAchievement(const std::string& id) {
+    AchievementManager::Report(id);
 }
 
 }  // namespace matchlinks

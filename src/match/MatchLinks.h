@@ -57,6 +57,8 @@ int ExpertsUnlocked();
 // Clears the profile's rating flag.
 void ClearGameplayRated();
 void SaveProfile();
+// One step of an achievement's progress, received on the home screen.
+void ReportAchievement(const std::string& id);
 
 // --- a won level and the fallback end -------------------------------------------------------
 // The id (1000 plus the level) and number of the level being played.

@@ -82,6 +82,15 @@ void MillionThemeHandler::ReduceButtonColor(int index) {
         rung->ReduceAlphaColor();
 }
 
+void MillionThemeHandler::MarkWon(int index) {
+    if (index < 0 || index >= ladder::kRungs)
+        return;
+    if (QuestionButton* rung = currentLevelButtons[index].get(); rung && rung->ParentImage) {
+        rung->ResetAlphaColor();
+        rung->ParentImage->color = wonColor;
+    }
+}
+
 void MillionThemeHandler::OnScreenClicked() {
     if (isThemeEnabled && isClickable && currentPos > 0)
         OnScreenClicked_Extended();
@@ -178,7 +187,11 @@ void MillionThemeHandler::ShowRoundResult() {
         UpgradeOpponentPosition();
     }
 
-    ReduceButtonColor(std::max(currentPos - 1, 0));
+    // A right answer marks the rung just won; a wrong one dims the rung that was missed.
+    if (PlayerRoundResult == 1)
+        MarkWon(currentPos - 1);
+    else
+        ReduceButtonColor(currentPos);
     const int opponent = questions ? questions->enemyrightquestions : 0;
     SetActive(PlayerCorMisObj, true);
     if (opponent + 1 >= currentPos)
@@ -197,6 +210,11 @@ tw::Routine MillionThemeHandler::DisableCorrMissObjects(float DelayTime) {
 
 tw::Vec3 MillionThemeHandler::RungPoint(tw::GameObject* rung, int side) const {
     tw::Vec3 at = tw::Layout::WorldPosition(rung);
+    // Beside the top prize rather than over its words.
+    if (side != 0 && rung == finalLevelBtn.get()) {
+        at.x += side * (tw::Layout::WorldRect(rung).w / 2 + kTopPrizeGap);
+        return at;
+    }
     if (side != 0) {
         at.x += side * kSideOffset * kLadderUnit;
         at.y -= kDownOffset * kLadderUnit;
@@ -363,14 +381,14 @@ void MillionThemeHandler::ShowTutorial(bool defeated) {
             manager->SendEvent("Tutorial Start");
         if (gm)
             gm->OpenTutorialPanel(
-                "If you are having trouble answering, you can use lifeline for assistance.");
+                "If you are having trouble answering, you can use a lifeline for assistance.");
     }
     if (defeated && tw::PlayerPrefs::GetInt("IsTutorialShown2") == 0) {
         tw::PlayerPrefs::SetInt("IsTutorialShown2", 1);
         tw::PlayerPrefs::SetInt("IsTutorialShown", 1);
         if (gm)
             gm->OpenTutorialPanel(
-                "Great! you've beaten your opponent. Complete the level to earn level rewards.");
+                "Great! You've beaten your opponent. Complete the level to earn level rewards.");
     }
 }
 

@@ -23,6 +23,7 @@ public:
     static constexpr float kLadderUnit = 192;  // design pixels per unit
     static constexpr float kSideOffset = 0.35f;
     static constexpr float kDownOffset = 0.05f;
+    static constexpr float kTopPrizeGap = 60;  // design pixels from the top prize to a marker
 
     int currentPos = 0;         // right answers in this match; the rung of the next question
     int PlayerRoundResult = 0;  // 1 right, 2 wrong or unanswered
@@ -36,6 +37,7 @@ public:
     tw::Ref<tw::GameObject> currentPosImg, currentOpponentPosImg;
     tw::Ref<tw::GameObject> millionThemePanel, continuePanel;
     tw::Color colorBeforeGame;
+    tw::Color wonColor;  // the rim of a rung the player has won
     tw::Ref<tw::GameObject> PlayerCorMisObj, OpponentCorMisObj;
     tw::SpritePtr Correct, Mistake;
     float CorMis_DelayTime = 1.5f;
@@ -69,6 +71,8 @@ private:
     void UpgradePlayerPosition();
     void UpgradeOpponentPosition();
     void ReduceButtonColor(int index);
+    // A rung the player has won stays bright, its rim in the won colour.
+    void MarkWon(int index);
     void ResetAllButtonColors();
     void LoadCorrectOrMistakeSpriteAnimation();
     tw::Routine DisableCorrMissObjects(float DelayTime);

@@ -97,6 +97,24 @@ tw::Routine gamemanagermain::Recover() {
     }
 }
 
+void gamemanagermain::ShowPlayers(GameManager* manager) {
+    if (!manager)
+        return;
+    // A picture not chosen yet leaves the scene's own in place.
+    for (auto* image : {playerImage.get(), ladderPlayerIcon.get()})
+        if (image && manager->playerProfileIcon)
+            image->sprite = manager->playerProfileIcon;
+    for (auto* image : {opponentImage.get(), ladderOpponentIcon.get()})
+        if (image && manager->opponentIcon)
+            image->sprite = manager->opponentIcon;
+    for (const auto& label : playerNameTexts)
+        if (label && !manager->playerName.empty())
+            label->text = manager->playerName;
+    for (const auto& label : opponentNameTexts)
+        if (label && !manager->opponentName.empty())
+            label->text = manager->opponentName;
+}
+
 void gamemanagermain::Initializevariables() {
     matchlinks::PlayGamePlayMusic();
     HideAllIndicator();
@@ -119,6 +137,7 @@ void gamemanagermain::Initializevariables() {
     StartCoroutine(RefreshBanner());
     showRatinPanel = false;
     indexToMovePlane = tw::Random::Range(2, 10);
+    SetActive(opponentSearchPanel, false);
     SetActive(modezerogameUI, false);
     SetActive(modeonegameUI, false);
     SetActive(modetwogameUI, false);
@@ -142,13 +161,7 @@ void gamemanagermain::Initializevariables() {
     expertUnlocked = matchlinks::ExpertsUnlocked();
     InitializeLifelineButtons();
 
-    // A picture not chosen yet leaves the scene's own in place.
-    if (manager && manager->opponentIcon)
-        if (auto* image = opponentImage.get())
-            image->sprite = manager->opponentIcon;
-    if (manager && manager->playerProfileIcon)
-        if (auto* image = ladderPlayerIcon.get())
-            image->sprite = manager->playerProfileIcon;
+    ShowPlayers(manager);
     coinsAvailable = matchlinks::WalletCoins();
     coinsEarnedInGamePlay = 0;
     const Settings* settings =

@@ -18,6 +18,7 @@
 
 class AllLists;
 class Fader;
+class GameManager;
 class ImageHolder;
 class MillionThemeHandler;
 class gameplay;
@@ -70,6 +71,7 @@ public:
     tw::Ref<tw::GameObject> backbtn;
     tw::Ref<tw::GameObject> FirstMistake;
     tw::Ref<tw::GameObject> tryAgainPanel;
+    tw::Ref<tw::GameObject> pausePanel;
     tw::Ref<tw::GameObject> tutorialPanel;
     tw::Ref<tw::Text> tutorialText;
     tw::Ref<tw::GameObject> countdownPanel;
@@ -83,7 +85,9 @@ public:
     tw::Ref<tw::GameObject> modezerogameUI, modeonegameUI, modetwogameUI;
     tw::Ref<tw::GameObject> modeZeroMainPanel;
     tw::Ref<tw::Image> progressBar;
-    tw::Ref<tw::Image> opponentImage, playerImage, ladderPlayerIcon;
+    tw::Ref<tw::Image> opponentImage, playerImage, ladderPlayerIcon, ladderOpponentIcon;
+    // The players' names beside their pictures, on the question screen and on the ladder.
+    std::vector<tw::Ref<tw::Text>> playerNameTexts, opponentNameTexts;
     std::vector<tw::Ref<tw::Animator>> hearts;
     tw::Ref<tw::GameObject> planeButton, planeParent, planeStartPoint;
     int planeCoins = 0;
@@ -147,8 +151,14 @@ public:
     void OnTryAgainNoThanks();
     void TryAgainRewardEarned();
     void OnTryAgainButtonClicked();
+    // The reward of an advert with reward id 1: the match goes on.
+    void IncreasePlayerHealth();
 
-    // --- leaving ----------------------------------------------------------------------------
+    // --- pausing and leaving ----------------------------------------------------------------
+    // The pause panel, over the match until the player resumes or leaves; the back button and
+    // the back arrow open it. Nothing while the match is being left or its results show.
+    void PauseMatch();
+    void ResumeMatch();
     void ReturnMenuBackBtn();
 
     // --- sound and small effects ------------------------------------------------------------
@@ -183,6 +193,8 @@ public:
     // 7 audience vote, 8 expert.
     void ShowDialogBoxForLifelineIncreaseAds(int adsId);
     void ShowAdsForLifeline();
+    // The reward of that advert: one more use, its button usable on the question on screen.
+    void AddLifelineUse(int adsId);
     void LifeLineShowAdsNoClicked();
     void PauseGameManually();
     void ResumeGameAfterPause();
@@ -257,7 +269,12 @@ private:
     bool Started() const;
     bool ReadPoints();
     bool TutorialPanelShown() const;
+    // The tutorial panel, Pause, the pause panel, the dimming of a panel or a full-screen
+    // advert is over the question: its time stands still.
+    bool QuestionCovered() const;
     void ShowCoins();
+    // The two players' pictures and names, the same on the question screen and the ladder.
+    void ShowPlayers(GameManager* manager);
     tw::Routine TimerCountdown(bool secondAlreadyGone);
     tw::Routine GameStartingCounter();
     tw::Routine Recover();
@@ -290,6 +307,7 @@ private:
     bool timerEverStarted_ = false;
     bool pointsRead_ = false;
     TimerPhase timerPhase_ = TimerPhase::Counting;
+    double secondPart_ = 0;  // how much of the question's current second has gone
     bool prizePaid_ = false;
     bool resultsOpened_ = false;
     bool levelRecorded_ = false;

@@ -202,7 +202,7 @@ void gamemanagermain::ShowAdOnGameOver() {
                                  : r == 1 ? questions->winRibbon.get()
                                           : questions->tieRibbon.get());
         SetText(resultHeading,
-                r == 2 ? "COMPLETE THIS LEVEL TO EARN FOLLOWING" : "YOU FINISHED WITH");
+                r == 2 ? "COMPLETE THIS LEVEL TO EARN THE FOLLOWING" : "YOU FINISHED WITH");
     }
     StartCoroutine(EndOfMatchAdLater());
 }

@@ -28,9 +28,17 @@ void HideParents(const std::vector<tw::Ref<tw::GameObject>>& markers) {
                 parent->SetActive(false);
 }
 
+// A lifeline that cannot be used now is greyed out, so that it looks used up.
+void ShowUsable(const tw::Ref<tw::Button>& button) {
+    if (tw::Button* b = button.get())
+        if (tw::Graphic* face = b->targetGraphic.get())
+            face->color = b->interactable ? b->normalColor : b->disabledColor;
+}
+
 void Enable(const tw::Ref<tw::Button>& button, bool enabled) {
     if (tw::Button* b = button.get())
         b->interactable = enabled;
+    ShowUsable(button);
 }
 
 void Event(const std::string& type) {
@@ -73,6 +81,8 @@ void gamemanagermain::UpdateLifeLineButtons() {
     ShowCount(shuffleAvailtext, shuffleCount);
     ShowCount(AudienceAvailText, audienceVoteCount);
     ShowCount(expertAvailText, expertSuggestCount);
+    for (const auto* button : {&fiftyFiftyBtn, &shuffleBtn, &audienceVoteBtn, &expertBtn})
+        ShowUsable(*button);
     matchlinks::StoreLifelines(
         {fiftyFiftyCount, shuffleCount, audienceVoteCount, expertSuggestCount});
     matchlinks::SaveProfile();
@@ -96,7 +106,9 @@ void gamemanagermain::ShuffleQuestion() {
     if (shuffleCounter >= kChangesPerMatch || shuffleCount <= 0 || !questions)
         return;
     HideAllIndicator();
-    questions->NewShuffle();
+    // A change that finds nothing left to deal uses up none of the match's three.
+    if (!questions->NewShuffle())
+        return;
     ++shuffleCounter;
     UpdateLifeLineButtons();
     if (shuffleCount <= 0)
@@ -149,7 +161,6 @@ void gamemanagermain::ShowExperts() {
     if (expertSuggestCount <= 0 || !questions)
         return;
     HideAllIndicator();
-    questions->PauseBgLine();
     ExpertChoosed(0);
     if (expertSuggestCount <= 0)
         Enable(expertBtn, false);
@@ -174,7 +185,7 @@ void gamemanagermain::ExpertChoosed(int) {
 
     const int right = questions->rightanswerbutton;
     if (tw::Random::Range(0, 4) != 0) {
-        SetText(expertSentenceText, "I'm absoloutely confident that the answer is:");
+        SetText(expertSentenceText, "I'm absolutely confident that the answer is:");
         SetText(expertAnswerText, kLetters[right]);
         ExpertVoteIndicator(kLetters[right], true, picture);
     } else {
@@ -223,6 +234,30 @@ void gamemanagermain::ShowDialogBoxForLifelineIncreaseAds(int adsId) {
     Show(lifelineAdsPanel, true);
 }
 
+void gamemanagermain::AddLifelineUse(int adsId) {
+    switch (adsId) {
+        case 5:
+            ++fiftyFiftyCount;
+            Enable(fiftyFiftyBtn, true);
+            break;
+        case 6:
+            ++shuffleCount;
+            Enable(shuffleBtn, true);
+            break;
+        case 7:
+            ++audienceVoteCount;
+            Enable(audienceVoteBtn, true);
+            break;
+        case 8:
+            ++expertSuggestCount;
+            Enable(expertBtn, true);
+            break;
+        default:
+            return;
+    }
+    UpdateLifeLineButtons();
+}
+
 void gamemanagermain::ShowAdsForLifeline() {
     Show(lifelineAdsPanel, false);
     if (AdsController* ads = Ads())
@@ -235,9 +270,8 @@ void gamemanagermain::LifeLineShowAdsNoClicked() {
 }
 
 void gamemanagermain::PauseGameManually() {
+    // The dimming covers the question, so its clock and bar hold.
     Show(dimmingBackground, true);
-    if (gameplay* questions = gameplay_.get())
-        questions->PauseBgLine();
 }
 
 void gamemanagermain::ResumeGameAfterPause() {

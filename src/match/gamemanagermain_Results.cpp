@@ -17,6 +17,7 @@ namespace {
 using match_ui::Show;
 
 constexpr int kRatingReward = 1000;
+constexpr const char* kRatedAchievement = "0/4";
 constexpr double kRatingRewardDelay = 1;
 constexpr double kShortagePanelHide = 0.25;
 constexpr int kCountUpSteps = 6;
@@ -158,6 +159,7 @@ void gamemanagermain::OpenPlayStore() {
 
 tw::Routine gamemanagermain::RatingReward() {
     co_await tw::Wait(kRatingRewardDelay);
+    matchlinks::ReportAchievement(kRatedAchievement);
     Show(coinPanel, true);
     matchlinks::AddCash(kRatingReward);
     coinsAvailable = matchlinks::WalletCoins();

@@ -9,6 +9,10 @@
 
 namespace {
 
+constexpr const char* kLeaveQuestion =
+    "Leave the match? It ends here, and the entry fee is not given back.";
+constexpr const char* kPausedText = "The match waits for you.";
+
 void SetActive(const tw::Ref<tw::GameObject>& obj, bool active) {
     if (auto* o = obj.get())
         o->SetActive(active);
@@ -53,6 +57,10 @@ void gamemanagermain::TryAgainRewardEarned() {
     ResumeTimer();
 }
 
+void gamemanagermain::IncreasePlayerHealth() {
+    adwatching = false;
+}
+
 void gamemanagermain::OnTryAgainNoThanks() {
     SendEvent("ButtonClicked", "TryAgainWatchVideoNoThanks");
     matchlinks::PlayClickSound();
@@ -75,9 +83,39 @@ void gamemanagermain::OnTryAgainButtonClicked() {
     ResumeTimer();
 }
 
+void gamemanagermain::PauseMatch() {
+    gameplay* questions = gameplay_.get();
+    const bool leaving =
+        questions && questions->ReturnPanel && questions->ReturnPanel->activeSelf();
+    if (leaving || (GameOverPanel && GameOverPanel->activeSelf()) ||
+        (opponentSearchPanel && opponentSearchPanel->activeInHierarchy()))
+        return;
+    AudiosForButtons(1);
+    SetActive(pausePanel, true);
+    tw::GameObject* card = pausePanel ? pausePanel->FindChild("Card") : nullptr;
+    if (!card)
+        return;
+    // The match can be left where its back arrow is offered (not early in the first match);
+    // otherwise the pause has one answer, in the middle.
+    const bool leavable = backbtn && backbtn->activeSelf();
+    if (tw::GameObject* leave = card->FindChild("LeaveButton"))
+        leave->SetActive(leavable);
+    if (tw::GameObject* resume = card->FindChild("ResumeButton"))
+        resume->transform.anchoredPosition.x = leavable ? -200.f : 0.f;
+    if (tw::GameObject* text = card->FindChild("Text"))
+        if (auto* label = text->GetComponent<tw::Text>())
+            label->text = leavable ? kLeaveQuestion : kPausedText;
+}
+
+void gamemanagermain::ResumeMatch() {
+    AudiosForButtons(1);
+    SetActive(pausePanel, false);
+}
+
 void gamemanagermain::ReturnMenuBackBtn() {
     SendEvent("ButtonClicked", "ReturnMenuBackBtn");
     AudiosForButtons(1);
+    SetActive(pausePanel, false);
     // The match is abandoned: no time-up may follow while the screen changes.
     StopTimer();
     if (gameplay* questions = gameplay_.get())

@@ -1,5 +1,7 @@
-// The question timer: 20 seconds a question, held while the tutorial panel is up or the match
-// is paused, and the time-up that ends the question.
+// The question timer: 20 seconds a question, held while anything covers the question (the
+// tutorial panel, a pause, the dimming of a lifeline's panel, a full-screen advert),
+// the time bar that shows it, and the time-up that ends the question.
+#include "ads/AdsController.h"
 #include "match/MillionThemeHandler.h"
 #include "match/gamemanagermain.h"
 #include "match/gameplay.h"
@@ -7,13 +9,13 @@
 namespace {
 
 constexpr int kQuestionSeconds = 20;
-constexpr double kHoldStep = 0.03;
 constexpr double kTimeUpDelay = 2;
 
 }  // namespace
 
 void gamemanagermain::ResetTimer() {
     totaltimeavailable = kQuestionSeconds;
+    secondPart_ = 0;
     if (auto* label = timerText.get())
         label->text = std::to_string(kQuestionSeconds);
 }
@@ -33,6 +35,7 @@ void gamemanagermain::StopTimer() {
 void gamemanagermain::ResumeTimer() {
     StopTimer();
     const bool secondGone = timerEverStarted_ && timerPhase_ == TimerPhase::Counting;
+    secondPart_ = 0;
     timerEverStarted_ = true;
     timerRoutine_ = StartCoroutine(TimerCountdown(secondGone));
 }
@@ -45,11 +48,22 @@ bool gamemanagermain::TutorialPanelShown() const {
     return tutorialPanel && tutorialPanel->activeInHierarchy();
 }
 
+bool gamemanagermain::QuestionCovered() const {
+    const AdsController* ads = AdsController::Instance.get();
+    return TutorialPanelShown() || Pause || (pausePanel && pausePanel->activeInHierarchy()) ||
+           (dimmingBackground && dimmingBackground->activeInHierarchy()) ||
+           (ads && ads->FullScreenAdOnScreen());
+}
+
+// Counts the question's time frame by frame, only while nothing covers the question, so that
+// a hold starts and ends on the frame it is due and the bar never moves while the seconds
+// stand still.
 tw::Routine gamemanagermain::TimerCountdown(bool secondAlreadyGone) {
-    bool counted = secondAlreadyGone;
+    if (secondAlreadyGone)
+        secondPart_ = 1;
     for (;;) {
-        if (counted) {
-            counted = false;
+        while (secondPart_ >= 1 && totaltimeavailable > 0) {
+            secondPart_ -= 1;
             --totaltimeavailable;
             if (totaltimeavailable >= 0 &&
                 static_cast<size_t>(totaltimeavailable) < timerObjects.size())
@@ -58,18 +72,17 @@ tw::Routine gamemanagermain::TimerCountdown(bool secondAlreadyGone) {
             if (auto* label = timerText.get())
                 label->text = std::to_string(totaltimeavailable);
         }
+        if (gameplay* questions = gameplay_.get())
+            questions->ShowTimeBar(static_cast<float>(totaltimeavailable - secondPart_));
         if (totaltimeavailable <= 0) {
             TimeUpEvent();
             co_return;
         }
-        if (TutorialPanelShown() || Pause) {
-            timerPhase_ = TimerPhase::Holding;
-            co_await tw::Wait(kHoldStep);
-            continue;
-        }
-        timerPhase_ = TimerPhase::Counting;
-        co_await tw::Wait(1.0);
-        counted = true;
+        timerPhase_ = QuestionCovered() ? TimerPhase::Holding : TimerPhase::Counting;
+        co_await tw::NextFrame();
+        // The frame's time counts unless a cover is over the question in this frame.
+        if (!QuestionCovered())
+            secondPart_ += tw::Time::deltaTime();
     }
 }
 

@@ -44,7 +44,7 @@ void gameplay::StartUp() {
             manager->SendEvent("Tutorial End");
         if (gamemanagermain* gm = Controller())
             gm->OpenTutorialPanel(
-                "Answer as much questions as you can to beat your opponent and claim your "
+                "Answer as many questions as you can to beat your opponent and claim your "
                 "rewards.");
     }
 }
@@ -58,7 +58,6 @@ MillionThemeHandler* gameplay::Ladder() const {
 }
 
 void gameplay::Initializevars() {
-    timeBarTweenId = 0;
     gamemode = 2;
     playerlevel = matchlinks::CurrentLevelNumber();
 

@@ -52,7 +52,6 @@ public:
     std::string levelNameText;
     std::array<int, ladder::kRungs> dollarPoints{};
     std::array<int, ladder::kRungs> coinPoints{};
-    int timeBarTweenId = 0;
     float animationSpeed = 0.2f;
 
     // --- the opponent -----------------------------------------------------------------------
@@ -73,6 +72,8 @@ public:
     tw::Ref<tw::ParticleSystem> particlea, particleb;
     std::string MyradPro = "default";  // the font of right-to-left labels
     tw::Color rightanswercolor, normaltextcolor, normalbuttoncolormode2, disabledcolor, WrongColor;
+    // The right option's face: a green deep enough for its white text to read.
+    tw::Color rightbuttoncolor{0, 1, 0, 1};
     tw::Ref<tw::GameObject> ReturnPanel;
     tw::Ref<tw::GameObject> ChestIndicatorContainer;
     tw::Ref<tw::GameObject> Plus100CoinPanel;
@@ -94,6 +95,7 @@ public:
     std::vector<tw::Ref<tw::GameObject>> RematchWaitTimer;  // one a second of the wait
     tw::Ref<tw::Text> RematchWaitTimerText;
     tw::Ref<tw::GameObject> HighScorePanel, HighScoreAnimator;
+    tw::Ref<tw::Text> HighScoreText;  // the score the panel celebrates
     tw::Ref<tw::GameObject> adPanel, InsufficientCoinPanel;
     tw::Ref<HighScore> HS;
 
@@ -112,8 +114,9 @@ public:
     void LoadQuestionsForStatementMode();
     void LoadQuestionsForStatementMode_1(int Level);
     // The change-question lifeline: a statement from the replacement pool replaces the one on
-    // screen; the next question is still the deck's entry of the next step.
-    void NewShuffle();
+    // screen; the next question is still the deck's entry of the next step. False (nothing
+    // changed, nothing used up) when no statement is left to replace it with.
+    bool NewShuffle();
 
     // --- the rounds -------------------------------------------------------------------------
     void DeployQuestionForStatementMode();
@@ -123,9 +126,10 @@ public:
     void FinalAnswerWrong(int buttonno);
     tw::Routine WaitFunction(float waittime, int winorfail, int gamemodereceived);
     void DisplayQuestionRewardDetails(int index);
-    void PauseBgLine();
-    // The time bar from full to empty over the question's 20 seconds.
+    // The time bar full again, at the start of a question.
     void StartTimeBar();
+    // The time bar as the question timer has it: full at 20 seconds left, empty at 0.
+    void ShowTimeBar(float secondsLeft);
     void EnableMode3UI();
     void DisableAnswerButtons();
     // A deck has been dealt, so a question can be shown.

@@ -50,7 +50,7 @@ void gameplay::LoadQuestionsForStatementMode_1(int Level) {
     StatementTempAllResidueQuestion = StatementAllResidueQuestion;
 }
 
-void gameplay::NewShuffle() {
+bool gameplay::NewShuffle() {
     if (StatementTempAllResidueQuestion->empty())
         StatementTempAllResidueQuestion = StatementAllResidueQuestion;
     // The level's class is used up: the pool takes the unused statements of the nearest class.
@@ -63,7 +63,7 @@ void gameplay::NewShuffle() {
     deck::StatementList& pool = *StatementTempAllResidueQuestion;
     if (pool.empty()) {
         tw::Debug::Log("No statement is left to change the question for");
-        return;
+        return false;
     }
     int index = tw::Random::Range(0, static_cast<int>(pool.size()));
     const Statements* replacement = pool[index];
@@ -86,6 +86,7 @@ void gameplay::NewShuffle() {
     ShowArrangement(deck::ArrangeOptions(*replacement));
     if (gamemanagermain* gm = Controller())
         gm->shuffleCount -= 1;
+    return true;
 }
 
 void gameplay::ShowArrangement(const deck::Arrangement& arrangement) {

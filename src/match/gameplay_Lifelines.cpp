@@ -42,7 +42,6 @@ void gameplay::FiftyFifty() {
 }
 
 void gameplay::AudienceVote() {
-    PauseBgLine();
     const std::array<int, 4> byButton =
         audience::InButtonOrder(audience::Draw(), rightanswerbutton);
     for (int i = 0; i < 4; ++i) {

@@ -109,6 +109,9 @@ void gameplay::CheckResult(int lastCorrectNum) {
     }
     Show(coinRewards, true);
     SetText(GemRewardText, n == 14 ? std::to_string(NextLevel::TotalGemReward) : "0");
+    // The rewards row shows what the match pays; after a loss, what winning the level would.
+    tw::Ref<tw::Text> heading = gm ? gm->resultHeading : tw::Ref<tw::Text>();
+    SetText(heading, "Your reward");
 
     if ((n == 14 && LastLevel()) || n > e) {
         Show(playerGlow, true);
@@ -123,8 +126,8 @@ void gameplay::CheckResult(int lastCorrectNum) {
         Show(playerGlow, true);
         Show(opponentGlow, true);
         SetText(gameEndTxt, LanguageManager::DisplayText("strTieGame", "TIE GAME"));
-        if (n >= 1)
-            SetText(coinRewardTxt, std::to_string(totalCoin));
+        // A tie is not paid (the prize is a win's), so none is shown.
+        SetText(coinRewardTxt, "0");
         SetText(boxRewardTxt, "x1");
         Show(FireWorks, false);
         WinLossIndex = 1;
@@ -133,7 +136,9 @@ void gameplay::CheckResult(int lastCorrectNum) {
         SetText(gameEndTxt, LanguageManager::DisplayText("strYouLose", "YOU LOSE"));
         if (tw::Image* box = boxReward.get())
             box->gameObject()->SetActive(true);
+        SetText(heading, "Win the level to earn the prizes above");
         SetText(coinRewardTxt, std::to_string(NextLevel::TotalRewardCoin));
+        SetText(GemRewardText, std::to_string(NextLevel::TotalGemReward));
         SetText(boxRewardTxt, "x1");
         Show(FireWorks, false);
         WinLossIndex = 2;
@@ -219,6 +224,9 @@ void gameplay::ShowChoices() {
 }
 
 void gameplay::HighScoreUpdate() {
+    const int reached = ReachedStep();
+    SetText(HighScoreText,
+            std::to_string(reached) + " of " + std::to_string(ladder::kRungs) + " questions right");
     Show(HighScorePanel, true);
     if (tw::GameObject* anim = HighScoreAnimator.get()) {
         anim->SetActive(true);

@@ -1,5 +1,7 @@
 // One question of a match: showing it with its time bar, the press on an option and its
 // judgement.
+#include <algorithm>
+
 #include "ads/AdsController.h"
 #include "match/MatchLinks.h"
 #include "match/MillionThemeHandler.h"
@@ -13,7 +15,6 @@ namespace {
 
 constexpr float kQuestionSeconds = 20;
 constexpr float kResultDelay = 2;
-const tw::Color kGreen{0, 1, 0, 1};
 const tw::Color kRed{1, 0, 0, 1};
 
 bool RewardedAdLoaded() {
@@ -60,14 +61,21 @@ void gameplay::EnableMode3UI() {
 }
 
 void gameplay::StartTimeBar() {
-    tw::Tweens::Cancel(timeBarTweenId);
+    if (tw::GameObject* marker = millionaireLineSlider.get())
+        marker->transform.anchoredPosition = {};
+}
+
+void gameplay::ShowTimeBar(float secondsLeft) {
     tw::GameObject* marker = millionaireLineSlider.get();
     tw::GameObject* end = LineSliderEndpoint.get();
     if (!marker || !end)
         return;
+    // From its start (where StartTimeBar puts it) straight towards the end point.
     marker->transform.anchoredPosition = {};
-    timeBarTweenId =
-        tw::Tweens::Move(marker, tw::Layout::WorldPosition(end), kQuestionSeconds).id();
+    const tw::Vec3 from = tw::Layout::WorldPosition(marker);
+    const tw::Vec3 to = tw::Layout::WorldPosition(end);
+    const float gone = std::clamp(1 - secondsLeft / kQuestionSeconds, 0.f, 1.f);
+    tw::Layout::SetWorldPosition(marker, from + (to - from) * gone);
 }
 
 void gameplay::DeployQuestionForStatementMode() {
@@ -128,7 +136,6 @@ void gameplay::AnswerClickedFirst(int buttonnorec) {
         gm->AudiosForButtons(1);
         gm->basetimepointsobt += gm->totaltimeavailable / 20.0f;
     }
-    tw::Tweens::Cancel(timeBarTweenId);
     if (buttonnorec < 0 || static_cast<size_t>(buttonnorec) >= flagbutton.size())
         return;
     tw::GameObject* button = flagbutton[buttonnorec].get();
@@ -176,7 +183,7 @@ void gameplay::AnswerClicked(int buttonno) {
             if (auto* button = FlagButtonMode3[i].get()) {
                 button->interactable = false;
                 if (auto* image = button->targetGraphic.get())
-                    image->color = i == buttonno ? kGreen : disabledcolor;
+                    image->color = i == buttonno ? rightbuttoncolor : disabledcolor;
             }
         }
         ShowMark(buttonno, true);
@@ -222,7 +229,7 @@ void gameplay::FinalAnswerWrong(int buttonno) {
         button->interactable = false;
         auto* image = button->targetGraphic.get();
         if (image && i == rightanswerbutton)
-            image->color = kGreen;
+            image->color = rightbuttoncolor;
         if (image && i == buttonno)
             image->color = WrongColor;
     }
@@ -243,13 +250,9 @@ void gameplay::DisplayQuestionRewardDetails(int index) {
     if (index < 0 || index >= ladder::kRungs)
         return;
     if (auto* label = DollarText3.get())
-        label->text = "$ " + std::to_string(dollarPoints[index]);
+        label->text = ladder::DollarText(dollarPoints[index]);
     if (auto* label = CoinText3.get())
         label->text = std::to_string(coinPoints[index]);
-}
-
-void gameplay::PauseBgLine() {
-    tw::Tweens::Pause(timeBarTweenId);
 }
 
 void gameplay::DisableAnswerButtons() {

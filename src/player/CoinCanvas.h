@@ -1,5 +1,8 @@
-// The wallet's counters on a screen: coins, gems and coins ever earned, in counter text.
+// The wallet's counters on a screen: coins, gems and coins ever earned, in counter text. They
+// follow the balances by themselves, whatever changed them.
 #pragma once
+
+#include <cstdint>
 
 #include "platform/engine/World.h"
 #include "platform/ui/Graphic.h"
@@ -15,4 +18,8 @@ public:
 
 protected:
     void Start() override { UpdateText(); }
+    void Update() override;
+
+private:
+    int64_t shownCash_ = -1, shownGems_ = -1, shownEarned_ = -1;
 };

@@ -6,6 +6,7 @@
 #include "platform/automation/Dump.h"
 #include "platform/engine/Debug.h"
 #include "platform/io/PlayerPrefs.h"
+#include "player/PlayerStatRanges.h"
 #include "player/ProfileManager.h"
 #include "player/ProfileState.h"
 #include "player/SaveManager.h"
@@ -47,7 +48,7 @@ const Settings* PGameManager::ContentSettings() const {
 
 void PGameManager::SelectEnglish() {
     if (LanguageManager::Instance)
-        LanguageManager::Instance->ChangeLang("en-US");
+        LanguageManager::Instance->ChangeLang(LanguageManager::kEnglish);
 }
 
 tw::Routine PGameManager::Init() {
@@ -112,7 +113,9 @@ void PGameManager::LoadGame() {
     if (p->mysteryBoxCount >= 1)
         p->mysteryBoxList.insert(p->mysteryBoxList.end(), r.mysteryBoxDataList.begin(),
                                  r.mysteryBoxDataList.end());
-    SelectEnglish();
+    // The player's own language comes back with the profile.
+    if (LanguageManager::Instance)
+        LanguageManager::Instance->ChangeLangOrEnglish(p->current_Language);
 }
 
 // What a first launch and a reset give alike: level 1, the starting wallet from the content
@@ -146,8 +149,13 @@ void PGameManager::LoadFirst() {
 }
 
 int PGameManager::CheckOpenCount() {
-    const int n =
-        tw::PlayerPrefs::HasKey("GameOpenCount") ? tw::PlayerPrefs::GetInt("GameOpenCount") + 1 : 1;
+    int stored = tw::PlayerPrefs::GetInt("GameOpenCount");
+    if (stored < 0 || stored >= kMaxProfileCount) {
+        tw::Debug::LogWarning("GameOpenCount " + std::to_string(stored) +
+                              " is out of range; read as 0");
+        stored = 0;
+    }
+    const int n = tw::PlayerPrefs::HasKey("GameOpenCount") ? stored + 1 : 1;
     tw::PlayerPrefs::SetInt("GameOpenCount", n);
     tw::PlayerPrefs::Save();
     return n;
@@ -203,5 +211,20 @@ void PGameManager::ResetGame() {
 }
 
 void PGameManager::SaveGame() {
-    SaveManager::SavePlayerStat(profile_info.get());
+    // Coins and gems still counting into the wallet are the player's already: a save made
+    // meanwhile (a chest paid and removed) holds them, so quitting before they arrive loses
+    // nothing.
+    ProfileInfo* p = profile_info.get();
+    if (!p || (pendingCoins_ == 0 && pendingGems_ == 0)) {
+        SaveManager::SavePlayerStat(p);
+        return;
+    }
+    const int32_t cash = p->playerCash, gems = p->playerGem;
+    p->playerCash = static_cast<int32_t>(
+        std::clamp<int64_t>(int64_t{cash} + pendingCoins_, INT32_MIN, INT32_MAX));
+    p->playerGem = static_cast<int32_t>(
+        std::clamp<int64_t>(int64_t{gems} + pendingGems_, INT32_MIN, INT32_MAX));
+    SaveManager::SavePlayerStat(p);
+    p->playerCash = cash;
+    p->playerGem = gems;
 }

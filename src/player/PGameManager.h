@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -38,6 +39,9 @@ public:
     bool first_load = false;  // running copy of the profile's first-run flag
     tw::Ref<tw::GameObject> coin_holder;
     tw::Ref<tw::GameObject> gem_holder;
+    // The home screen controller's redraw of its level bars (playerXP, playerLevel), handed
+    // over by that controller; it does nothing once the home screen has gone.
+    std::function<void(int, int)> homeLevelBars;
     int current_gameOpen_count = 0;
     int registered_gameOpen_count = 0;
     int total_top_player = 0;
@@ -75,8 +79,8 @@ public:
     // Raises one lifeline stock (0 audience, 1 expert, 2 fifty-fifty, 3 change question, any
     // other audience), saves and returns its prize kind.
     PrizeType AddHintRewards(int index, int amt);
-    // Keeps the box when fewer than four are held and tells the mystery-box manager; a fifth
-    // box is dropped.
+    // Keeps the box when fewer than four are held (saved at once) and tells the mystery-box
+    // manager; a fifth box is dropped.
     void UpdateMysteryBox(const MysteryBox& mb);
     // Hands experience points to the player-level bar of the scene; without one they are lost.
     void UpdateXp(int playerXP);

@@ -203,6 +203,8 @@ void PGameManager::UpdateMysteryBox(const MysteryBox& mb) {
         return;
     ++p->mysteryBoxCount;
     p->mysteryBoxList.push_back(mb);
+    // Kept the moment it is earned: the results panel has no save of its own to wait for.
+    SaveGame();
     if (tw::GameObject* manager = tw::Find("mbm"))
         for (const auto& component : manager->components())
             if (auto* intake = dynamic_cast<MysteryBoxIntake*>(component.get())) {

@@ -1,6 +1,8 @@
 #include "player/PlayerLevelManager.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <string>
 
 #include "player/PGameManager.h"
@@ -17,7 +19,9 @@ void PlayerLevelManager::AddXp(int xp) {
     ProfileInfo* p = info.get();
     if (!p)
         return;
-    p->playerXP += xp;
+    p->playerXP = static_cast<int>(std::clamp<int64_t>(int64_t{p->playerXP} + xp,
+                                                       std::numeric_limits<int>::min(),
+                                                       std::numeric_limits<int>::max()));
     if (!checking)
         StartCoroutine(LevelCheck());
 }
@@ -41,6 +45,8 @@ tw::Routine PlayerLevelManager::LevelCheck() {
         }
     }
     p->playerXP -= used;
+    if (PGameManager* wallet = PGameManager::instance.get(); wallet && wallet->homeLevelBars)
+        wallet->homeLevelBars(p->playerXP, p->playerLevel);
     co_await tw::Wait(1.0);
     if (p)
         SaveManager::SavePlayerStat(p.get());
@@ -87,12 +93,14 @@ tw::Routine PlayerLevelManager::LevelUpNotification(int levels) {
     }
     if (tw::Image* bar = filler.get())
         bar->fillAmount = 0;
+    // The notice announces the level reached from its first frame; the bar then fills up
+    // through the levels gained.
+    if (p)
+        ShowLevel(p->playerLevel);
     co_await tw::Wait(2.15);
 
     if (tw::Image* bar = filler.get())
         bar->fillAmount = prevX;
-    if (p)
-        ShowLevel(p->prevLevel);
     co_await tw::Wait(2.0);
 
     while (levels > 0 && p) {
@@ -103,7 +111,6 @@ tw::Routine PlayerLevelManager::LevelUpNotification(int levels) {
         if (!p)
             break;
         ++p->prevLevel;
-        ShowLevel(p->prevLevel);
     }
     if (p)
         co_await FillTo(

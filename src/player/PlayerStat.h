@@ -63,5 +63,12 @@ struct PlayerStat {
     // The uploaded picture, encoded; empty when there is none.
     std::vector<uint8_t> prevProfile;
 
+    // The empty values that the stream this record was read from wrote in their other form
+    // (a null text or list where an empty one is written, an empty picture where none is), by
+    // path ("playerName", "levelOptions/2/name", "expertName/1"), sorted. While such a value
+    // stays empty it is written in that form again, so that a record read and written back
+    // is the same for any reader.
+    std::vector<std::string> otherFormEmpties;
+
     bool operator==(const PlayerStat&) const = default;
 };

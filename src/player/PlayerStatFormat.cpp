@@ -1,5 +1,6 @@
 #include "player/PlayerStatFormat.h"
 
+#include <algorithm>
 #include <map>
 #include <span>
 #include <variant>
@@ -132,9 +133,41 @@ bool IsGameLibrary(std::string_view library) {
 
 // ---- encoding and decoding of each member type ----------------------------------------------
 
+// The path of the value being encoded or decoded ("levelOptions/2/name"), kept only while
+// someone needs it.
+class Path {
+public:
+    explicit Path(bool kept) : kept_(kept) {}
+    // Enters a member or an element; Leave(mark) returns to where Enter was called.
+    size_t Enter(std::string_view name) {
+        size_t mark = text_.size();
+        if (kept_) {
+            if (mark)
+                text_ += '/';
+            text_ += name;
+        }
+        return mark;
+    }
+    size_t Enter(size_t index) { return kept_ ? Enter(std::to_string(index)) : 0; }
+    void Leave(size_t mark) { text_.resize(mark); }
+    const std::string& text() const { return text_; }
+    bool kept() const { return kept_; }
+
+private:
+    bool kept_;
+    std::string text_;
+};
+
 struct Encoder {
     Graph graph;
     std::map<std::string, std::shared_ptr<const ClassType>, std::less<>> types;
+    const std::vector<std::string>& otherForm;
+    Path path{!otherForm.empty()};
+
+    // Whether the empty value at the current path is written in its other form.
+    bool OtherForm() const {
+        return path.kept() && std::binary_search(otherForm.begin(), otherForm.end(), path.text());
+    }
 
     // The class type of that name, made once per stream so that repeats refer back to it.
     template <class Make>
@@ -147,15 +180,26 @@ struct Encoder {
 };
 
 struct Decoder {
+    Decoder(const Graph& g, size_t b) : graph(g), budget(b) {}
+
     const Graph& graph;
     // What decoding may still copy out of the graph, so that objects referenced many times
     // cannot multiply into more memory than the input's size allows.
     size_t budget;
+    Path path{true};
+    std::vector<std::string> otherForm;
 
     bool Spend(size_t n) {
         if (n > budget)
             return false;
         budget -= n;
+        return true;
+    }
+    // The empty value at the current path came in its other form.
+    bool NoteOtherForm() {
+        if (!Spend(path.text().size() + sizeof(std::string)))
+            return false;
+        otherForm.push_back(path.text());
         return true;
     }
 };
@@ -189,11 +233,15 @@ struct Codec<bool> : PrimitiveCodec<bool, PrimitiveType::Boolean> {};
 template <>
 struct Codec<std::string> {
     static MemberType Type() { return MemberType::String(); }
-    static Value Encode(Encoder& e, const std::string& s) { return e.graph.Add(s); }
+    static Value Encode(Encoder& e, const std::string& s) {
+        if (s.empty() && e.OtherForm())
+            return Null{};
+        return e.graph.Add(s);
+    }
     static bool Decode(Decoder& d, const Value& v, std::string& out) {
         if (std::holds_alternative<Null>(v)) {
             out.clear();
-            return true;
+            return d.NoteOtherForm();
         }
         auto* s = d.graph.StringAt(v);
         if (!s || !d.Spend(s->size()))
@@ -223,7 +271,7 @@ Value EncodeList(Encoder& e, const std::string& listName, MemberType itemsType, 
 bool DecodeList(Decoder& d, const Value& v, std::span<const Value>& items) {
     items = {};
     if (std::holds_alternative<Null>(v))
-        return true;
+        return d.NoteOtherForm();
     const ClassObject* list = d.graph.ClassAt(v);
     if (!list || !list->type->name.starts_with("System.Collections.Generic.List`1[["))
         return false;
@@ -245,9 +293,14 @@ struct Codec<std::vector<std::string>> {
     static std::string Name() { return ListOf(Qualified("System.String", kCoreLibrary)); }
     static MemberType Type() { return MemberType::SystemClass(Name()); }
     static Value Encode(Encoder& e, const std::vector<std::string>& list) {
+        if (list.empty() && e.OtherForm())
+            return Null{};
         std::vector<Value> items;
-        for (auto& s : list)
-            items.push_back(e.graph.Add(s));
+        for (size_t i = 0; i < list.size(); ++i) {
+            size_t mark = e.path.Enter(i);
+            items.push_back(Codec<std::string>::Encode(e, list[i]));
+            e.path.Leave(mark);
+        }
         return EncodeList(e, Name(), MemberType::StringArray(),
                           ArrayObject::Of(MemberType::String(), std::move(items)));
     }
@@ -256,9 +309,12 @@ struct Codec<std::vector<std::string>> {
         if (!DecodeList(d, v, items) || !d.Spend(items.size() * sizeof(std::string)))
             return false;
         out.resize(items.size());
-        for (size_t i = 0; i < items.size(); ++i)
+        for (size_t i = 0; i < items.size(); ++i) {
+            size_t mark = d.path.Enter(i);
             if (!Codec<std::string>::Decode(d, items[i], out[i]))
                 return false;
+            d.path.Leave(mark);
+        }
         return true;
     }
 };
@@ -268,9 +324,14 @@ struct RecordListCodec {
     static std::string Name() { return ListOf(Qualified(Record<R>::kName, kPlayerStatLibrary)); }
     static MemberType Type() { return MemberType::SystemClass(Name()); }
     static Value Encode(Encoder& e, const std::vector<R>& list) {
+        if (list.empty() && e.OtherForm())
+            return Null{};
         std::vector<Value> items;
-        for (auto& r : list)
-            items.push_back(EncodeRecord(e, r));
+        for (size_t i = 0; i < list.size(); ++i) {
+            size_t mark = e.path.Enter(i);
+            items.push_back(EncodeRecord(e, list[i]));
+            e.path.Leave(mark);
+        }
         std::string element(Record<R>::kName);
         return EncodeList(
             e, Name(), MemberType::Class(element + "[]", std::string(kPlayerStatLibrary)),
@@ -282,11 +343,13 @@ struct RecordListCodec {
         if (!DecodeList(d, v, items))
             return false;
         out.clear();
-        for (auto& item : items) {
+        for (size_t i = 0; i < items.size(); ++i) {
+            size_t mark = d.path.Enter(i);
             R r;
-            if (!DecodeRecord(d, item, r))
+            if (!DecodeRecord(d, items[i], r))
                 return false;
             out.push_back(std::move(r));
+            d.path.Leave(mark);
         }
         return true;
     }
@@ -308,7 +371,10 @@ struct Codec<std::array<int32_t, N>> {
         return e.graph.Add(
             ArrayObject::Packed(PrimitiveType::Int32, PackedBytes(std::move(packed))));
     }
+    // A null array keeps the record's creation values.
     static bool Decode(Decoder& d, const Value& v, std::array<int32_t, N>& out) {
+        if (std::holds_alternative<Null>(v))
+            return true;
         const ArrayObject* a = d.graph.ArrayAt(v);
         if (!a || a->element != MemberType::Of(PrimitiveType::Int32) || a->Count() != N)
             return false;
@@ -327,17 +393,26 @@ struct Codec<std::array<std::string, N>> {
     static MemberType Type() { return MemberType::StringArray(); }
     static Value Encode(Encoder& e, const std::array<std::string, N>& values) {
         std::vector<Value> items;
-        for (auto& s : values)
-            items.push_back(e.graph.Add(s));
+        for (size_t i = 0; i < N; ++i) {
+            size_t mark = e.path.Enter(i);
+            items.push_back(Codec<std::string>::Encode(e, values[i]));
+            e.path.Leave(mark);
+        }
         return e.graph.Add(ArrayObject::Of(MemberType::String(), std::move(items)));
     }
+    // A null array keeps the record's creation values.
     static bool Decode(Decoder& d, const Value& v, std::array<std::string, N>& out) {
+        if (std::holds_alternative<Null>(v))
+            return true;
         const ArrayObject* a = d.graph.ArrayAt(v);
         if (!a || a->element.kind != BinaryType::String || a->items.size() != N)
             return false;
-        for (size_t i = 0; i < N; ++i)
+        for (size_t i = 0; i < N; ++i) {
+            size_t mark = d.path.Enter(i);
             if (!Codec<std::string>::Decode(d, a->items[i], out[i]))
                 return false;
+            d.path.Leave(mark);
+        }
         return true;
     }
 };
@@ -347,7 +422,8 @@ struct Codec<std::vector<uint8_t>> {
     static MemberType Type() { return MemberType::ArrayOf(PrimitiveType::Byte); }
     static Value Encode(Encoder& e, const std::vector<uint8_t>& bytes) {
         if (bytes.empty())
-            return Null{};
+            return e.OtherForm() ? e.graph.Add(ArrayObject::Packed(PrimitiveType::Byte, {}))
+                                 : Value{Null{}};
         // Borrowed, not copied: the graph lives only while the record is written.
         return e.graph.Add(ArrayObject::Packed(
             PrimitiveType::Byte,
@@ -362,7 +438,7 @@ struct Codec<std::vector<uint8_t>> {
             !d.Spend(a->packed.size()))
             return false;
         out.assign(a->packed.view().begin(), a->packed.view().end());
-        return true;
+        return !out.empty() || d.NoteOtherForm();
     }
 };
 
@@ -388,13 +464,16 @@ std::shared_ptr<const ClassType> ClassTypeOf(Encoder& e) {
 template <class R>
 Value EncodeRecord(Encoder& e, const R& record) {
     ClassObject obj{ClassTypeOf<R>(e), {}};
-    for (auto& f : Record<R>::kFields)
+    for (auto& f : Record<R>::kFields) {
+        size_t mark = e.path.Enter(f.name);
         std::visit(
             [&](auto member) {
                 using M = std::remove_cvref_t<decltype(record.*member)>;
                 obj.values.push_back(Codec<M>::Encode(e, record.*member));
             },
             f.member);
+        e.path.Leave(mark);
+    }
     return e.graph.Add(std::move(obj));
 }
 
@@ -408,6 +487,7 @@ bool DecodeRecord(Decoder& d, const Value& v, R& out) {
         const Value* value = obj->Find(f.name);
         if (!value)
             return false;
+        size_t mark = d.path.Enter(f.name);
         bool ok = std::visit(
             [&](auto member) {
                 using M = std::remove_cvref_t<decltype(out.*member)>;
@@ -416,6 +496,7 @@ bool DecodeRecord(Decoder& d, const Value& v, R& out) {
             f.member);
         if (!ok)
             return false;
+        d.path.Leave(mark);
     }
     return true;
 }
@@ -423,7 +504,7 @@ bool DecodeRecord(Decoder& d, const Value& v, R& out) {
 }  // namespace
 
 bool SerializePlayerStat(const PlayerStat& stat, std::string& out) {
-    Encoder e;
+    Encoder e{{}, {}, stat.otherFormEmpties};
     e.graph.root = std::get<Ref>(EncodeRecord(e, stat));
     out.clear();
     return Write(e.graph, out);
@@ -444,5 +525,7 @@ std::optional<PlayerStat> DeserializePlayerStat(std::string_view bytes) {
     PlayerStat stat;
     if (!DecodeRecord(d, Value{graph->root}, stat))
         return std::nullopt;
+    std::sort(d.otherForm.begin(), d.otherForm.end());
+    stat.otherFormEmpties = std::move(d.otherForm);
     return stat;
 }

@@ -21,6 +21,8 @@ bool SerializePlayerStat(const PlayerStat& stat, std::string& out);
 
 // The record in a stream; nothing when the stream is malformed or its root is not a PlayerStat
 // whose members all hold values of their types (a null text or list reads as empty, a null
-// picture as none; arrays must have their fixed lengths). Members are found by name, and
-// members the record does not know are ignored.
+// picture as none, a null array as the record's creation values; arrays must have their fixed
+// lengths). Members are found by name, and members the record does not know are ignored.
+// Empty values the stream wrote in their other form are noted in otherFormEmpties, so that
+// serializing the record gives them that form again.
 std::optional<PlayerStat> DeserializePlayerStat(std::string_view bytes);

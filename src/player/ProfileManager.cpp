@@ -2,7 +2,9 @@
 
 #include "content/ImageHolder.h"
 #include "platform/automation/Dump.h"
+#include "platform/io/Storage.h"
 #include "player/ProfileState.h"
+#include "player/SaveFile.h"
 #include "player/SaveManager.h"
 #include "shell/GameManager.h"
 
@@ -27,6 +29,7 @@ void ProfileManager::Awake() {
         return manager && manager->_ProfileInfo ? ProfileStateJson(*manager->_ProfileInfo)
                                                 : std::string("null");
     });
+    tw::Dump::RegisterState("storage", tw::Storage::StateJson);
 }
 
 void ProfileManager::Init() {
@@ -39,8 +42,11 @@ void ProfileManager::SetUpProfile() {
     ProfileInfo* p = _ProfileInfo.get();
     if (!p)
         return;
-    _PlayerStat = SaveManager::LoadPlayerStat();
+    SaveFileProblem problem;
+    _PlayerStat = ReadPlayerStatFile(PlayerStatFilePath(), &problem);
     if (!_PlayerStat) {
+        if (!problem.kind.empty())
+            KeepUnreadableSave(problem);
         CreateProfile();
         return;
     }
@@ -84,9 +90,21 @@ void ProfileManager::CreateProfile() {
     currentSelected = p->selectedIconId;
     if (!avatar.empty())
         p->avatarData.push_back(avatar);
-    SaveManager::WritePlayerStat(*p);
-    _PlayerStat = SaveManager::LoadPlayerStat();
+    // Read back only what was written: a file that could not be replaced is not this profile.
+    if (SaveManager::WritePlayerStat(*p))
+        _PlayerStat = SaveManager::LoadPlayerStat();
     ReportFirstLaunch();
+}
+
+void ProfileManager::KeepUnreadableSave(const SaveFileProblem& problem) {
+    const std::string path = PlayerStatFilePath();
+    std::string keptAs = tw::Storage::SetAside(path, problem.kind);
+    if (keptAs.empty()) {
+        // Its bytes may still be someone's progress: this run plays without saving.
+        savesRefused_ = "the save file that could not be read cannot be moved aside";
+        return;
+    }
+    tw::Storage::SaveSetAside(path, keptAs, problem.detail);
 }
 
 void ProfileManager::ReportFirstLaunch() {

@@ -10,6 +10,8 @@
 #include "player/PlayerStat.h"
 #include "player/ProfileInfo.h"
 
+struct SaveFileProblem;
+
 class ProfileManager : public tw::Component {
 public:
     static tw::Ref<ProfileManager> _instance;
@@ -35,6 +37,9 @@ public:
     bool IsProfileLoaded() const { return profileLoaded_; }
     void HoldSave() { saveHeld_ = true; }
     void ProfileLoaded();
+    // Why saves are refused for this run (an unreadable save file that could not be moved
+    // aside must not be overwritten); empty when they are not.
+    const std::string& SavesRefused() const { return savesRefused_; }
 
     // The name of the first avatar picture of the picture catalogue; empty when it has none.
     static std::string FirstAvatarName();
@@ -44,9 +49,11 @@ protected:
 
 private:
     void CreateProfile();
+    void KeepUnreadableSave(const SaveFileProblem& problem);
     // What phase 1 does after reading or making the record.
     void ReportFirstLaunch();
 
     bool profileLoaded_ = false;
     bool saveHeld_ = false;
+    std::string savesRefused_;
 };

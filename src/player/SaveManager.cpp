@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/engine/Debug.h"
+#include "platform/io/Storage.h"
 #include "player/ProfileInfo.h"
 #include "player/ProfileManager.h"
 #include "player/SaveFile.h"
@@ -12,7 +13,8 @@ namespace {
 // Entries 0 to `reached` inclusive; the rest are 0.
 void CopyReached(const std::array<int32_t, 12>& from, int32_t reached,
                  std::array<int32_t, 12>& to) {
-    const int count = std::clamp(reached + 1, 0, static_cast<int>(from.size()));
+    const auto count = static_cast<size_t>(
+        std::clamp<int64_t>(int64_t{reached} + 1, 0, static_cast<int64_t>(from.size())));
     to.fill(0);
     std::copy_n(from.begin(), count, to.begin());
 }
@@ -94,11 +96,27 @@ void SaveManager::FillPlayerStat(const ProfileInfo& p, PlayerStat& s) {
     s.mysteryBoxDataList = p.mysteryBoxList;
     s.picture_uploaded = p.picture_uploaded;
     s.prevProfile = p.prevProfile;
+    s.otherFormEmpties.clear();
 }
 
 bool SaveManager::WritePlayerStat(const ProfileInfo& player) {
     // One record for every save: its lists and the picture keep their memory between saves.
     thread_local PlayerStat record;
-    FillPlayerStat(player, record);
-    return WritePlayerStatFile(PlayerStatFilePath(), record);
+    std::string error;
+    ProfileManager* manager = ProfileManager::Instance();
+    if (manager && !manager->SavesRefused().empty()) {
+        error = manager->SavesRefused();
+        tw::Debug::LogError("Profile not saved: " + error);
+    } else {
+        FillPlayerStat(player, record);
+        // Empty values keep the form the file they were read from gave them.
+        if (manager && manager->_PlayerStat)
+            record.otherFormEmpties = manager->_PlayerStat->otherFormEmpties;
+        if (WritePlayerStatFile(PlayerStatFilePath(), record, &error)) {
+            tw::Storage::SaveWorked();
+            return true;
+        }
+    }
+    tw::Storage::SaveFailed(error);
+    return false;
 }

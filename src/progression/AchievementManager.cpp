@@ -50,6 +50,16 @@ std::string DumpState(const AchievementManager& m) {
 
 }  // namespace
 
+namespace {
+
+// Reports made while no manager was there (on the game screen), oldest first.
+std::vector<std::string>& PendingReports() {
+    static std::vector<std::string> pending;
+    return pending;
+}
+
+}  // namespace
+
 void AchievementManager::Awake() {
     instance = this;
     tw::Ref<AchievementManager> self = this;
@@ -140,6 +150,10 @@ void AchievementManager::LoadAchievementStatus() {
         }
     }
     UpdateEmptyIndicators();
+    std::vector<std::string> reports;
+    reports.swap(PendingReports());
+    for (const std::string& id : reports)
+        AchievementProgressReceiver(id);
 }
 
 void AchievementManager::UpdateEmptyIndicators() {
@@ -150,6 +164,13 @@ void AchievementManager::UpdateEmptyIndicators() {
         o->SetActive(!anyNew);
     if (tw::GameObject* o = completedEmptyIndicator.get())
         o->SetActive(!anyCompleted);
+}
+
+void AchievementManager::Report(const std::string& id) {
+    if (AchievementManager* manager = Instance())
+        manager->AchievementProgressReceiver(id);
+    else
+        PendingReports().push_back(id);
 }
 
 void AchievementManager::AchievementProgressReceiver(const std::string& id) {

@@ -39,6 +39,9 @@ public:
     // One step of progress for the first entry of the new list with this id; nothing when
     // no shown, unfinished entry has it.
     void AchievementProgressReceiver(const std::string& id);
+    // Progress reported from any screen: received at once when the home screen's manager is
+    // there, otherwise kept (for this run) until the manager next builds its lists.
+    static void Report(const std::string& id);
     void NewAchievementsUnlocked();
     void NewChallengesUnlocked();
     // Types the text into the message line one character per frame, replacing a message

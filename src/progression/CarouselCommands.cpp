@@ -41,11 +41,7 @@ tw::ScriptResult SwipeCommand(tw::ScriptRunner& r, const std::vector<std::string
 
 tw::ScriptResult SelectLevel(tw::ScriptRunner& r, const std::vector<std::string>& a) {
     int level = -1;
-    try {
-        level = a.size() == 1 ? std::stoi(a[0]) : -1;
-    } catch (const std::exception&) {
-    }
-    if (level < 0)
+    if (a.size() != 1 || !tw::ScriptRunner::ParseInt(a[0], level) || level < 0)
         return tw::ScriptResult::Error("usage: select-level N");
     tw::Ref<Swipe> carousel = tw::FindObjectOfType<Swipe>();
     if (!carousel)

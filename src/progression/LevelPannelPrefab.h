@@ -15,6 +15,7 @@ public:
     tw::Ref<tw::Image> landmark_image;
     tw::Ref<tw::Text> title_text;
     tw::Ref<tw::GameObject> lock_indicator;
+    tw::Ref<tw::Text> lock_text;  // on the lock: what opening the level costs, and how
     tw::Ref<tw::GameObject> completion_indicator;
     tw::Ref<tw::Text> score_text;
     std::vector<tw::Ref<tw::GameObject>> stars;

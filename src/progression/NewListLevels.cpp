@@ -45,6 +45,10 @@ int VisiblePackages() {
                                           [](const PackagesDetail& p) { return p.isVisible; }));
 }
 
+std::string GemsText(int gems) {
+    return std::to_string(gems) + (gems == 1 ? " gem" : " gems");
+}
+
 void SetLevelName(const std::string& name) {
     if (GameManager* manager = GameManager::Instance.get())
         manager->current_level_name = name;
@@ -182,6 +186,16 @@ void NewListLevels::ShowPanel(LevelPannelPrefab& panel, int level, bool locked) 
     }
     if (tw::GameObject* lock = panel.lock_indicator.get())
         lock->SetActive(locked);
+    if (tw::Text* reason = panel.lock_text.get())
+        reason->text = locked ? LockReason(level) : "";
+}
+
+std::string NewListLevels::LockReason(int level) const {
+    const std::string price = "Open for " + GemsText(GemPrice(level)) + "\n";
+    const SavingButtonDetails* before = Record(level - 1);
+    if (before && before->left_lives >= 1)
+        return price + before->name + " is won: gems open the next level";
+    return price + "Levels after the first open with gems";
 }
 
 int NewListLevels::CheckTotalUnlocked() {
@@ -323,7 +337,7 @@ void NewListLevels::ShowSelection() {
     }
     current_level_cost = current_level * level_cost * add_bet;
     if (tw::Text* label = priceText.get(); label && current_level_cost != shownFee_) {
-        label->text = "$" + std::to_string(current_level_cost);
+        label->text = current_level_cost == 0 ? "FREE" : std::to_string(current_level_cost);
         shownFee_ = current_level_cost;
     }
     const bool paid = current_level_cost != 0;
@@ -393,6 +407,21 @@ void NewListLevels::LoadLevel() {
     GoToGameScreen();
 }
 
+void NewListLevels::AskToBuyLevel() {
+    const SavingButtonDetails* record = current_sbd();
+    const ProfileInfo* profile = Profile();
+    if (!record || !profile || record->unlocked)
+        return;
+    tw::GameObject* question = unlockConfirmation.get();
+    if (!question || profile->playerGem < GemPrice(current_level)) {
+        BuyLevel();
+        return;
+    }
+    if (tw::Text* label = unlockConfirmationText.get())
+        label->text = "Open " + record->name + " for " + GemsText(GemPrice(current_level)) + "?";
+    question->SetActive(true);
+}
+
 void NewListLevels::BuyLevel() {
     SavingButtonDetails* record = current_sbd();
     ProfileInfo* profile = Profile();
@@ -449,9 +478,10 @@ void NewListLevels::FirstTutorialLevel() {
     SetLevelName("Washington, D.C");
     NextLevel::CurrentLevelIndex = 1000;
     NextLevel::MaxLevelIndex = 1000 + total_levels;
-    // The tutorial pays what level 0 pays, so that its ladder shows its prizes.
-    NextLevel::TotalRewardCoin = RewardAmount(0, 0);
-    NextLevel::TotalGemReward = RewardAmount(0, 1);
+    // The tutorial is a free lesson with no prize of its own: its ladder counts from the
+    // default prize, and it pays no gems.
+    NextLevel::TotalRewardCoin = 0;
+    NextLevel::TotalGemReward = 0;
     if (PGameManager* wallet = Wallet()) {
         wallet->current_level_id = 1000;
         wallet->currentLevelNumber = 0;

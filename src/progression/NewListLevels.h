@@ -49,9 +49,12 @@ public:
     tw::ObjectTemplate dotTemplate;    // one carousel dot
     tw::Ref<tw::GameObject> panelParent, dotParent;
     tw::Ref<tw::Text> lockedPriceText;  // "x" and the gem price of a locked level
-    tw::Ref<tw::Text> priceText;        // "$" and the coin fee
+    tw::Ref<tw::Text> priceText;        // the coin fee, "FREE" for none
     tw::Ref<tw::GameObject> priceCoinIcon;
-    tw::Ref<tw::GameObject> lockedPlayButton;          // the buy button that replaces play
+    tw::Ref<tw::GameObject> lockedPlayButton;  // the buy button that replaces play
+    // The question asked before gems are spent on a level, and its text.
+    tw::Ref<tw::GameObject> unlockConfirmation;
+    tw::Ref<tw::Text> unlockConfirmationText;
     std::vector<tw::Ref<tw::GameObject>> adders_subs;  // the stake buttons
     tw::Ref<tw::GameObject> prizeParent;
     tw::AudioClipPtr lockedLevelClip;
@@ -68,6 +71,11 @@ public:
     void LoadLevel();
     // Buys the selected locked level with gems.
     void BuyLevel();
+    // The buy button: asks before the gems go (with too few gems, says so at once).
+    void AskToBuyLevel();
+    // What the lock of level n says: its gem price, and that gems open it even when the
+    // level before it has been won.
+    std::string LockReason(int level) const;
     // The stake plus i, kept within 1 to 4.
     void BetModifier(int i);
     // The first run: level 0 at once, free.

@@ -82,8 +82,11 @@ bool Offscreen::SavePng(const std::string& path, std::string* error) const {
         return false;
     }
     auto parent = std::filesystem::path(path).parent_path();
-    if (!parent.empty())
-        Files::MakeDirectories(parent.string());
+    if (std::error_code ec; !parent.empty() && !std::filesystem::is_directory(parent, ec)) {
+        if (error)
+            *error = "no folder " + parent.string();
+        return false;
+    }
     return Files::WriteAtomic(path, png, error);
 }
 

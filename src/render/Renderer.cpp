@@ -136,7 +136,7 @@ void Renderer::Prepare(const std::vector<UiNode>& nodes, const Viewport& view) {
 }
 
 void Renderer::AddQuad(const Mapping& map, Rect r, const TexturePart& part, SDL_Color color,
-                       int clip, bool snap) {
+                       int clip, Snap snap) {
     if (r.w <= 0 || r.h <= 0 || color.a == 0)
         return;
     Command cmd;
@@ -145,9 +145,15 @@ void Renderer::AddQuad(const Mapping& map, Rect r, const TexturePart& part, SDL_
     cmd.clip = clip;
     if (!map.rotated) {
         Vec2 p0 = map({r.x, r.y}), p1 = map({r.x + r.w, r.y + r.h});
+        if (snap == Snap::Edges) {
+            p0 = {std::round(p0.x), std::round(p0.y)};
+            p1 = {std::round(p1.x), std::round(p1.y)};
+        }
         cmd.dst = {std::min(p0.x, p1.x), std::min(p0.y, p1.y), std::abs(p1.x - p0.x),
                    std::abs(p1.y - p0.y)};
-        if (snap) {
+        if (cmd.dst.w <= 0 || cmd.dst.h <= 0)
+            return;
+        if (snap == Snap::Position) {
             cmd.dst.x = std::round(cmd.dst.x);
             cmd.dst.y = std::round(cmd.dst.y);
         }
@@ -311,7 +317,8 @@ void Renderer::AddSliced(const Mapping& map, Rect r, const TexturePart& part, co
             p.src = {us[i], vs[j + 1], us[i + 1] - us[i], vs[j] - vs[j + 1]};
             if (p.src.w <= 0 || p.src.h <= 0)
                 continue;
-            AddQuad(map, {xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]}, p, color, clip);
+            AddQuad(map, {xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]}, p, color, clip,
+                    Snap::Edges);
         }
 }
 
@@ -335,7 +342,9 @@ void Renderer::AddLabel(const UiNode& node, const Text& label, const Mapping& ma
     AddQuad(
         map,
         {pic->left, pic->bottom, pic->width * pic->unitsPerPixel, pic->height * pic->unitsPerPixel},
-        part, color, clip, scale == 1 && node.frame.scale.x == 1 && node.frame.scale.y == 1);
+        part, color, clip,
+        scale == 1 && node.frame.scale.x == 1 && node.frame.scale.y == 1 ? Snap::Position
+                                                                         : Snap::None);
 }
 
 void Renderer::Submit() {

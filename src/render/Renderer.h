@@ -79,8 +79,12 @@ private:
     int ClipFor(const UiNode& node);
     void AddImage(const UiNode& node, const Image& image, const Mapping& map, int clip);
     void AddLabel(const UiNode& node, const Text& label, const Mapping& map, int clip);
+    // How a quad meets the pixel grid: as it falls; moved to whole pixels keeping its size
+    // (a label stays sharp); or with each edge on a whole pixel, so that quads sharing an
+    // edge leave no gap between them (the pieces of a sliced picture).
+    enum class Snap { None, Position, Edges };
     void AddQuad(const Mapping& map, Rect local, const TexturePart& part, SDL_Color color, int clip,
-                 bool snap = false);
+                 Snap snap = Snap::None);
     void AddRadial(const Mapping& map, Rect local, const TexturePart& part, float amount,
                    bool fromTop, SDL_Color color, int clip);
     void AddSliced(const Mapping& map, Rect local, const TexturePart& part, const float border[4],

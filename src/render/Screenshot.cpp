@@ -13,12 +13,7 @@ namespace {
 constexpr int kLargest = 8192;
 
 bool ParseSide(const std::string& text, int& out) {
-    char* end = nullptr;
-    long v = std::strtol(text.c_str(), &end, 10);
-    if (text.empty() || *end || v < 1 || v > kLargest)
-        return false;
-    out = static_cast<int>(v);
-    return true;
+    return ScriptRunner::ParseInt(text, out) && out >= 1 && out <= kLargest;
 }
 
 }  // namespace

@@ -3,12 +3,14 @@
 #include "scenes/SceneKit.h"
 #include "scenes/SceneList.h"
 #include "scenes/game/MatchScreen.h"
+#include "scenes/home/OpponentSearchView.h"
 #include "shell/CounterTrigger.h"
 
 void BuildGameScene() {
     tw::GameObject* canvas = MakeCanvas("Canvas");
     MakeImage("Background", canvas, palette::kNight);
-    BuildMatch(canvas);
+    // Playing again searches for a new opponent before the next match.
+    BuildMatch(canvas, BuildOpponentSearch(LoadOpponentEditorData()));
     BuildLevelLoader(false);
     AddGameScreenAds();
     // Counts the matches the ask-to-rate prompt of the home screen waits for.

@@ -1,4 +1,3 @@
-#include "content/DirectGameLoader.h"
 #include "platform/ui/Builder.h"
 #include "progression/AchievementButton.h"
 #include "progression/AchievementManager.h"
@@ -10,21 +9,22 @@
 #include "scenes/SceneList.h"
 #include "scenes/home/HomeKit.h"
 #include "scenes/home/HomeScreen.h"
+#include "shell/BackButton.h"
 #include "shell/MainPageManager.h"
 #include "shell/PlaybtnTracker.h"
 #include "shell/SceneLoader.h"
+#include "shell/ScreenPop.h"
+#include "shell/StorageNotices.h"
 #include "shell/ToggleSelecter.h"
 #include "shell/UIScaler.h"
 
 namespace {
 
-void OpenOnTop(tw::Button* button, tw::GameObject* panel) {
-    tw::Ref<tw::GameObject> target = panel;
+void OpensOnTop(tw::Button* button, tw::GameObject* panel) {
+    tw::Ref<ScreenPop> target = panel->GetComponent<ScreenPop>();
     button->onClick.Connect(button->gameObject(), [target] {
-        if (!target)
-            return;
-        target->SetActive(true);
-        target->SetAsLastSibling();
+        if (target)
+            homekit::OpenOnTop(target->gameObject(), target->semi_fader.get());
     });
 }
 
@@ -34,6 +34,7 @@ void BuildHomeScene() {
     const LevelEditorData levels = LoadLevelEditorData();
     const AchievementEditorData achievements = LoadAchievementEditorData();
     const OpponentEditorData opponents = LoadOpponentEditorData();
+    const RewardsEditorData rewards = LoadRewardsEditorData();
 
     tw::GameObject* canvas = MakeCanvas("Canvas");
     canvas->tag = "MainCanvas";
@@ -49,13 +50,21 @@ void BuildHomeScene() {
     // The achievements come first: the level map reports to them from its start.
     AchievementManager* manager = BuildAchievements(popups, canvas, achievements);
     NewListLevels* map = BuildLevelMap(homeObj, levels);
+    // The level map a little smaller and higher, for the chest slots beneath it.
+    homeObj->transform.localScale = {0.94f, 0.94f, 1};
+    homeObj->transform.anchoredPosition.y = 55;
+    MysteryBoxManager* boxes = BuildMysteryBoxes(homeObj, popups, rewards);
+    BuildTimedRewards(homeObj, popups, boxes, rewards);
+    BuildLuckySpin(homeObj, popups, rewards.wheel);
     TopBarParts top = BuildTopBar(canvas);
     BuildTabs(canvas, home);
     manager->achievementDescription_object->SetAsLastSibling();
+    manager->gameObject()->AddComponent<StorageNotices>();
 
     auto* controller = tw::NewObject("ToggleSelecter")->AddComponent<ToggleSelecter>();
     SettingsParts settings = BuildSettings(popups, controller);
     DialogParts dialogs = BuildDialogs(popups);
+    controller->levelUnlockConfirmation = BuildUnlockConfirmation(popups, map);
     tw::GameObject* search = BuildOpponentSearch(opponents);
     loader->opponentSearchPanel = search;
     controller->opponentSearchPanel = search;
@@ -83,7 +92,7 @@ void BuildHomeScene() {
             tracker->ratePanelParent = dialogs.ratePanelParent;
         }
 
-    OpenOnTop(top.settingsButton, settings.settings);
+    OpensOnTop(top.settingsButton, settings.settings);
     auto* opener = top.achievementsButton->gameObject()->AddComponent<AchievementButton>();
     tw::Ref<AchievementButton> openerRef = opener;
     tw::Ref<AchievementProgressTracker> trackerRef =
@@ -95,8 +104,17 @@ void BuildHomeScene() {
             trackerRef->CheckAch();
     });
 
+    // Back with no pop-up open asks before the game is left.
+    canvas->AddComponent<BackAction>()->action =
+        [leave = tw::Ref<tw::GameObject>(dialogs.leaveQuestion)] {
+            if (!leave)
+                return;
+            leave->SetActive(true);
+            leave->SetAsLastSibling();
+        };
+    tw::NewObject("BackButton")->AddComponent<BackButton>();
+
     tw::NewObject("mpm")->AddComponent<MainPageManager>();
     AddHomeScreenAds(top.getCoinsButton);
     BuildLevelLoader(true);
-    tw::NewObject("DirectGameLoader")->AddComponent<DirectGameLoader>();
 }

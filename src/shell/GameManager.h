@@ -37,6 +37,8 @@ public:
 
     // The simulated number of players today, drawn once when the manager starts.
     int total_player_today = 0;
+    // The home screen's count of players online: drawn when it first shows, kept for the run.
+    int playersOnline = 0;
 
     // Sends to the event-tracking service; which properties go with which event name is
     // fixed by the three forms below.
@@ -59,8 +61,10 @@ public:
     bool isLuckyWheelAd = false;
     bool isTryAgainReward = false;
     bool isFinishNowReward = false;
-    bool isSkipReward = false;  // 30 minutes off the current mystery box
-    bool isGameOverAd = false;  // set by the end of the match with its end-of-match ad
+    bool isSkipReward = false;        // 30 minutes off the current mystery box
+    bool isBoxReward = false;         // a chest's reward view is on the home screen
+    bool isSpinDoubleReward = false;  // the lucky wheel's prize is paid twice
+    bool isGameOverAd = false;        // set by the end of the match with its end-of-match ad
 
     // Shows the banner; retried every second while the controller is not known yet.
     void ShowBanner();

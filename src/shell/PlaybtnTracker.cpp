@@ -8,11 +8,14 @@ void PlaybtnTracker::Start() {
         button->onClick.Connect(this, [this] { OnPlayClicked(); });
 }
 
+bool PlaybtnTracker::WillAsk() const {
+    return !triggered && tw::PlayerPrefs::GetInt("GamePlayCount", 0) == 1;
+}
+
 void PlaybtnTracker::OnPlayClicked() {
-    if (triggered)
-        return;
+    const bool ask = WillAsk();
     triggered = true;
-    if (tw::PlayerPrefs::GetInt("GamePlayCount", 0) != 1)
+    if (!ask)
         return;
     if (tw::GameObject* panel = tw::Instantiate(ratePanel, ratePanelParent.get()))
         panel->transform.localScale = {1, 1, 1};

@@ -11,6 +11,9 @@ public:
     tw::Ref<tw::GameObject> ratePanelParent;
 
     void OnPlayClicked();
+    // The next press asks for a rating: the screen then stays, so that the question is seen
+    // rather than opened under the way into a match.
+    bool WillAsk() const;
 
 protected:
     void Start() override;

@@ -3,7 +3,6 @@
 #include "content/LevelLoader.h"
 #include "content/SceneName.h"
 #include "platform/engine/Debug.h"
-#include "player/PGameManager.h"
 #include "shell/GameManager.h"
 #include "shell/Overlay.h"
 
@@ -14,6 +13,7 @@ void SceneLoader::OnLoad(int levelnoselected) {
     if (tw::CanvasGroup* group = fadeGroup.get())
         group->alpha = 0;
     level_to_load = levelnoselected;
+    leaving_ = true;
     if (GameManager* manager = GameManager::Instance.get()) {
         if (levelnoselected == 1)
             manager->nextLevel = SceneName::GameScene;
@@ -41,12 +41,4 @@ void SceneLoader::HandOver() {
         loader->LoadNextLevel();
     else
         tw::Debug::LogWarning("No level loader to open the next screen");
-}
-
-void SceneLoader::BeginMultiplayer() {
-    if (PGameManager* play = PGameManager::instance.get()) {
-        play->currentLevelNumber = 0;
-        play->gameMode = 1;
-    }
-    OnLoad(1);
 }

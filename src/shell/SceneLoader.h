@@ -15,9 +15,11 @@ public:
 
     // 1: the game screen, 0: the home screen (other values keep the game manager's choice).
     void OnLoad(int levelnoselected);
-    // A versus match: level 0 in game mode 1.
-    void BeginMultiplayer();
+    // The home screen is on its way out (fading, then the opponent search).
+    bool Leaving() const { return leaving_; }
 
 private:
     void HandOver();
+
+    bool leaving_ = false;
 };

@@ -8,9 +8,6 @@
 
 namespace {
 
-// How long the opening waits for the language chooser to be filled.
-constexpr double kChooserWait = 5.0;
-
 bool IsOpen(const tw::Ref<tw::GameObject>& panel) {
     return panel && panel->activeInHierarchy();
 }
@@ -33,6 +30,11 @@ void ToggleSelecter::Start() {
         wallet->levelUnlock_Conformer = levelUnlockConfirmation;
         wallet->coin_holder = coinHolder;
         wallet->gem_holder = gemHolder;
+        tw::Ref<ToggleSelecter> self = this;
+        wallet->homeLevelBars = [self](int playerXP, int playerLevel) {
+            if (self)
+                self->UpdateLevelUI(playerXP, playerLevel);
+        };
     }
     if (SoundManager* sounds = SoundManager::Instance.get())
         sounds->SmoothMusicPlay(music_audio, 0.02f);
@@ -104,22 +106,10 @@ void ToggleSelecter::Initialize() {
                     flag->sprite = languages->LanguageIcon(*languages->selected_Language);
     }
     LoadAudioData();
-    // The chooser is filled by the language manager shortly after the screen opens.
-    if (tw::GameObject* parent = languageToggleParent.get()) {
-        if (parent->children().empty())
-            StartCoroutine(BindOnceFilled());
-        else
-            BindLanguageButtons();
-    }
-}
-
-tw::Routine ToggleSelecter::BindOnceFilled() {
-    const double until = tw::Time::time() + kChooserWait;
-    co_await tw::Until([this, until] {
-        tw::GameObject* parent = languageToggleParent.get();
-        return !parent || !parent->children().empty() || tw::Time::time() >= until;
-    });
-    BindLanguageButtons();
+    // The chooser is filled by the language manager shortly after the screen opens; it calls
+    // Loaded() then.
+    if (tw::GameObject* parent = languageToggleParent.get(); parent && !parent->children().empty())
+        BindLanguageButtons();
 }
 
 void ToggleSelecter::BindLanguageButtons() {

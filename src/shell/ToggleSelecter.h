@@ -42,6 +42,7 @@ public:
 
     // The opening's later step, a second after the screen opened: the name question.
     void OnOpen();
+    // The language chooser is filled: its buttons are bound and the language in use is on.
     void Loaded();
     // The language chooser, the sound switches and the chosen language.
     void Initialize();
@@ -68,5 +69,4 @@ private:
     bool CountryQuestionWanted() const;
     void BindLanguageButtons();
     tw::Routine OpenLater();
-    tw::Routine BindOnceFilled();
 };

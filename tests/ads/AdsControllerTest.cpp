@@ -138,7 +138,7 @@ TEST_F(Ads, RewardedRoutesPayOnlyWhatWasWatched) {
          2,
          [](GameManager& g) { g.isLuckyWheelAd = true; },
          true,
-         {"RewardedLuckyWheel gamemanager", "ClearWheelRewardAction gamemanager"}},
+         {"RewardedLuckyWheel gamemanager"}},
         {"wheel closed early",
          true,
          2,
@@ -162,22 +162,19 @@ TEST_F(Ads, RewardedRoutesPayOnlyWhatWasWatched) {
          5,
          none,
          true,
-         {"AddLifeline FiftyFifty gamemanager", "UpdateLifeLineButtons gamemanager",
-          "ResumeGameAfterPause gamemanager"}},
+         {"AddLifelineUse 5 gamemanager", "ResumeGameAfterPause gamemanager"}},
         {"change question",
          true,
          6,
          none,
          true,
-         {"AddLifeline ChangeQuestion gamemanager", "UpdateLifeLineButtons gamemanager",
-          "ResumeGameAfterPause gamemanager"}},
+         {"AddLifelineUse 6 gamemanager", "ResumeGameAfterPause gamemanager"}},
         {"audience vote",
          true,
          7,
          none,
          true,
-         {"AddLifeline AudienceVote gamemanager", "UpdateLifeLineButtons gamemanager",
-          "ResumeGameAfterPause gamemanager"}},
+         {"AddLifelineUse 7 gamemanager", "ResumeGameAfterPause gamemanager"}},
         {"expert closed early", true, 8, none, false, {"ResumeGameAfterPause gamemanager"}},
         {"extra life watched", true, 1, none, true, {"IncreasePlayerHealth gamemanager"}},
         {"extra life closed early", true, 1, none, false, {"GameOverPanelV1 gamemanager"}},
@@ -267,10 +264,9 @@ TEST_F(Ads, RewardIsPaidAfterItsDelays) {
     Run(0.4);
     EXPECT_TRUE(targets->calls.empty()) << "paid 0.5 s after the reward";
     Run(0.1);
-    EXPECT_EQ(targets->calls,
-              (Calls{"RewardedLuckyWheel gamemanager", "ClearWheelRewardAction gamemanager"}));
+    EXPECT_EQ(targets->calls, (Calls{"RewardedLuckyWheel gamemanager"}));
     Run(2);
-    EXPECT_EQ(targets->calls.size(), 2u) << "the close pays nothing more";
+    EXPECT_EQ(targets->calls.size(), 1u) << "the close pays nothing more";
 }
 
 // A box ad closed early on the home screen must not turn a later ad into a box opening.

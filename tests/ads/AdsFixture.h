@@ -42,20 +42,18 @@ struct RecordingTargets : AdRouteTargets {
     void ClearAdWatching(tw::GameObject* m) override { Note("ClearAdWatching", m); }
     void IncreasePlayerHealth(tw::GameObject* m) override { Note("IncreasePlayerHealth", m); }
     void RewardedLuckyWheel(tw::GameObject* m) override { Note("RewardedLuckyWheel", m); }
-    void ClearWheelRewardAction(tw::GameObject* m) override { Note("ClearWheelRewardAction", m); }
     void LuckyWheelNoClick(tw::GameObject* m) override { Note("LuckyWheelNoClick", m); }
     void TryAgainRewardEarned(tw::GameObject* m) override { Note("TryAgainRewardEarned", m); }
     void OnTryAgainNoThanks(tw::GameObject* m) override { Note("OnTryAgainNoThanks", m); }
     void GameOverPanelV1(tw::GameObject* m) override { Note("GameOverPanelV1", m); }
-    void AddLifeline(tw::GameObject* m, Lifeline l) override {
-        const char* names[] = {"FiftyFifty", "ChangeQuestion", "AudienceVote", "ExpertAdvice"};
-        Note(std::string("AddLifeline ") + names[static_cast<int>(l)], m);
+    void AddLifelineUse(tw::GameObject* m, int id) override {
+        Note("AddLifelineUse " + std::to_string(id), m);
     }
-    void UpdateLifeLineButtons(tw::GameObject* m) override { Note("UpdateLifeLineButtons", m); }
     void ResumeGameAfterPause(tw::GameObject* m) override { Note("ResumeGameAfterPause", m); }
     void Add100Coin(tw::GameObject* m) override { Note("Add100Coin", m); }
     tw::Signal<bool>* AnswerClicked() override { return &answers; }
     void AfterAds(tw::GameObject* m) override { Note("AfterAds", m); }
+    void DoubleClaim(tw::GameObject* m) override { Note("DoubleClaim", m); }
     void GiveSkipReward(tw::GameObject* m) override { Note("GiveSkipReward", m); }
     void Buy(tw::Component* b) override { Note("Buy", b->gameObject()); }
     void LoadNextLevel(tw::GameObject* m) override { Note("LoadNextLevel", m); }

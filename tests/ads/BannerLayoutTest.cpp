@@ -2,10 +2,6 @@
 
 #include "ads/AdsFixture.h"
 #include "ads/AdsViewerInGameScene.h"
-#include "ads/BannerAdDisabler.h"
-#include "ads/BannerAdRectShifter.h"
-#include "ads/BannerAdUiHandler.h"
-#include "ads/GetCoinsButton.h"
 #include "ads/MainPageBannerIntegrator.h"
 #include "platform/ui/Builder.h"
 
@@ -15,66 +11,12 @@ namespace {
 
 using AdScreens = AdsFixture;
 
-// Two banners load on one screen: each shifter moves its elements once, by its factor.
-TEST_F(AdScreens, LayoutShiftersMoveTheirElementsOnceForTheFirstBanner) {
-    auto* canvas = ui::MakeCanvas("Canvas");
-    auto* panel = ui::MakeFill("Panel", canvas);  // stretched: bottom offset 0, top offset 0
-    auto* button = ui::MakeRect("Play", canvas, {0, -700}, {400, 150});
-    auto* rect = NewObject("Shifters")->AddComponent<BannerAdRectShifter>();
-    rect->elements = {{panel, 0.5f}};
-    auto* ui = NewObject("Handler")->AddComponent<BannerAdUiHandler>();
-    ui->uiShifters = {{button, 2.f}};
-    Run(0.1);
-    gm->ShowBanner();
-    Run(1.1);
-    gm->ShowBanner();
-    Run(1.1);
-    EXPECT_TRUE(rect->isPositionShifted);
-    EXPECT_TRUE(ui->isPositionShifted);
-    EXPECT_EQ(panel->transform.offsetMin(), (Vec2{0, 84.5f}));
-    EXPECT_EQ(panel->transform.offsetMax(), (Vec2{0, 0})) << "the top edge stays";
-    EXPECT_FLOAT_EQ(button->transform.anchoredPosition.y, -700 + 2 * 169.f);
-}
-
-TEST_F(AdScreens, ADestroyedHandlerListensNoMore) {
-    auto* button = ui::MakeRect("Play", ui::MakeCanvas("Canvas"), {0, 0}, {400, 150});
-    auto* ui = NewObject("Handler")->AddComponent<BannerAdUiHandler>();
-    ui->uiShifters = {{button, 1.f}};
-    Run(0.1);
-    Destroy(ui->gameObject());
-    Run(0.1);
-    gm->ShowBanner();
-    Run(1.1);
-    EXPECT_EQ(button->transform.anchoredPosition.y, 0);
-    EXPECT_EQ(AdsController::OnBannerAdLoaded.Count(), 0u);
-}
-
-TEST_F(AdScreens, HomeBannerShownAndAScreenWithADisablerDropsIt) {
+TEST_F(AdScreens, HomeBannerShownAndHidden) {
     auto* home = NewObject("HomeAds")->AddComponent<MainPageBannerIntegrator>();
     Run(1.2);
     ASSERT_TRUE(ads->bannerView && ads->bannerView->IsVisible());
     home->HideBanner();
     EXPECT_FALSE(ads->bannerView->IsVisible());
-    NewObject("NoBanner")->AddComponent<BannerAdDisabler>();
-    Run(2.4);
-    EXPECT_TRUE(ads->bannerView);
-    Run(0.2);
-    EXPECT_FALSE(ads->bannerView);
-}
-
-TEST_F(AdScreens, GetCoinsButtonAsksForARewardedAdThatCreditsNothing) {
-    auto* canvas = ui::MakeCanvas("Canvas");
-    ui::MakeButton("GetCoins", canvas, {0, 0}, {400, 150}, "Get coins", Color::White())
-        ->gameObject()
-        ->AddComponent<GetCoinsButton>();
-    Run(0.1);
-    EventSystem::Tap(Find("Canvas/GetCoins"));
-    Run(0.1);
-    EXPECT_TRUE(gm->getCoinsByWatchingAds);
-    ASSERT_EQ(OnScreen(), "rewarded");
-    Finish();
-    EXPECT_FALSE(gm->getCoinsByWatchingAds);
-    EXPECT_TRUE(targets->calls.empty());
 }
 
 TEST_F(AdScreens, GameScreenCompanionAsksForAFreshInterstitialAndCountsAnswers) {

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/io/Files.h"
 #include "platform/io/Paths.h"
@@ -38,13 +39,50 @@ std::string RunGame(const std::string& args, const std::string& script, int* sta
     return out;
 }
 
+// Numbers are taken only when the whole word is one; folders that are missing are an error and
+// are not made.
+TEST(Runner, NumbersThatDoNotParseWholeAndMissingFoldersAreErrors) {
+    auto dir =
+        std::filesystem::temp_directory_path() / ("tarnwick-words-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    const std::string missing = (dir / "missing" / "deeper").string();
+    std::string script =
+        "wait-scene MainPage 30\n"
+        "select-level 1e3\nselect-level 0x5\nselect-level 2abc\n"
+        "select-level +1\nselect-level 0\n"
+        "dump " +
+        missing +
+        "/state.json\n"
+        "screenshot " +
+        missing + "/shot.png\nquit\n";
+    std::string out = RunGame("--data-dir " + (dir / "data").string() + " --script -", script);
+    std::istringstream lines(out);
+    std::vector<std::string> answers;
+    for (std::string line; std::getline(lines, line);)
+        if (line == "ok" || line.rfind("error: ", 0) == 0)
+            answers.push_back(line);
+    ASSERT_EQ(answers.size(), 9u) << out;
+    for (int i = 1; i <= 4; ++i)
+        EXPECT_EQ(answers[i], "error: usage: select-level N") << i;
+    EXPECT_EQ(answers[5], "ok") << "a whole number selects its level";
+    EXPECT_EQ(answers[6].rfind("error: cannot create", 0), 0u) << answers[6];
+    EXPECT_EQ(answers[7].rfind("error: screenshot not written: no folder", 0), 0u) << answers[7];
+    EXPECT_FALSE(std::filesystem::exists(dir / "missing"));
+    std::filesystem::remove_all(dir);
+}
+
 TEST(Runner, SameSeedAndCommandsGiveTheSameRunFrameForFrame) {
     auto data =
         std::filesystem::temp_directory_path() / ("tarnwick-det-" + std::to_string(::getpid()));
     std::string script = "wait 3\ndump -\nquit\n";
     std::filesystem::remove_all(data);
-    std::string a = RunGame("--seed 5 --data-dir " + (data / "a").string() + " --script -", script);
-    std::string b = RunGame("--seed 5 --data-dir " + (data / "b").string() + " --script -", script);
+    // The wall clock is an input too: both runs start it at the same moment.
+    const std::string clock = " --clock \"2026-03-02 10:00\"";
+    std::string a =
+        RunGame("--seed 5 --data-dir " + (data / "a").string() + clock + " --script -", script);
+    std::string b =
+        RunGame("--seed 5 --data-dir " + (data / "b").string() + clock + " --script -", script);
     EXPECT_EQ(a, b);
     EXPECT_EQ(a.rfind("ok\n{\"scene\":\"", 0), 0u) << "one answer line per command: " << a;
     std::filesystem::remove_all(data);

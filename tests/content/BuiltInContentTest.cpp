@@ -152,8 +152,6 @@ const char* const kTextKeys[] = {
     "strSecondChanceDesc",
     "strSecondChanceWatch",
     "strSecondChanceNo",
-    "strYouLabel",
-    "strOpponentLabel",
     "strTopPrize",
     "strWinRibbon",
     "strTieRibbon",

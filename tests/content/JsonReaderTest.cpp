@@ -55,11 +55,19 @@ TEST(JsonReader, AFailedInterpretationCanBeFollowedByAGoodOne) {
     EXPECT_TRUE(w.reader->al->_urls);
 }
 
+// A playable document: the fixture with other coins per word.
+std::string FixtureWithCoinsPerWord(int coins) {
+    std::string text = FixtureDocument();
+    text.replace(text.find("\"coinsPerWord\": 10"), 18,
+                 "\"coinsPerWord\": " + std::to_string(coins));
+    return text;
+}
+
 TEST(JsonReader, WriteJsonStoresTheTextAndInterpretsIt) {
     ReaderWorld w;
-    w.reader->gameDataJson = R"({"settings":{"coinsPerWord":4}})";
+    w.reader->gameDataJson = FixtureWithCoinsPerWord(4);
     EXPECT_TRUE(w.reader->WriteJson("gameData").ok());
-    EXPECT_EQ(tw::Files::Read(w.Path("gameData.data")), R"({"settings":{"coinsPerWord":4}})");
+    EXPECT_EQ(tw::Files::Read(w.Path("gameData.data")), FixtureWithCoinsPerWord(4));
     EXPECT_EQ(w.reader->al->_settings->coinsPerWord, 4);
 }
 
@@ -77,10 +85,10 @@ TEST(JsonReader, ReadJsonReadsTheStoredFileOnlyWhenNothingIsInMemory) {
     ReaderWorld w;
     EXPECT_FALSE(w.reader->ReadJson("gameData").ok()) << "no file: nothing happens";
     EXPECT_FALSE(w.reader->al->isFirstLoaded);
-    ASSERT_TRUE(tw::Files::WriteAtomic(w.Path("gameData.data"), R"({"urls":{}})"));
+    ASSERT_TRUE(tw::Files::WriteAtomic(w.Path("gameData.data"), FixtureWithCoinsPerWord(6)));
     EXPECT_TRUE(w.reader->ReadJson("gameData").ok());
     EXPECT_TRUE(tw::Debug::Contains("All data read"));
-    EXPECT_TRUE(w.reader->al->_urls);
+    EXPECT_EQ(w.reader->al->_settings->coinsPerWord, 6);
 }
 
 TEST(JsonReader, WithoutABuiltInCopyNothingIsStored) {

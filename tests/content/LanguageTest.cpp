@@ -10,6 +10,7 @@
 #include "platform/text/Utf8.h"
 #include "platform/ui/EventSystem.h"
 #include "player/ProfileWorld.h"
+#include "player/SaveManager.h"
 
 namespace {
 
@@ -128,7 +129,7 @@ TEST(Language, TheCountryColumnIsTheLanguagesPlaceInTheFirstCountry) {
     EXPECT_EQ(w.game->countriesLangIndex, 3) << "the last of several";
 }
 
-TEST(Language, ASelectionIsStoredWithTheProfileButEachStartIsInEnglish) {
+TEST(Language, ASelectionIsStoredWithTheProfileAndComesBackAtTheNextStart) {
     Installation run;
     {
         LanguageWorld w;
@@ -138,10 +139,22 @@ TEST(Language, ASelectionIsStoredWithTheProfileButEachStartIsInEnglish) {
         EXPECT_EQ(w.Stored()->current_Language, "ar-SA");
         run = w.Leave();
     }
+    {
+        ProfileWorld w(run);
+        w.Launch();
+        EXPECT_EQ(w.language->selected_Language->name, "ar-SA");
+        EXPECT_EQ(w.profile().current_Language, "ar-SA");
+        EXPECT_EQ(w.Stored()->current_Language, "ar-SA");
+        EXPECT_TRUE(w.game->isRtl);
+        EXPECT_EQ(w.game->countriesLangIndex, 2);
+        // A code the content no longer carries starts in English.
+        w.profile().current_Language = "xx-XX";
+        ASSERT_TRUE(SaveManager::SavePlayerStat(&w.profile()));
+        run = w.Leave();
+    }
     ProfileWorld w(run);
     w.Launch();
     EXPECT_EQ(w.language->selected_Language->name, "en-US");
-    EXPECT_EQ(w.profile().current_Language, "en-US");
     EXPECT_FALSE(w.game->isRtl);
     EXPECT_EQ(w.game->countriesLangIndex, 0);
 }

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "content/ContentWorld.h"
-#include "content/DirectGameLoader.h"
 #include "content/LevelLoader.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/Browser.h"
@@ -90,44 +89,4 @@ TEST(LevelLoader, LoadNextLevelReportsTheLevelWaitsForTheFirstRunAndChangesScene
     EXPECT_EQ(w.world.ActiveScene().name, "MainPage");
     w.world.RunFor(0.2);
     EXPECT_EQ(w.world.ActiveScene().name, "GamePage");
-}
-
-TEST(DirectGameLoader, OpensLevelZeroOnTheFirstRunOnlyWhenTheSettingsAskForIt) {
-    for (int setting : {1, 0}) {
-        SCOPED_TRACE(setting);
-        HomeWorld w;
-        w.settings().loadGameOnFirstLoad = setting;
-        PGameManager* play = PGameManager::instance.get();
-        play->first_load = true;
-        play->current_level_id = 1007;
-        play->currentLevelNumber = 7;
-        play->gameMode = 2;
-        auto* direct = tw::Find("DirectGameLoader")->GetComponent<DirectGameLoader>();
-        direct->DirectGameLoad();
-        EXPECT_FALSE(play->first_load);
-        w.world.Tick();
-        EXPECT_EQ(w.world.ActiveScene().name, setting == 1 ? "GamePage" : "MainPage");
-        EXPECT_EQ(play->current_level_id, setting == 1 ? 1000 : 1007);
-        EXPECT_EQ(play->currentLevelNumber, setting == 1 ? 0 : 7);
-        EXPECT_EQ(play->gameMode, setting == 1 ? 0 : 2);
-
-        // Any later call does nothing.
-        w.Open("MainPage");
-        w.settings().loadGameOnFirstLoad = 1;
-        tw::Find("DirectGameLoader")->GetComponent<DirectGameLoader>()->DirectGameLoad();
-        w.world.Tick();
-        EXPECT_EQ(w.world.ActiveScene().name, "MainPage");
-    }
-}
-
-TEST(DirectGameLoader, CheckToLoadOpensLevelZeroOnlyWhenApplied) {
-    HomeWorld w;
-    auto* direct = tw::Find("DirectGameLoader")->GetComponent<DirectGameLoader>();
-    direct->CheckToLoad(false);
-    w.world.Tick();
-    EXPECT_EQ(w.world.ActiveScene().name, "MainPage");
-    direct->CheckToLoad(true);
-    w.world.Tick();
-    EXPECT_EQ(w.world.ActiveScene().name, "GamePage");
-    EXPECT_EQ(PGameManager::instance->current_level_id, 1000);
 }

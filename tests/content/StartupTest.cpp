@@ -93,8 +93,25 @@ TEST(Startup, ASecondLaunchReadsTheStoredDocumentAndNeverTheBuiltInCopy) {
     EXPECT_EQ(tw::Files::Read(w.ContentFile()), stored);
 }
 
+// Removes the first value of `key` (and the comma before it) from a document's text; for the
+// cases below the value is an array or object.
+std::string Without(std::string text, const std::string& key) {
+    size_t at = text.find("\"" + key + "\"");
+    size_t open = text.find_first_of("[{", at);
+    int depth = 0;
+    size_t end = open;
+    do {
+        depth += text[end] == '[' || text[end] == '{';
+        depth -= text[end] == ']' || text[end] == '}';
+        ++end;
+    } while (depth > 0);
+    size_t comma = text.rfind(',', at);
+    return text.erase(comma, end - comma);
+}
+
 // A stored document that cannot be used: start-up still reaches the home screen, on the
-// built-in copy, which replaces the bad file; the reason is logged.
+// built-in copy, which replaces the bad file; the bad file is kept beside it and the reason
+// is logged.
 TEST(Startup, AnUnusableStoredDocumentIsReplacedByTheBuiltInCopy) {
     struct Case {
         const char* name;
@@ -115,6 +132,14 @@ TEST(Startup, AnUnusableStoredDocumentIsReplacedByTheBuiltInCopy) {
          "/questions/statements/0/difficulty: expected an integer, found a string"},
         {"deeply nested", R"({"urls":)" + std::string(5000, '[') + std::string(5000, ']') + "}",
          "nesting deeper than 1024"},
+        {"an empty object", "{}", "it lacks the default language en-US"},
+        {"no languages", Without(fixture, "languages"), "it lacks the default language en-US"},
+        {"no en-US",
+         std::string(fixture).replace(fixture.find("\"en-US\", \"isRtl\""), 7, "\"xx-XX\""),
+         "it lacks the default language en-US"},
+        {"no countries", "{" + fixture.substr(fixture.find("\"languages\"")),
+         "it holds no countries"},
+        {"no statements", Without(fixture, "statements"), "it holds no statements"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -129,6 +154,12 @@ TEST(Startup, AnUnusableStoredDocumentIsReplacedByTheBuiltInCopy) {
         EXPECT_EQ(all._settings->coinsPerWord, 10);
         EXPECT_EQ(all._countryData->size(), 3u);
         EXPECT_EQ(tw::Files::Read(w.ContentFile()), fixture);
+        std::vector<std::string> kept;
+        for (auto& entry : std::filesystem::directory_iterator(w.dataDir))
+            if (entry.path().filename().string().starts_with("gameData.data.unusable-"))
+                kept.push_back(entry.path().string());
+        ASSERT_EQ(kept.size(), 1u);
+        EXPECT_TRUE(tw::Files::Read(kept[0]) == c.text) << "the bad file is kept byte for byte";
         EXPECT_TRUE(Logged("is unusable (")) << "the fallback is logged";
         EXPECT_TRUE(Logged(c.reason)) << "the reason is logged";
         EXPECT_FALSE(tw::PlayerPrefs::HasKey("dbVersion"));

@@ -196,6 +196,50 @@ TEST(Lifelines, TheScreensButtonsShowTheStocksAndOpenTheirPanels) {
     EXPECT_EQ(w.profile->audienceVoteCount, 1);
 }
 
+TEST(Lifelines, AUsedLifelineLooksUsedAndItsPanelLeavesTheQuestionInSight) {
+    MatchWorld w;
+    w.TutorialDone();
+    w.profile->audienceVoteCount = 1;
+    w.profile->expertSuggestCount = 1;
+    w.OpenMatch(1);
+    w.UntilAnswerable();
+    w.world.RunFor(2);
+    const std::string strip = "Canvas/MatchScreen/LifelinePanel/";
+    auto face = [&](const std::string& name) {
+        return w.Object(strip + name)->GetComponent<tw::Image>()->color;
+    };
+    EXPECT_EQ(face("AudienceVote"), tw::Color::White()) << "in stock";
+    EXPECT_LT(face("FiftyFifty").a, 1) << "none in stock: greyed";
+    const tw::Rect question =
+        tw::Layout::WorldRect(w.Object("Canvas/MatchScreen/QuestionPanel/QuestionBox"));
+    auto clearOfQuestion = [&](const char* card) {
+        const tw::Rect r = tw::Layout::WorldRect(w.Object(card));
+        return r.y >= question.y + question.h || r.y + r.h <= question.y;
+    };
+
+    w.Run("tap " + strip + "AudienceVote");
+    ASSERT_TRUE(w.Active("Canvas/AudienceVotePanel"));
+    EXPECT_TRUE(clearOfQuestion("Canvas/AudienceVotePanel/Card"));
+    w.Run("tap Canvas/AudienceVotePanel/Card/OkButton");
+    EXPECT_LT(face("AudienceVote").a, 1) << "used up: greyed like the others without stock";
+    EXPECT_FALSE(w.controller().audienceVoteBtn->interactable);
+
+    w.Run("tap " + strip + "Expert");
+    ASSERT_TRUE(w.Active("Canvas/ExpertPanel"));
+    EXPECT_TRUE(clearOfQuestion("Canvas/ExpertPanel/Card"));
+    w.Run("tap Canvas/ExpertPanel/Card/OkButton");
+    EXPECT_LT(face("Expert").a, 1);
+
+    // The hints panel keeps all its buttons on its card.
+    const tw::Rect hints = tw::Layout::WorldRect(w.Object("Canvas/HintsPanel/Card"));
+    for (const char* button : {"SolveButton", "RemoveOneButton", "CloseButton"}) {
+        const tw::Rect b =
+            tw::Layout::WorldRect(w.Object(std::string("Canvas/HintsPanel/Card/") + button));
+        EXPECT_GE(b.y, hints.y + 20) << button;
+        EXPECT_LE(b.y + b.h, hints.y + hints.h - 20) << button;
+    }
+}
+
 TEST(Lifelines, TheIndicatorsMarkTheOptionsInTheSetOfTheGameMode) {
     LifelineMatch m;
     gamemanagermain& gm = m.w.controller();
@@ -323,4 +367,33 @@ TEST(Lifelines, EachAdvertButtonOffersOneMoreUseOfItsOwnLifeline) {
         w.Run("tap Canvas/LifelineAdsPanel/Card/NoButton");
         EXPECT_FALSE(w.Active("Canvas/LifelineAdsPanel"));
     }
+}
+
+TEST(Lifelines, ALifelineBoughtWithAnAdvertWorksOnTheQuestionItWasBoughtFor) {
+    MatchWorld w;
+    w.TutorialDone();
+    w.FillAds();
+    w.profile->fiftyFiftyCount = 0;
+    w.OpenMatch(1);
+    w.UntilAnswerable();
+    ASSERT_TRUE(w.world.RunUntil([&] { return w.ads->IsRewardedAdLoaded(); }, 10));
+    gamemanagermain& gm = w.controller();
+    gameplay& q = w.questions();
+    const std::string strip = "Canvas/MatchScreen/LifelinePanel/";
+    EXPECT_FALSE(gm.fiftyFiftyBtn->interactable);
+    const int seconds = gm.totaltimeavailable;
+    const Statements* question = q.StatementOnScreen();
+    w.Run("tap " + strip + "FiftyFifty/MoreForAd");
+    w.Run("tap Canvas/LifelineAdsPanel/Card/YesButton");
+    w.Run("ad finish");
+    w.world.RunFor(1.5);
+    EXPECT_FALSE(w.Active("Canvas/Dimming"));
+    EXPECT_EQ(gm.totaltimeavailable, seconds) << "the advert held the clock";
+    EXPECT_EQ(q.StatementOnScreen(), question);
+    EXPECT_TRUE(w.Active(strip + "FiftyFifty/Badge"));
+    EXPECT_EQ(gm.fiftyAvailText->text, "1");
+    w.Run("tap " + strip + "FiftyFifty");
+    EXPECT_EQ(EnabledWrong(q), 1) << "two wrong answers gone on the same question";
+    EXPECT_EQ(gm.fiftyFiftyCount, 0);
+    EXPECT_FALSE(gm.fiftyFiftyBtn->interactable);
 }

@@ -56,19 +56,22 @@ TEST(MatchDeck, AChangedQuestionComesFromThePoolAndTheNextStepKeepsItsEntry) {
     EXPECT_EQ(q.StatementOnScreen(), q.StatementQuestionList[1]);
 }
 
-TEST(MatchDeck, WithEveryStatementInUseAChangeLeavesTheQuestionAndItsCount) {
+TEST(MatchDeck, WithEveryStatementInUseAChangeLeavesTheQuestionAndUsesNothingUp) {
     MatchWorld w(StatementsOfClass(-1, 14));
     w.TutorialDone();
+    w.profile->shuffleCount = 1;
     w.OpenMatch(0);
     w.UntilAnswerable();
     gameplay& q = w.questions();
-    w.controller().shuffleCount = 1;
     const Statements* shown = q.StatementOnScreen();
     const std::string text = q.QuestionMode3->text;
-    q.NewShuffle();
+    for (int press = 0; press < 4; ++press)
+        w.Run("tap Canvas/MatchScreen/LifelinePanel/ChangeQuestion");
     EXPECT_EQ(q.StatementOnScreen(), shown);
     EXPECT_EQ(q.QuestionMode3->text, text);
     EXPECT_EQ(w.controller().shuffleCount, 1);
+    EXPECT_EQ(w.controller().shuffleCounter, 0) << "none of the match's three changes is gone";
+    EXPECT_TRUE(w.controller().shuffleBtn->interactable);
 }
 
 TEST(MatchDeck, AClassShortOfFourteenPlaysAWholeLadder) {

@@ -149,7 +149,7 @@ TEST(MatchFallback, TheAdvertStepShowsTheOutcomeThenTheNoticeThenTheAdvert) {
         const char* heading;
     };
     for (const Case& c : {Case{5, 3, "WinRibbon", "YOU FINISHED WITH"},
-                          Case{2, 4, "LostRibbon", "COMPLETE THIS LEVEL TO EARN FOLLOWING"},
+                          Case{2, 4, "LostRibbon", "COMPLETE THIS LEVEL TO EARN THE FOLLOWING"},
                           Case{3, 3, "TieRibbon", "YOU FINISHED WITH"}}) {
         SCOPED_TRACE(c.ribbon);
         MatchWorld w;

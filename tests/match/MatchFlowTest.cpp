@@ -1,4 +1,6 @@
 // Whole matches played through the automation script, as a bot or a player would.
+#include <functional>
+
 #include "match/MatchWorld.h"
 #include "platform/services/Analytics.h"
 
@@ -64,7 +66,7 @@ TEST(MatchFlow, AWrongAnswerAtAChosenStepEndsTheClimbThere) {
         if (i != right && q.answerCross[i]->activeSelf())
             tapped = i;
     ASSERT_GE(tapped, 0);
-    EXPECT_EQ(q.FlagButtonMode3[right]->targetGraphic->color, (tw::Color{0, 1, 0, 1}));
+    EXPECT_EQ(q.FlagButtonMode3[right]->targetGraphic->color, q.rightbuttoncolor);
     EXPECT_EQ(q.FlagButtonMode3[tapped]->targetGraphic->color, q.WrongColor);
     EXPECT_EQ(q.QuestionMode3->color, (tw::Color{1, 0, 0, 1}));
     EXPECT_TRUE(q.answerTick[right]->activeSelf());
@@ -105,18 +107,77 @@ TEST(MatchFlow, TimeRunningOutDisablesTheOptionsAndShowsTheResultTwoSecondsLater
     ASSERT_TRUE(w.world.RunUntil([&] { return w.world.ActiveScene().name == "MainPage"; }, 10));
 }
 
-TEST(MatchFlow, TheBackButtonAbandonsTheMatchForHome) {
+TEST(MatchFlow, TheBackArrowAndTheBackButtonPauseAndAskBeforeTheMatchIsLeft) {
     MatchWorld w;
     w.TutorialDone();
     w.OpenMatch(2);
     w.UntilAnswerable();
+    gamemanagermain& gm = w.controller();
+    w.world.RunFor(2.5);
+    ASSERT_EQ(gm.totaltimeavailable, 18);
     w.Run("tap Canvas/TopBar/BackButton");
+    EXPECT_TRUE(w.Active("Canvas/PausePanel"));
+    EXPECT_FALSE(w.Active("Canvas/ReturnPanel")) << "the arrow asks first";
+    w.world.RunFor(5);
+    EXPECT_EQ(gm.totaltimeavailable, 18) << "a pause holds the question's time";
+    EXPECT_FALSE(OptionsTakeTaps(w.questions())) << "the pause covers the options";
+    w.Run("key escape");
+    EXPECT_FALSE(w.Active("Canvas/PausePanel"));
+    w.world.RunFor(0.55);
+    EXPECT_EQ(gm.totaltimeavailable, 17) << "on from the half second left";
+    EXPECT_EQ(matchlinks::GamePlayedCount(), 0);
+
+    w.Run("key escape");
+    EXPECT_TRUE(w.Active("Canvas/PausePanel")) << "back pauses the match";
+    w.Run("tap Canvas/PausePanel/Card/LeaveButton");
+    EXPECT_FALSE(w.Active("Canvas/PausePanel"));
     EXPECT_TRUE(w.Active("Canvas/ReturnPanel"));
     EXPECT_EQ(w.manager->nextLevel, "MainPage");
     EXPECT_FALSE(w.manager->adsWhilePlaying);
     EXPECT_FALSE(w.controller().TimerRunning());
     ASSERT_TRUE(w.world.RunUntil([&] { return w.world.ActiveScene().name == "MainPage"; }, 5));
     EXPECT_EQ(matchlinks::GamePlayedCount(), 0);
+}
+
+// Back on each panel over a question dismisses it as its own answer that changes nothing does.
+TEST(MatchFlow, BackClosesThePanelOnTop) {
+    struct Case {
+        const char* panel;
+        std::function<void(MatchWorld&)> open;
+        bool goesOn = true;  // the question goes on (else the answer stays wrong)
+    };
+    const Case cases[] = {
+        {"Canvas/TutorialPanel", [](MatchWorld& w) { w.controller().OpenTutorialPanel("Tip"); }},
+        {"Canvas/AudienceVotePanel",
+         [](MatchWorld& w) { w.Run("tap Canvas/MatchScreen/LifelinePanel/AudienceVote"); }},
+        {"Canvas/HintsPanel", [](MatchWorld& w) { w.controller().OpenHintsPanel(); }},
+        {"Canvas/LifelineAdsPanel",
+         [](MatchWorld& w) {
+             ASSERT_TRUE(w.world.RunUntil([&] { return w.ads->IsRewardedAdLoaded(); }, 10));
+             w.Run("tap Canvas/MatchScreen/LifelinePanel/FiftyFifty/MoreForAd");
+         }},
+        {"Canvas/TryAgainPanel", [](MatchWorld& w) { w.AnswerWrong(); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.panel);
+        MatchWorld w;
+        w.TutorialDone();
+        w.FillAds();
+        w.profile->audienceVoteCount = 1;
+        w.OpenMatch(1);
+        w.UntilAnswerable();
+        c.open(w);
+        ASSERT_TRUE(w.Active(c.panel));
+        w.Run("key escape");
+        w.world.RunFor(0.5);
+        EXPECT_FALSE(w.Active(c.panel));
+        EXPECT_FALSE(w.Active("Canvas/PausePanel")) << "one press, one panel";
+        EXPECT_FALSE(w.Active("Canvas/Dimming"));
+        if (c.goesOn)
+            EXPECT_FALSE(w.controller().Pause);
+        else
+            EXPECT_EQ(w.ladder().PlayerRoundResult, 2) << "the second chance declined";
+    }
 }
 
 }  // namespace

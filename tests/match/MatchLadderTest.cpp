@@ -92,7 +92,7 @@ TEST(MatchLadder, TapsToContinueDoNothingWhileTheMarkersMoveOrBeforeTheFirstQues
     w.Run("tap Canvas/LadderPanel/ContinuePanel");
     EXPECT_FALSE(w.Active("Canvas/LadderPanel"));
     EXPECT_TRUE(w.controller().TimerRunning());
-    EXPECT_EQ(w.questions().DollarText3->text, "$ 1000");
+    EXPECT_EQ(w.questions().DollarText3->text, "$ 1,000") << "written as the ladder writes it";
 }
 
 TEST(MatchLadder, TheMarkersClimbBesideTheRungsAndTheRungsLightAndDim) {
@@ -116,7 +116,34 @@ TEST(MatchLadder, TheMarkersClimbBesideTheRungsAndTheRungsLightAndDim) {
     EXPECT_NEAR(player.y, at.y - down, 0.5);
     EXPECT_NEAR(opponent.x, at.x + side, 0.5);
     EXPECT_EQ(ladder.currentLevelButtons[1]->ParentImage->color, ladder.colorBeforeGame);
-    EXPECT_NEAR(ladder.currentLevelButtons[0]->ParentImage->color.a, 0.2f, 1e-6);
+    // The rung just won stays bright and shows it is won.
+    QuestionButton& won = *ladder.currentLevelButtons[0];
+    EXPECT_EQ(won.ParentImage->color, ladder.wonColor);
+    EXPECT_EQ(won.DollarAmount->color.a, 1);
+    EXPECT_EQ(won.CoinAmount->color.a, 1);
+    // A wrong answer dims the rung that was missed; the won one stays as it is.
+    w.AnswerWrong();
+    w.world.RunFor(2.5);
+    EXPECT_NEAR(ladder.currentLevelButtons[1]->ParentImage->color.a, 0.2f, 1e-6);
+    EXPECT_EQ(won.ParentImage->color, ladder.wonColor);
+}
+
+TEST(MatchLadder, AtTheTopThePlayersMarkerStandsBesideTheTopPrize) {
+    MatchWorld w;
+    w.TutorialDone();
+    w.OpenMatch(2);
+    w.UntilAnswerable();
+    w.questions().enemyrightquestions = 14;
+    for (int step = 0; step < 13; ++step) {
+        w.AnswerRight();
+        w.Continue();
+    }
+    MillionThemeHandler& ladder = w.ladder();
+    const tw::Rect top = tw::Layout::WorldRect(ladder.finalLevelBtn.get());
+    const tw::Rect marker = tw::Layout::WorldRect(ladder.currentPosImg.get());
+    EXPECT_LT(marker.x + marker.w, top.x) << "the marker leaves the words TOP PRIZE free";
+    EXPECT_LT(marker.y, top.y + top.h);
+    EXPECT_GT(marker.y + marker.h, top.y);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // level, the next-level costs.
 #include "match/ChestTier.h"
 #include "match/MatchWorld.h"
+#include "platform/automation/Dump.h"
 #include "platform/io/PlayerPrefs.h"
 #include "platform/services/StoreReview.h"
 #include "platform/services/ads/AdNetwork.h"
@@ -119,6 +120,50 @@ TEST(MatchOutcome, AWinWithTheWheelDeclinedOrTheAdClosedEarlyPaysThePlainPrize) 
     }
 }
 
+TEST(MatchOutcome, TheCoinCounterAndTheDumpFollowTheMatchToItsResults) {
+    Outcome m(2);
+    auto counter = [&] {
+        return m.w.Object("Canvas/TopBar/CoinPanel/CoinText")->GetComponent<tw::Text>()->text;
+    };
+    EXPECT_EQ(counter(), "500");
+    // A change of the wallet that no wallet operation made shows as well.
+    m.w.profile->playerCash = 2110;
+    m.w.world.Tick();
+    EXPECT_EQ(counter(), PGameManager::ReturnConvertedAmount(2110));
+    m.w.profile->playerCash = 500;
+    m.Climb(8);
+    EXPECT_NE(tw::Dump::ToJson(m.w.world).find("\"outcome\":null"), std::string::npos);
+    ASSERT_EQ(m.NextPanel(), "Canvas/ResultsPanel");
+    m.w.world.RunFor(3);
+    const int prize = m.w.questions().coinPoints[7];
+    EXPECT_EQ(m.w.profile->playerCash, 500 + prize);
+    EXPECT_EQ(counter(), PGameManager::ReturnConvertedAmount(500 + prize));
+    const std::string dump = tw::Dump::ToJson(m.w.world);
+    for (const std::string& field :
+         {std::string("\"outcome\":\"win\""), "\"TotalCoin\":" + std::to_string(prize),
+          std::string("\"WinLossIndex\":0")})
+        EXPECT_NE(dump.find(field), std::string::npos) << field;
+}
+
+TEST(MatchOutcome, TheHighScoreNoticeSaysTheScore) {
+    Outcome m(2);
+    m.Climb(8);
+    m.w.Run("wait-active Canvas/HighScorePanel 20");
+    EXPECT_EQ(m.w.Object("Canvas/HighScorePanel/Card/Score")->GetComponent<tw::Text>()->text,
+              "8 of 14 questions right");
+}
+
+TEST(MatchOutcome, TheLevelUpNoticeShowsTheNewLevelFromItsFirstFrame) {
+    Outcome m(0);
+    m.w.profile->playerLevel = m.w.profile->prevLevel = 1;
+    m.w.profile->playerXP = 12;  // one point short of level 2
+    m.Climb(1);
+    ASSERT_EQ(m.NextPanel(), "Canvas/ResultsPanel");
+    m.w.Run("wait-active Canvas/PlayerLevel/Notification 5");
+    EXPECT_EQ(m.w.Object("Canvas/PlayerLevel/Notification/Level")->GetComponent<tw::Text>()->text,
+              "2");
+}
+
 TEST(MatchOutcome, ATiePaysNoPrizeAndShowsBothGlows) {
     Outcome m(3);
     m.Climb(3);
@@ -127,8 +172,9 @@ TEST(MatchOutcome, ATiePaysNoPrizeAndShowsBothGlows) {
     EXPECT_EQ(m.w.questions().WinLossIndex, 1);
     EXPECT_TRUE(m.w.questions().playerGlow->activeSelf());
     EXPECT_TRUE(m.w.questions().opponentGlow->activeSelf());
-    // The panel shows the rung's coins, but a tie is not paid.
-    EXPECT_EQ(m.w.questions().coinRewardTxt->text, std::to_string(m.w.questions().coinPoints[2]));
+    // A tie is not paid, and the panel promises nothing.
+    EXPECT_EQ(m.w.questions().coinRewardTxt->text, "0");
+    EXPECT_EQ(m.w.controller().resultHeading->text, "Your reward");
     EXPECT_EQ(m.w.profile->playerCash, 500);
     EXPECT_TRUE(m.w.profile->mysteryBoxList.empty());
 }
@@ -157,6 +203,7 @@ TEST(MatchOutcome, ALossWithARematchAcceptedPlaysTheSameOpponentOnANewDeck) {
 
 TEST(MatchOutcome, ALossDeclinedGoesToTheEndSequenceAndHome) {
     Outcome m(6);
+    NextLevel::TotalRewardCoin = 500;
     m.Climb(2);
     ASSERT_EQ(m.NextPanel(), "Canvas/RematchPanel");
     m.w.Run("tap Canvas/RematchPanel/Card/NoButton");
@@ -165,6 +212,12 @@ TEST(MatchOutcome, ALossDeclinedGoesToTheEndSequenceAndHome) {
     EXPECT_EQ(m.w.profile->playerCash, 500);
     EXPECT_EQ(matchlinks::GamePlayedCount(), 1);
     m.w.AfterLevelUp();
+    // The level's prize is shown as what winning it pays, not as this match's reward.
+    ASSERT_TRUE(
+        m.w.world.RunUntil([&] { return m.w.Active("Canvas/ResultsPanel/Card/Description"); }, 5));
+    EXPECT_EQ(m.w.controller().resultHeading->text, "Win the level to earn the prizes above");
+    EXPECT_EQ(m.w.questions().coinRewardTxt->text, "500");
+    EXPECT_EQ(m.w.profile->playerCash, 500);
     m.w.Run("tap Canvas/ResultsPanel/Card/HomeButton");
     EXPECT_TRUE(m.w.world.RunUntil([&] { return m.w.world.ActiveScene().name == "MainPage"; }, 10));
 }
@@ -339,4 +392,30 @@ TEST(MatchResult, NextLevelWithTooFewCoinsOrGemsTakesNothing) {
     EXPECT_EQ(m.w.profile->playerGem, 0);
     EXPECT_EQ(NextLevel::CurrentLevelIndex, 1002);
     EXPECT_EQ(NextLevel::NextLevelIndex, 1);
+}
+
+TEST(MatchOutcome, PlayAgainTakesTheFeeOnceAndReachesTheNextMatchsFirstQuestion) {
+    Outcome m(3);
+    NextLevel::CurrentLevelCoinCost = 400;
+    m.Climb(3);
+    ASSERT_EQ(m.NextPanel(), "Canvas/ResultsPanel");
+    m.w.AfterLevelUp();
+    m.w.Run("wait-active Canvas/ResultsPanel/Card/PlayAgainButton 10");
+    gamemanagermain* first = &m.w.controller();
+    m.w.Run("tap Canvas/ResultsPanel/Card/PlayAgainButton");
+    EXPECT_EQ(m.w.profile->playerCash, 100);
+    EXPECT_FALSE(m.w.Active("Canvas/ResultsPanel"));
+    EXPECT_TRUE(m.w.Active("SearchCanvas/OpponentSearch")) << "a new opponent is searched for";
+    ASSERT_TRUE(m.w.world.RunUntil(
+        [&] {
+            auto* now = tw::FindObjectOfType<gamemanagermain>();
+            return now && now != first && OptionsTakeTaps(m.w.questions());
+        },
+        20));
+    EXPECT_FALSE(m.w.Active("SearchCanvas/OpponentSearch"));
+    EXPECT_FALSE(m.w.manager->opponentName.empty());
+    EXPECT_EQ(m.w.ladder().currentPos, 0);
+    EXPECT_EQ(m.w.profile->playerCash, 100) << "the fee is taken once";
+    m.w.AnswerRight();
+    EXPECT_EQ(m.w.ladder().PlayerRoundResult, 1);
 }

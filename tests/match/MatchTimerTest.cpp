@@ -33,35 +33,48 @@ TEST(MatchTimer, TheCountdownShowsThreeTwoOneAndZeroAsTheQuestionOpens) {
     EXPECT_TRUE(OptionsTakeTaps(w.questions()));
 }
 
-TEST(MatchTimer, TheTimerHoldsUnderTheTutorialPanelAndPauseAndGoesOnFromTheSecondsLeft) {
-    for (bool byPanel : {true, false}) {
-        SCOPED_TRACE(byPanel ? "tutorial panel" : "pause");
+TEST(MatchTimer, TheTimerAndItsBarHoldUnderEveryCoverAndGoOnFromTheTimeLeft) {
+    for (const char* cover : {"tutorial panel", "pause", "dimming", "advert"}) {
+        SCOPED_TRACE(cover);
         MatchWorld w;
         w.TutorialDone();
+        w.FillAds();
         w.OpenMatch();
         w.UntilAnswerable();
         gamemanagermain& gm = w.controller();
+        tw::GameObject* marker = w.questions().millionaireLineSlider.get();
         w.world.RunFor(4.5);
         EXPECT_EQ(gm.totaltimeavailable, 16);
-        if (byPanel)
+        const float barAt = tw::Layout::WorldPosition(marker).x;
+        const std::string c = cover;
+        if (c == "tutorial panel")
             gm.OpenTutorialPanel("Hold on");
-        else
+        else if (c == "pause")
             gm.Pause = true;
-        // The second under way when the hold began still counts; then nothing moves.
+        else if (c == "dimming")
+            gm.PauseGameManually();
+        else
+            w.manager->ShowRewarded();
+        // Nothing moves from the frame the cover comes.
         w.world.RunFor(6);
+        EXPECT_EQ(gm.totaltimeavailable, 16);
+        EXPECT_EQ(gm.timerText->text, "16");
+        EXPECT_NEAR(tw::Layout::WorldPosition(marker).x, barAt, 0.5f);
+        if (c == "tutorial panel")
+            w.Run("tap Canvas/TutorialPanel/Card/OkButton");
+        else if (c == "pause")
+            gm.Pause = false;
+        else if (c == "dimming")
+            gm.ResumeGameAfterPause();
+        else
+            w.Run("ad close");
+        w.world.RunFor(0.45);
+        EXPECT_EQ(gm.totaltimeavailable, 16);
+        w.world.RunFor(0.1);
         EXPECT_EQ(gm.totaltimeavailable, 15);
         EXPECT_EQ(gm.timerText->text, "15");
-        if (byPanel)
-            w.Run("tap Canvas/TutorialPanel/Card/OkButton");
-        else
-            gm.Pause = false;
-        w.world.RunFor(0.9);
-        EXPECT_EQ(gm.totaltimeavailable, 15);
-        w.world.RunFor(0.2);
-        EXPECT_EQ(gm.totaltimeavailable, 14);
-        EXPECT_EQ(gm.timerText->text, "14");
-        EXPECT_FALSE(gm.timerObjects[14]->activeSelf());
-        EXPECT_TRUE(gm.timerObjects[13]->activeSelf());
+        EXPECT_FALSE(gm.timerObjects[15]->activeSelf());
+        EXPECT_TRUE(gm.timerObjects[14]->activeSelf());
     }
 }
 
@@ -137,6 +150,40 @@ TEST(MatchTimer, TheTimeBarRunsItsTwentySecondsFromWhenTheQuestionOpens) {
     w.Run("tap Canvas/LadderPanel/ContinuePanel");
     EXPECT_NEAR(marker->transform.anchoredPosition.x, 0, 1);
     EXPECT_EQ(w.controller().totaltimeavailable, 20);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MatchTimer, TheInterstitialAfterEveryThirdAnswerHoldsTheNextQuestionsClock) {
+    MatchWorld w;
+    w.TutorialDone();
+    w.FillAds();
+    w.OpenMatch(1);
+    w.UntilAnswerable();
+    w.questions().enemyrightquestions = 9;
+    ASSERT_TRUE(w.world.RunUntil([&] { return w.ads->IsInterstitialLoaded(); }, 10));
+    for (int step = 0; step < 3; ++step) {
+        w.AnswerRight();
+        if (step < 2)
+            w.Continue();
+    }
+    // A quick player is on the next question when the advert comes.
+    w.Continue();
+    gamemanagermain& gm = w.controller();
+    EXPECT_TRUE(gm.TimerRunning());
+    ASSERT_TRUE(w.world.RunUntil(
+        [&] { return tw::AdNetwork::Showing() == tw::AdFormat::Interstitial; }, 3));
+    const int seconds = gm.totaltimeavailable;
+    tw::GameObject* marker = w.questions().millionaireLineSlider.get();
+    const float barAt = tw::Layout::WorldPosition(marker).x;
+    w.world.RunFor(6);
+    EXPECT_EQ(gm.totaltimeavailable, seconds) << "the advert covers the new question";
+    EXPECT_NEAR(tw::Layout::WorldPosition(marker).x, barAt, 0.5f);
+    w.Run("ad close");
+    w.world.RunFor(2.05);
+    EXPECT_LE(gm.totaltimeavailable, seconds - 1) << "and the clock goes on after it";
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ TEST(MatchTutorial, AWrongAnswerBeforePassingTheOpponentIsForgivenAndTheTimerGoe
     w.OpenMatch(0);
     EXPECT_TRUE(w.Active("Canvas/TutorialPanel"));
     EXPECT_EQ(w.controller().tutorialText->text,
-              "Answer as much questions as you can to beat your opponent and claim your rewards.");
+              "Answer as many questions as you can to beat your opponent and claim your rewards.");
     EXPECT_EQ(Count("Tutorial End"), 1);
     EXPECT_FALSE(w.Active("Canvas/TopBar/BackButton"));
     // The options wait under the panel until it is closed.
@@ -78,7 +78,7 @@ TEST(MatchTutorial, TheTutorialTextsShowOnceAndPassingTheOpponentEndsTheTutorial
     w.Continue();
     EXPECT_TRUE(w.Active("Canvas/TutorialPanel"));
     EXPECT_EQ(w.controller().tutorialText->text,
-              "If you are having trouble answering, you can use lifeline for assistance.");
+              "If you are having trouble answering, you can use a lifeline for assistance.");
     EXPECT_EQ(tw::PlayerPrefs::GetInt("IsTutorialShown1"), 1);
     w.Run("tap Canvas/TutorialPanel/Card/OkButton");
     for (int step = 1; step < 6; ++step) {
@@ -94,7 +94,7 @@ TEST(MatchTutorial, TheTutorialTextsShowOnceAndPassingTheOpponentEndsTheTutorial
     w.world.RunFor(1.45);
     EXPECT_TRUE(w.Active("Canvas/TutorialPanel"));
     EXPECT_EQ(w.controller().tutorialText->text,
-              "Great! you've beaten your opponent. Complete the level to earn level rewards.");
+              "Great! You've beaten your opponent. Complete the level to earn level rewards.");
     EXPECT_EQ(tw::PlayerPrefs::GetInt("IsTutorialShown"), 1);
     EXPECT_EQ(Count("Tutorial Start"), 1);
     w.Run("tap Canvas/TutorialPanel/Card/OkButton");

@@ -75,7 +75,7 @@ TEST(PlayerLevel, NoNotificationWithoutANewLevel) {
     EXPECT_TRUE(w.bar->notification->history().empty());
 }
 
-TEST(PlayerLevel, ANotificationForTwoLevelsFillsTheBarTwiceThenToTheNewShare) {
+TEST(PlayerLevel, ANotificationForTwoLevelsShowsTheNewLevelAndFillsTheBarTwiceThenToItsShare) {
     LevelWorld w;
     w.p().prevLevel = 1;
     w.p().playerLevel = 3;
@@ -87,10 +87,11 @@ TEST(PlayerLevel, ANotificationForTwoLevelsFillsTheBarTwiceThenToTheNewShare) {
     EXPECT_TRUE(w.bar->backGround->raycastTarget);
     EXPECT_EQ(w.bar->backGround->color.a, 1);
     EXPECT_EQ(w.bar->filler->fillAmount, 0);
+    // The level reached shows from the notice's first frame, never the old one.
+    EXPECT_EQ(w.bar->level_txt->text, "3");
 
     w.world.RunFor(2.2);
     EXPECT_FLOAT_EQ(w.bar->filler->fillAmount, 0.25f);
-    EXPECT_EQ(w.bar->level_txt->text, "1");
     std::vector<std::string> shown = {w.bar->level_txt->text};
     float highest = 0;
     w.world.RunUntil(
@@ -101,7 +102,7 @@ TEST(PlayerLevel, ANotificationForTwoLevelsFillsTheBarTwiceThenToTheNewShare) {
             return !w.bar->IsAnimationPlaying;
         },
         20);
-    EXPECT_EQ(shown, (std::vector<std::string>{"1", "2", "3"}));
+    EXPECT_EQ(shown, (std::vector<std::string>{"3"}));
     EXPECT_EQ(highest, 1);
     EXPECT_FLOAT_EQ(w.bar->prevX, 0.5f);
     EXPECT_EQ(w.p().prevLevel, 3);

@@ -244,6 +244,8 @@ TEST(PlayerStatFormat, ToleratesWhatAnotherWriterMayLeave) {
     expected.playerName.clear();
     expected.completed_achievements.clear();
     expected.prevProfile.clear();
+    // Written back, the two nulls stay nulls.
+    expected.otherFormEmpties = {"completed_achievements", "playerName"};
     EXPECT_TRUE(*read == expected);
 }
 

@@ -5,6 +5,7 @@
 
 #include "platform/engine/Debug.h"
 #include "platform/engine/Random.h"
+#include "platform/io/Storage.h"
 #include "player/PlayerStatFormat.h"
 #include "player/ProfileWorld.h"
 #include "player/SaveManager.h"
@@ -124,7 +125,7 @@ TEST(ProfileLifecycle, OpensAreCountedAndFirstLaunchIsSentUntilAMatchIsPlayed) {
     }
 }
 
-TEST(ProfileLifecycle, AnUnreadableFileIsTreatedAsNoFileAndOverwritten) {
+TEST(ProfileLifecycle, AnUnreadableFileStartsANewProfileBesideIt) {
     std::string bytes(4096, '\0');
     tw::Random::InitState(7);
     for (char& b : bytes)
@@ -147,8 +148,10 @@ TEST(ProfileLifecycle, AnUnreadableFileIsTreatedAsNoFileAndOverwritten) {
         EXPECT_EQ(w.profile().playerLevel, 1);
         EXPECT_EQ(SentCount("First Launch"), 1);
         auto stored = w.Stored();
-        ASSERT_TRUE(stored) << "replaced by the new profile";
+        ASSERT_TRUE(stored) << "the new profile is saved in its place";
         EXPECT_EQ(stored->userId, w.profile().userId);
+        EXPECT_NE(tw::Storage::StateJson().find("version75.flags.undecodable-"), std::string::npos)
+            << "the old file is kept beside it";
     }
 }
 
@@ -194,7 +197,7 @@ TEST(ProfileLifecycle, SavesWaitUntilPhaseTwoHasFilledTheProfile) {
     EXPECT_EQ(stored->playerLevel, 4);
     EXPECT_EQ(stored->userId.size(), 12u);
     EXPECT_EQ(stored->userId, w.profile().userId);
-    EXPECT_EQ(stored->current_Language, "en-US");
+    EXPECT_EQ(stored->current_Language, "fr-FR") << "the player's own language comes back";
     EXPECT_TRUE(SaveManager::SavePlayerStat(&w.profile()));
 }
 

@@ -57,7 +57,7 @@ TEST(LevelMap, TheFeeGrowsWithTheLevelAndTheStake) {
             w.Levels().BetModifier(+1);
         w.Frames(1);
         EXPECT_EQ(w.Levels().current_level_cost, c.fee) << c.level << " x" << c.stake;
-        EXPECT_EQ(w.Levels().priceText->text, "$" + std::to_string(c.fee));
+        EXPECT_EQ(w.Levels().priceText->text, c.fee ? std::to_string(c.fee) : "FREE");
         EXPECT_EQ(w.Levels().priceCoinIcon->activeSelf(), c.fee != 0);
         for (auto& stakeButton : w.Levels().adders_subs)
             EXPECT_EQ(stakeButton->activeSelf(), c.fee != 0);
@@ -76,12 +76,12 @@ TEST(LevelMap, TheStakeMultipliesThePrizesAndALevelChangeResetsIt) {
     PrizeItem& coins = *w.Levels().instantiated_prizes[0];
     PrizeItem& gems = *w.Levels().instantiated_prizes[1];
     EXPECT_EQ(coins.actual_reward_amt, 3 * 2000);
-    EXPECT_EQ(coins.amt_text->text, "$6000");
+    EXPECT_EQ(coins.amt_text->text, "6000") << "the coin beside it says what it is";
     EXPECT_EQ(gems.actual_reward_amt, 3 * 2);
     EXPECT_EQ(w.Levels().current_level_cost, 2400);
     w.Select(1);
     EXPECT_EQ(w.Levels().add_bet, 1);
-    EXPECT_EQ(w.Levels().instantiated_prizes[0]->amt_text->text, "$1000");
+    EXPECT_EQ(w.Levels().instantiated_prizes[0]->amt_text->text, "1000");
 }
 
 TEST(LevelMap, TheStakeStaysWithinOneToFour) {

@@ -290,6 +290,86 @@ TEST_F(Draw, ArabicTextIsDrawnFromFacesThatHaveItsLetters) {
                 << "U+" << std::hex << static_cast<unsigned>(c);
 }
 
+TEST_F(Draw, ASlicedPictureHasNoSeamsAtAnyScale) {
+    // A white card in nine pieces over black: at a scale between whole pixels (a pop-up as
+    // it grows) no line of the black shows through between two pieces.
+    background->color = Color::Black();
+    auto sprite = Sprite::FromPng("card", test::MakePng(64, 64, {255, 255, 255, 255}));
+    Image* card = Box("card", {0, 0}, {781, 331}, Color::White());
+    card->sprite = sprite;
+    card->type = Image::Type::Sliced;
+    for (float& b : card->border)
+        b = 21;
+    for (float scale = 0.5f; scale <= 1.001f; scale += 0.0371f) {
+        card->transform().localScale = {scale, scale, 1};
+        Render();
+        // Inside the card, two pixels in from its outline.
+        const float halfW = 781 * scale / 2 - 4, halfH = 331 * scale / 2 - 4;
+        EXPECT_EQ(CountNot({540 - halfW, 960 - 2, 2 * halfW, 4}, Color::White()), 0) << scale;
+        EXPECT_EQ(CountNot({540 - 2, 960 - halfH, 4, 2 * halfH}, Color::White()), 0) << scale;
+    }
+}
+
+// Which pixel columns of a design rectangle hold ink (anything not black).
+struct Ink {
+    std::vector<bool> columns;
+    int first = -1, last = -1;  // the outermost columns with ink
+    // Columns without ink between the first and the last: the gaps between unjoined letters.
+    int Gaps() const {
+        int gaps = 0;
+        for (int x = first; x >= 0 && x < last; ++x)
+            gaps += !columns[x] && columns[x + 1];
+        return gaps;
+    }
+};
+
+class ArabicDraw : public Draw {
+protected:
+    // The word drawn white on black, 120 px high in design space, and its ink.
+    Ink DrawWord(const std::string& drawn, Rect band = {140, 860, 800, 200}) {
+        background->color = Color::Black();
+        if (!label)
+            label = ui::MakeText("arabic", canvas, {0, 0}, {800, 200}, "", 120);
+        label->text = drawn;
+        Render();
+        auto v = picture.viewport(world.world.designRect);
+        Vec2 a = v.ToPixels({band.x, band.y + band.h}), b = v.ToPixels({band.x + band.w, band.y});
+        Ink ink;
+        for (int x = static_cast<int>(a.x); x < static_cast<int>(b.x); ++x) {
+            bool any = false;
+            for (int y = static_cast<int>(a.y); y < static_cast<int>(b.y) && !any; ++y)
+                any = !Near(picture.At(x, y), Color::Black(), 60);
+            ink.columns.push_back(any);
+            if (any) {
+                if (ink.first < 0)
+                    ink.first = static_cast<int>(ink.columns.size()) - 1;
+                ink.last = static_cast<int>(ink.columns.size()) - 1;
+            }
+        }
+        return ink;
+    }
+    Text* label = nullptr;
+};
+
+TEST_F(ArabicDraw, AWordIsDrawnJoinedAndFromRightToLeft) {
+    // Three seens join into one unbroken stroke; unshaped, the same letters stand apart.
+    const std::string seens = "\u0633\u0633\u0633";
+    EXPECT_EQ(DrawWord(ToVisualOrder(seens)).Gaps(), 0);
+    EXPECT_GE(DrawWord(seens).Gaps(), 2) << "the measure tells the two apart";
+
+    // Alef then seen: read from the right, so the tall alef stands at the right end. Only the
+    // alef reaches the upper band of the line.
+    const std::string word = "\u0627\u0633";
+    const Rect upper{140, 985, 800, 35};
+    Ink tall = DrawWord(ToVisualOrder(word), upper);
+    Ink all = DrawWord(ToVisualOrder(word));
+    ASSERT_GE(tall.first, 0);
+    EXPECT_GT(tall.first, (all.first + all.last) / 2) << "the alef is on the right";
+    Ink reversed = DrawWord(word, upper);
+    ASSERT_GE(reversed.first, 0);
+    EXPECT_LT(reversed.last, (all.first + all.last) / 2) << "drawn in reading order it is left";
+}
+
 class Letterbox : public Draw {
 protected:
     Letterbox() : Draw(540, 1000) {}

@@ -7,7 +7,9 @@
 #include "match/MatchAutomation.h"
 #include "match/gameplay.h"
 #include "platform/automation/Script.h"
+#include "platform/io/AppSettings.h"
 #include "platform/io/Files.h"
+#include "platform/io/PlayerPrefs.h"
 #include "platform/services/ads/AdNetwork.h"
 #include "platform/ui/EventSystem.h"
 #include "player/PlayerLevelManager.h"
@@ -93,8 +95,9 @@ void ExpectSaved(HomeWorld& w, const char* step) {
     const auto saved = w.Saved();
     ASSERT_TRUE(saved) << step;
     const ProfileInfo& p = w.Profile();
-    EXPECT_EQ(saved->playerCash, p.playerCash) << step;
-    EXPECT_EQ(saved->playerGem, p.playerGem) << step;
+    // Coins and gems still counting in are saved as the player's already.
+    EXPECT_EQ(saved->playerCash, p.playerCash + w.Wallet().PendingCoins()) << step;
+    EXPECT_EQ(saved->playerGem, p.playerGem + w.Wallet().PendingGems()) << step;
     EXPECT_EQ(saved->gamePLayedCount, p.gamePlayedCount) << step;
     EXPECT_EQ(saved->levelOptions, p.levelOptions) << step;
     EXPECT_EQ(saved->completed_achievements, p.completed_achievements) << step;
@@ -116,6 +119,8 @@ TEST(NewPlayerJourney, FromTheFirstStartThroughTwoLevelsToAReset) {
     ASSERT_TRUE(w.RunUntilScene("GamePage"));
     EXPECT_EQ(w.Wallet().current_level_id, 1000);
     EXPECT_EQ(w.Profile().playerCash, 1000) << "the tutorial is free";
+    EXPECT_EQ(NextLevel::TotalRewardCoin, 0) << "and sets no prize";
+    EXPECT_EQ(NextLevel::TotalGemReward, 0);
 
     // The tutorial match, won; back home from the results panel.
     PlayToTheTop(w, script);
@@ -127,7 +132,7 @@ TEST(NewPlayerJourney, FromTheFirstStartThroughTwoLevelsToAReset) {
     EXPECT_TRUE(w.Levels().Panel(0)->completion_indicator->activeSelf());
     EXPECT_TRUE(w.Achievements().FindEntry("0/2000")->completed);
     EXPECT_EQ(w.Saved()->levelOptions[0].left_lives, 3);
-    EXPECT_EQ(w.Profile().playerGem, 11) << "the tutorial's gem";
+    EXPECT_EQ(w.Profile().playerGem, 10) << "the tutorial has no prize of its own";
     const auto scores = tw::Files::Read(w.Path("HighScore.txt"));
     ASSERT_TRUE(scores);
     EXPECT_EQ(std::count(scores->begin(), scores->end(), '\n'), 16) << "sixteen score slots";
@@ -142,7 +147,9 @@ TEST(NewPlayerJourney, FromTheFirstStartThroughTwoLevelsToAReset) {
     EXPECT_EQ(w.Levels().current_level, 1);
     EXPECT_EQ(w.Levels().lockedPriceText->text, "x3");
     Tap(w, "Canvas/HomePanel/UnlockButton");
-    EXPECT_EQ(w.Profile().playerGem, 8);
+    w.world.RunFor(0.3);
+    Tap(w, "PopupCanvas/UnlockConfirm/Yes");
+    EXPECT_EQ(w.Profile().playerGem, 7);
     EXPECT_TRUE(w.Levels().Record(1)->brought);
     EXPECT_EQ(w.Message(), "New level unlocked!");
     w.world.RunFor(2);
@@ -151,9 +158,13 @@ TEST(NewPlayerJourney, FromTheFirstStartThroughTwoLevelsToAReset) {
     // A higher stake, and the paid level played.
     Tap(w, "Canvas/HomePanel/Fee/StakeUp");
     w.Frames(1);
-    EXPECT_EQ(w.Levels().priceText->text, "$800");
-    EXPECT_EQ(w.Levels().instantiated_prizes[0]->amt_text->text, "$2000");
+    EXPECT_EQ(w.Levels().priceText->text, "800");
+    EXPECT_EQ(w.Levels().instantiated_prizes[0]->amt_text->text, "2000");
     const int before = w.Profile().playerCash;
+    // The first press after the first match asks for a rating, in plain sight; the next plays.
+    Tap(w, "Canvas/HomePanel/PlayButton");
+    EXPECT_EQ(w.Profile().playerCash, before);
+    Tap(w, "PopupCanvas/RatePanel/AskToRate/Card/Later");
     Tap(w, "Canvas/HomePanel/PlayButton");
     EXPECT_EQ(w.Profile().playerCash, before - 800);
     ASSERT_TRUE(w.RunUntilScene("GamePage"));
@@ -184,8 +195,10 @@ TEST(NewPlayerJourney, FromTheFirstStartThroughTwoLevelsToAReset) {
     ASSERT_TRUE(w.RunUntilScene("GamePage"));
     EXPECT_EQ(w.Wallet().currentLevelNumber, 2);
 
-    // Level 2 is left by the back button; home again, and the game reset from the settings.
+    // Level 2 is left by the back arrow, after its question; home again, and the game reset
+    // from the settings.
     ASSERT_TRUE(script.Execute("tap Canvas/TopBar/BackButton").ok);
+    ASSERT_TRUE(script.Execute("tap Canvas/PausePanel/Card/LeaveButton").ok);
     ASSERT_TRUE(w.RunUntilScene("MainPage"));
     w.world.RunFor(1);
     EXPECT_EQ(w.Levels().total_unlocked_levels, 3);
@@ -200,6 +213,61 @@ TEST(NewPlayerJourney, FromTheFirstStartThroughTwoLevelsToAReset) {
     EXPECT_TRUE(w.Profile().completed_achievements.empty());
     ExpectSaved(w, "after the reset");
     EXPECT_EQ(w.Saved()->gamePLayedCount, 2) << "the reset keeps the matches played";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(NewPlayerJourney, RatingTheGameAfterAMatchCompletesItsAchievementAtHome) {
+    RegisterMatchAutomation();
+    tw::AdNetwork::RegisterScriptCommands();
+    HomeWorld w;
+    tw::AppSettings::Set("ads.fillRate", "0");  // no second chance: the wrong answer is final
+    w.StoreProfile([](PlayerStat& s) { s.gamePLayedCount = 1; });
+    // An earlier run's preferences: the tutorial is behind the player.
+    for (const char* key :
+         {"GameOpenCount", "IsTutorialShown", "IsTutorialShown1", "IsTutorialShown2"})
+        tw::PlayerPrefs::SetInt(key, 1);
+    tw::ScriptRunner script(w.world);
+    auto run = [&](const std::string& line) {
+        tw::ScriptResult r = script.Execute(line);
+        ASSERT_TRUE(r.ok) << line << ": " << r.message;
+    };
+    ASSERT_TRUE(w.Launch(1));
+    ASSERT_FALSE(w.Achievements().FindEntry("0/4")->completed);
+    Tap(w, "Canvas/HomePanel/PlayButton");
+    ASSERT_TRUE(w.RunUntilScene("GamePage"));
+    ASSERT_TRUE(w.world.RunUntil(
+        [] {
+            auto* q = tw::FindObjectOfType<gameplay>();
+            return q && OptionsTakeTaps(*q);
+        },
+        30));
+    run("answer wrong 30");
+    run("wait-active Canvas/RematchPanel 20");
+    run("tap Canvas/RematchPanel/Card/NoButton");
+    run("wait-active Canvas/RatingPanel 20");
+    run("tap Canvas/RatingPanel/Card/RateButton");
+    w.world.RunFor(2);  // the rating's reward comes a second later
+    const int cash = w.Profile().playerCash;
+    ASSERT_TRUE(w.world.RunUntil(
+        [&] {
+            auto* level = tw::FindObjectOfType<PlayerLevelManager>();
+            return (!level || !level->IsAnimationPlaying) &&
+                   w.Active("Canvas/ResultsPanel/Card/HomeButton");
+        },
+        30));
+    w.world.RunFor(1);
+    run("tap Canvas/ResultsPanel/Card/HomeButton");
+    ASSERT_TRUE(w.RunUntilScene("MainPage"));
+    w.world.RunFor(2);
+    AchievementPrefab* rated = w.Achievements().FindEntry("0/4");
+    ASSERT_NE(rated, nullptr);
+    EXPECT_TRUE(rated->completed) << "the rating reported from the game screen";
+    w.world.RunFor(2);
+    EXPECT_EQ(w.Profile().playerCash, cash + rated->reward);
+    EXPECT_EQ(w.Saved()->completed_achievements, w.Profile().completed_achievements);
 }
 
 }  // namespace

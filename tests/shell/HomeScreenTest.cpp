@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "ads/AdsController.h"
+#include "platform/automation/Script.h"
+#include "platform/io/Files.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/Browser.h"
 #include "platform/services/Share.h"
 #include "platform/services/StoreReview.h"
+#include "platform/services/ads/AdNetwork.h"
 #include "platform/ui/EventSystem.h"
 #include "scenes/HomeWorld.h"
 #include "shell/MainPageManager.h"
@@ -228,3 +231,122 @@ TEST(HomeScreen, TheResetStartsTheLevelMapAgainOnAFreshProfile) {
 }
 
 }  // namespace
+
+namespace {
+
+// Settings, the language chooser, a language, and the settings closed again, all by taps.
+void ChooseLanguage(HomeWorld& w, const std::string& code) {
+    Tap(w, "Canvas/TopBar/SettingsButton");
+    w.world.RunFor(0.3);
+    Tap(w, "PopupCanvas/Settings/Language");
+    w.world.RunFor(0.5);
+    Tap(w, "PopupCanvas/LanguagePanel/LanguageToggles/" + code);
+    w.world.RunFor(0.5);
+    Tap(w, "PopupCanvas/Settings/Close");
+    w.world.RunFor(0.5);
+}
+
+}  // namespace
+
+TEST(HomeScreen, AChosenLanguageClosesItsChooserAndTheHomeScreenStillPlays) {
+    HomeWorld w;
+    w.StoreProfile();
+    ASSERT_TRUE(w.Launch(1));
+    ChooseLanguage(w, "fr-FR");
+    EXPECT_FALSE(w.Active("PopupCanvas/LanguagePanel"));
+    EXPECT_FALSE(w.Active("PopupCanvas/LanguageDim")) << "the chooser's dimming goes with it";
+    EXPECT_FALSE(w.Active("PopupCanvas/Settings"));
+    EXPECT_EQ(w.Object("PopupCanvas/Settings/Title")->GetComponent<tw::Text>()->text, "Paramètres");
+    Tap(w, "Canvas/HomePanel/PlayButton");
+    EXPECT_TRUE(w.RunUntilScene("GamePage", 15)) << "the play button takes the tap";
+}
+
+TEST(HomeScreen, TheChosenLanguageIsTheLanguageOfTheNextStart) {
+    std::string saved;
+    {
+        HomeWorld w;
+        w.StoreProfile();
+        ASSERT_TRUE(w.Launch(1));
+        ChooseLanguage(w, "fr-FR");
+        saved = tw::Files::Read(PlayerStatFilePath()).value_or("");
+    }
+    HomeWorld w;
+    ASSERT_TRUE(tw::Files::WriteAtomic(PlayerStatFilePath(), saved));
+    ASSERT_TRUE(w.Launch(1));
+    EXPECT_EQ(w.Profile().current_Language, "fr-FR");
+    EXPECT_EQ(w.Saved()->current_Language, "fr-FR");
+    EXPECT_EQ(GameManager::Instance->currentLanguage, "fr-FR");
+    Tap(w, "Canvas/TopBar/SettingsButton");
+    EXPECT_EQ(w.Object("PopupCanvas/Settings/Title")->GetComponent<tw::Text>()->text, "Paramètres");
+    ToggleSelecter& home = Controller();
+    EXPECT_TRUE(home.languageButtons[home.LangBtnReturn("fr-FR")].button->isOn());
+}
+
+TEST(HomeScreen, BackClosesTheTopPopUpAndAsksBeforeTheGameIsLeft) {
+    HomeWorld w;
+    w.StoreProfile();
+    ASSERT_TRUE(w.Launch(1));
+    tw::ScriptRunner script(w.world);
+    auto back = [&] {
+        ASSERT_TRUE(script.Execute("key escape").ok);
+        w.world.RunFor(0.6);
+    };
+    Tap(w, "Canvas/TopBar/SettingsButton");
+    w.world.RunFor(0.3);
+    Tap(w, "PopupCanvas/Settings/Language");
+    w.world.RunFor(0.5);
+    back();
+    EXPECT_FALSE(w.Active("PopupCanvas/LanguagePanel")) << "the top pop-up first";
+    EXPECT_FALSE(w.Active("PopupCanvas/LanguageDim"));
+    EXPECT_TRUE(w.Active("PopupCanvas/Settings"));
+    Tap(w, "PopupCanvas/Settings/Reset");
+    w.world.RunFor(0.3);
+    back();
+    EXPECT_FALSE(w.Active("PopupCanvas/ResetConfirm"));
+    EXPECT_EQ(w.Profile().playerCash, 1000) << "back is not yes";
+    back();
+    EXPECT_FALSE(w.Active("PopupCanvas/Settings"));
+    EXPECT_FALSE(w.world.quitRequested);
+
+    Tap(w, "Canvas/TabBar/ProfileScreen");
+    w.world.RunFor(0.6);
+    ASSERT_TRUE(w.Active("Canvas/ProfilePanel"));
+    back();
+    EXPECT_FALSE(w.Active("Canvas/ProfilePanel")) << "back to the home tab first";
+    EXPECT_TRUE(w.Active("Canvas/HomePanel"));
+    EXPECT_FALSE(w.Active("PopupCanvas/LeaveGame"));
+
+    back();
+    EXPECT_TRUE(w.Active("PopupCanvas/LeaveGame")) << "no pop-up left: back asks";
+    EXPECT_FALSE(w.world.quitRequested);
+    back();
+    EXPECT_FALSE(w.Active("PopupCanvas/LeaveGame"));
+    back();
+    Tap(w, "PopupCanvas/LeaveGame/Leave");
+    EXPECT_TRUE(w.world.quitRequested);
+}
+
+TEST(HomeScreen, TheGetCoinsButtonPaysItsCoinsForAWatchedAdvertOnly) {
+    HomeWorld w;
+    w.StoreProfile();
+    ASSERT_TRUE(w.Launch(1));
+    tw::ScriptRunner script(w.world);
+    tw::AdNetwork::RegisterScriptCommands();
+    auto run = [&](const std::string& line) {
+        tw::ScriptResult r = script.Execute(line);
+        ASSERT_TRUE(r.ok) << line << ": " << r.message;
+    };
+    run("ad fill 1");
+    for (bool watched : {false, true}) {
+        SCOPED_TRACE(watched);
+        const int before = w.Profile().playerCash;
+        run("ad wait-loaded rewarded 10");
+        run("tap Canvas/TopBar/CoinHolder/GetCoins");
+        run("ad expect rewarded");
+        run(watched ? "ad finish" : "ad close");
+        w.world.RunFor(4);
+        EXPECT_EQ(w.Profile().playerCash, before + (watched ? 100 : 0));
+        EXPECT_EQ(w.Saved()->playerCash, w.Profile().playerCash);
+        EXPECT_FALSE(GameManager::Instance->getCoinsByWatchingAds);
+    }
+}

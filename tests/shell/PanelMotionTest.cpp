@@ -3,8 +3,6 @@
 #include "platform/ui/Builder.h"
 #include "shell/Fader.h"
 #include "shell/FaderStart.h"
-#include "shell/MenuSlider.h"
-#include "shell/PannelSettings.h"
 #include "shell/Popper.h"
 #include "shell/ScreenPop.h"
 #include "shell/UIScaler.h"
@@ -65,34 +63,6 @@ TEST(Popper, SlidesToTheCentreWithItsDimmingAndAwayToEachSide) {
     }
 }
 
-TEST(Popper, CloseResetHidesAtOnceInTheClosedPlaceAndBringFrontReplaysTheSlide) {
-    Panels p;
-    Popper* a = p.Slide("A");
-    Popper* b = p.Slide("B");
-    auto* panels = p.canvas->AddComponent<PannelSettings>();
-    panels->pannels = {a->gameObject(), b->gameObject()};
-    panels->BringFront(0);
-    p.Run(0.35);
-    EXPECT_TRUE(a->gameObject()->activeSelf());
-    EXPECT_EQ(p.canvas->children().back(), a->gameObject());
-    panels->BringFront(1);
-    p.Run(0.35);
-    EXPECT_EQ(p.canvas->children().back(), b->gameObject());
-    panels->BringFront(0);
-    EXPECT_EQ(a->gameObject()->transform.anchoredPosition.x, -7 * Popper::kWorldUnit)
-        << "reset before it slides in again";
-    p.Run(0.35);
-    EXPECT_EQ(p.canvas->children().back(), a->gameObject());
-    EXPECT_EQ(a->gameObject()->transform.anchoredPosition.x, 0);
-    // Already in front and showing: nothing moves.
-    panels->BringFront(0);
-    EXPECT_EQ(a->gameObject()->transform.anchoredPosition.x, 0);
-    a->CloseReset();
-    EXPECT_FALSE(a->gameObject()->activeSelf());
-    panels->BringFront(0);
-    EXPECT_TRUE(a->gameObject()->activeSelf()) << "the last child, but hidden: shown again";
-}
-
 TEST(ScreenPop, GrowsFromHalfSizeAndShrinksAway) {
     Panels p;
     tw::CanvasGroup* dim = p.Group("Dim", false);
@@ -112,27 +82,6 @@ TEST(ScreenPop, GrowsFromHalfSizeAndShrinksAway) {
     EXPECT_FALSE(panel->gameObject()->activeSelf());
     EXPECT_FALSE(dim->gameObject()->activeSelf());
     EXPECT_FLOAT_EQ(panel->gameObject()->transform.localScale.x, 0.5f);
-}
-
-TEST(MenuSlider, SlidesPanelsInAndOutByTheScreenWidth) {
-    Panels p;
-    tw::GameObject* menu = tw::ui::MakeRect("Menu", p.canvas, {1080, 0}, {1080, 1920});
-    menu->SetActive(false);
-    auto* slider = p.canvas->AddComponent<MenuSlider>();
-    slider->SlideInMenu(menu);
-    EXPECT_TRUE(menu->activeSelf());
-    p.Run(0.6);
-    EXPECT_FLOAT_EQ(menu->transform.anchoredPosition.x, 0);
-    slider->SlideLeft(menu);
-    p.Run(0.6);
-    EXPECT_FALSE(menu->activeSelf());
-    EXPECT_FLOAT_EQ(menu->transform.anchoredPosition.x, -1080);
-    slider->SlideInLevel(menu);
-    p.Run(0.6);
-    slider->SlideRight(menu);
-    p.Run(0.6);
-    EXPECT_FLOAT_EQ(menu->transform.anchoredPosition.x, 1080);
-    EXPECT_EQ(slider->lastSlidOut.get(), menu);
 }
 
 TEST(UiGroupFader, FadesTheCurrentScreensOutThenSwitchesAndFadesTheNextIn) {

@@ -10,12 +10,9 @@
 #include "shell/AutoScroll.h"
 #include "shell/CounterTrigger.h"
 #include "shell/GameManager.h"
-#include "shell/GameModeSelection.h"
 #include "shell/PlaybtnTracker.h"
 #include "shell/RandomCountAssigner.h"
 #include "shell/SceneLoader.h"
-#include "shell/SceneLoaderBtn.h"
-#include "shell/StartSelector.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -98,19 +95,6 @@ TEST(AutoScroll, MovesItsBarBackAndForthWithTime) {
     EXPECT_NEAR(bar->value(), 0.5f, 0.01f) << "standing still";
 }
 
-TEST(StartSelector, MakesItsElementTheSelectedOne) {
-    Screen s;
-    tw::GameObject* play = tw::ui::MakeRect("Play", s.canvas, {}, {10, 10});
-    auto* selector = s.canvas->AddComponent<StartSelector>();
-    selector->to_Select = play;
-    EXPECT_EQ(tw::EventSystem::currentSelectedGameObject(), nullptr);
-    selector->Select();
-    EXPECT_EQ(tw::EventSystem::currentSelectedGameObject(), play);
-    tw::Destroy(play);
-    s.Frames();
-    EXPECT_EQ(tw::EventSystem::currentSelectedGameObject(), nullptr);
-}
-
 TEST(SceneLoader, NotesTheNextSceneFadesAndHandsOverToTheOpponentSearch) {
     struct {
         int level;
@@ -153,48 +137,6 @@ TEST(SceneLoader, WithoutAnOpponentSearchTheLevelLoaderOpensTheNextSceneAtOnce) 
     for (const tw::AnalyticsEvent& e : tw::Analytics::Sent())
         levelStart = levelStart || e.name == "level_start";
     EXPECT_TRUE(levelStart) << "the level loader's transition has begun";
-}
-
-TEST(SceneLoader, LevelButtonsAndTheVersusModeSetThePlayState) {
-    Screen s;
-    s.canvas->tag = "MainCanvas";
-    tw::NewObject("GameManager")->AddComponent<GameManager>();
-    PGameManager* play = PGameManager::Instance();
-    auto* loader = s.canvas->AddComponent<SceneLoader>();
-    auto* button = tw::NewObject("LevelButton")->AddComponent<SceneLoaderBtn>();
-    button->levelID = 2004;
-    button->ChangeLevelNumber(4);
-    s.Frames();
-    button->LoadLevel();
-    EXPECT_EQ(play->current_level_id, 2004);
-    EXPECT_EQ(play->currentLevelNumber, 4);
-    EXPECT_EQ(loader->level_to_load, 1);
-    loader->BeginMultiplayer();
-    EXPECT_EQ(play->currentLevelNumber, 0);
-    EXPECT_EQ(play->gameMode, 1);
-    EXPECT_EQ(GameManager::Instance->nextLevel, "GamePage");
-}
-
-TEST(GameModeSelection, RemembersTheModeAndPlaysTheFirstFade) {
-    Screen s;
-    tw::GameObject* overlay = tw::ui::MakeFill("Overlay", s.canvas);
-    auto* group = overlay->AddComponent<tw::CanvasGroup>();
-    group->alpha = 0;
-    tw::GameObject* menu = tw::ui::MakeFill("Menu", s.canvas);
-    tw::GameObject* mode = tw::ui::MakeFill("Mode", s.canvas);
-    mode->SetActive(false);
-    auto* fade = overlay->AddComponent<Fader>();
-    fade->fader = group;
-    fade->currentCanvas = {menu};
-    fade->nextCanvas = {mode};
-    auto* selection = s.canvas->AddComponent<GameModeSelection>();
-    selection->modes_list = {fade};
-    selection->ModeSelection(2);
-    EXPECT_EQ(selection->current_selectedMode, 2);
-    selection->Play();
-    s.t.world.RunFor(1);
-    EXPECT_FALSE(menu->activeSelf());
-    EXPECT_TRUE(mode->activeSelf());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // A headless world for component tests: a fresh temporary data folder, cleared preferences,
-// settings, analytics and ad network, a seeded generator and the event system installed.
+// storage notices, settings, analytics and ad network, a seeded generator and the event system
+// installed.
 #pragma once
 
 #include <unistd.h>
@@ -13,6 +14,7 @@
 #include "platform/io/AppSettings.h"
 #include "platform/io/Paths.h"
 #include "platform/io/PlayerPrefs.h"
+#include "platform/io/Storage.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/Network.h"
 #include "platform/services/ads/AdNetwork.h"
@@ -37,6 +39,7 @@ public:
         tw::Random::ClearFeed();
         tw::Random::InitState(seed);
         tw::Debug::Clear();
+        tw::Storage::Reset();
         tw::EventSystem::Install(world);
     }
     ~TestWorld() {

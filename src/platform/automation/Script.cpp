@@ -1,5 +1,6 @@
 #include "platform/automation/Script.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -7,6 +8,7 @@
 #include <ostream>
 
 #include "platform/automation/Dump.h"
+#include "platform/engine/Input.h"
 #include "platform/engine/World.h"
 #include "platform/io/Files.h"
 #include "platform/ui/Controls.h"
@@ -68,6 +70,20 @@ ScriptResult Tap(ScriptRunner& r, const std::vector<std::string>& a) {
     if (!o->activeInHierarchy())
         return ScriptResult::Error(a[0] + " is inactive");
     EventSystem::Tap(o);
+    r.Step();
+    return ScriptResult::Ok();
+}
+
+// A press of a key of the device: "escape" is the back button.
+ScriptResult Key(ScriptRunner& r, const std::vector<std::string>& a) {
+    static const std::map<std::string, KeyCode> kKeys = {{"escape", KeyCode::Escape},
+                                                         {"space", KeyCode::Space},
+                                                         {"return", KeyCode::Return},
+                                                         {"backspace", KeyCode::Backspace}};
+    const auto key = a.size() == 1 ? kKeys.find(a[0]) : kKeys.end();
+    if (key == kKeys.end())
+        return ScriptResult::Error("usage: key escape|space|return|backspace");
+    Input::QueueKey(key->second);
     r.Step();
     return ScriptResult::Ok();
 }
@@ -151,18 +167,46 @@ ScriptResult DumpCommand(ScriptRunner& r, const std::vector<std::string>& a) {
     return ScriptResult::Ok();
 }
 
+ScriptResult IfActive(ScriptRunner& r, const std::vector<std::string>& a);
+
+}  // namespace
+
+bool ScriptRunner::ParseInt(const std::string& text, int& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end && !text.empty();
+}
+
+namespace {
+
 std::map<std::string, ScriptRunner::Command>& Commands() {
     static std::map<std::string, ScriptRunner::Command> commands = {
         {"wait", Wait},
         {"wait-scene", WaitScene},
         {"wait-active", WaitActive},
         {"tap", Tap},
+        {"key", Key},
         {"type", Type},
         {"expect", Expect},
         {"dump", DumpCommand},
         {"background", Background},
+        {"if-active", IfActive},
     };
     return commands;
+}
+
+// The rest of the line runs only while the object is on screen: for steps that a run may or
+// may not meet (a tip, an advert).
+ScriptResult IfActive(ScriptRunner& r, const std::vector<std::string>& a) {
+    if (a.size() < 2)
+        return ScriptResult::Error("usage: if-active PATH COMMAND [ARGUMENTS]");
+    GameObject* o = r.Resolve(a[0]);
+    if (!o || !o->activeInHierarchy())
+        return ScriptResult::Ok();
+    auto it = Commands().find(a[1]);
+    if (it == Commands().end())
+        return ScriptResult::Error("unknown command " + a[1]);
+    return it->second(r, {a.begin() + 2, a.end()});
 }
 
 }  // namespace

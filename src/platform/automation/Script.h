@@ -3,8 +3,10 @@
 // states, and dump the state. Subsystems may add commands of their own.
 //
 //   wait SECONDS | wait-scene NAME [MAX] | wait-active PATH [MAX] | tap PATH | type PATH TEXT
+//   key escape|space|return|backspace (escape is the back button)
 //   expect PATH text "TEXT" | expect PATH active true|false | expect PATH interactable true|false
 //   background | dump FILE|- | quit
+//   if-active PATH COMMAND [ARGUMENTS]   the command, only while PATH is on screen
 //
 // PATH is the chain of object names from a scene root, joined by "/". "background" sends the
 // app to the background and brings it back.
@@ -17,6 +19,9 @@
 //   ad wait-loaded FORMAT [MAX] wait until an ad of FORMAT has loaded
 //   ad expect FORMAT|none       check which full-screen ad is on screen
 // FORMAT is banner, interstitial, rewarded, rewardedInterstitial or appOpen.
+//
+// The wall clock adds (platform/automation/ClockCommands.h):
+//   clock set YYYY-MM-DD HH:MM[:SS] | clock advance SPAN (3h, 30m, 1h30m) | clock
 #pragma once
 
 #include <functional>
@@ -71,6 +76,9 @@ public:
     GameObject* Resolve(const std::string& path) const;
 
     static std::vector<std::string> Split(const std::string& line);
+    // A whole decimal number of int's range, the whole text of it ("-3"; not "1e3", "0x5",
+    // "2abc", "+4" or ""): the one way commands read their numbers.
+    static bool ParseInt(const std::string& text, int& out);
 
 private:
     World& world_;

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -9,8 +10,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace tw {
 namespace fs = std::filesystem;
@@ -40,14 +39,56 @@ bool WriteAllFd(int fd, std::string_view bytes) {
 }  // namespace
 
 std::optional<std::string> Files::Read(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    return Read(path, std::string().max_size(), nullptr);
+}
+
+std::optional<std::string> Files::Read(const std::string& path, size_t maxBytes,
+                                       std::string* error) {
+    // Without waiting: a pipe or a device in a file's place must not hang the reader (and
+    // regular files ignore the flag).
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        Fail(error, "cannot open " + path);
         return std::nullopt;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    if (in.bad())
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        if (error)
+            *error = path + " is not a file";
+        ::close(fd);
         return std::nullopt;
-    return ss.str();
+    }
+    if (static_cast<uint64_t>(info.st_size) > maxBytes) {
+        if (error)
+            *error = path + " is larger than " + std::to_string(maxBytes) + " bytes";
+        ::close(fd);
+        return std::nullopt;
+    }
+    std::string bytes;
+    bytes.reserve(static_cast<size_t>(info.st_size));
+    char buffer[65536];
+    for (;;) {
+        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            Fail(error, "cannot read " + path);
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (n == 0)
+            break;
+        // A file that grows while it is read is still held to the limit.
+        if (bytes.size() + static_cast<size_t>(n) > maxBytes) {
+            if (error)
+                *error = path + " is larger than " + std::to_string(maxBytes) + " bytes";
+            ::close(fd);
+            return std::nullopt;
+        }
+        bytes.append(buffer, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    return bytes;
 }
 
 namespace {

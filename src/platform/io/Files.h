@@ -10,6 +10,9 @@ namespace tw {
 struct Files {
     // The whole file, or nothing when it cannot be read.
     static std::optional<std::string> Read(const std::string& path);
+    // The same, refusing a file larger than `maxBytes`; `error` says why nothing was read.
+    static std::optional<std::string> Read(const std::string& path, size_t maxBytes,
+                                           std::string* error);
     // Writes a temporary file beside `path`, flushes it to disk and renames it over `path`,
     // so that a crash at any moment leaves either the old or the new file. On failure the
     // old file is untouched, `error` says why and false is returned.

@@ -6,6 +6,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/io/Files.h"
 #include "platform/io/Paths.h"
+#include "platform/io/Storage.h"
 
 namespace tw {
 namespace {
@@ -13,6 +14,8 @@ namespace {
 // File format: a header line, then one entry per line: a type letter (i, f, s), a tab, the
 // escaped key, a tab, the escaped value. The last line is "end" so truncation is detected.
 constexpr const char* kHeader = "tarnwick-prefs 1";
+// Far above what the game's keys take; a larger file is not read.
+constexpr size_t kMaxPreferenceBytes = 16u << 20;
 
 struct Store {
     std::map<std::string, PlayerPrefs::Value> values;
@@ -160,17 +163,20 @@ void PlayerPrefs::Load() {
     auto& s = S();
     s.values.clear();
     s.loaded = true;
-    auto text = Files::Read(FilePath());
-    if (!text)
+    if (!Files::Exists(FilePath()))
         return;
-    std::map<std::string, Value> parsed;
     std::string why;
-    if (!Parse(*text, parsed, why)) {
-        Debug::LogWarning("Preference file " + FilePath() + " is unreadable (" + why +
-                          "); starting with empty preferences");
+    auto text = Files::Read(FilePath(), kMaxPreferenceBytes, &why);
+    std::map<std::string, Value> parsed;
+    if (text && Parse(*text, parsed, why)) {
+        s.values = std::move(parsed);
         return;
     }
-    s.values = std::move(parsed);
+    // The next save must not destroy what could not be read.
+    std::string keptAs = Storage::SetAside(FilePath(), "unreadable");
+    Debug::LogWarning("Preference file " + FilePath() + " is unreadable (" + why +
+                      "); starting with empty preferences" +
+                      (keptAs.empty() ? std::string() : ", the file is kept as " + keptAs));
 }
 
 int PlayerPrefs::GetInt(const std::string& key, int d) {

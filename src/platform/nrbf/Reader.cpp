@@ -1,5 +1,6 @@
 #include "platform/nrbf/Reader.h"
 
+#include <algorithm>
 #include <bit>
 #include <limits>
 #include <unordered_map>
@@ -12,6 +13,12 @@ namespace {
 // How deep records may nest inline inside other records' members.
 constexpr int kMaxDepth = 64;
 constexpr int32_t kMaxRank = 32;
+// What reading may allocate: this many times the input's size, plus a little for the small
+// streams whose fixed costs outweigh their bytes.
+constexpr size_t kMemoryPerInputByte = 8;
+constexpr size_t kMemoryBase = 1u << 20;
+// What an entry of the id tables costs beside its value.
+constexpr size_t kTableEntry = 64;
 
 // Bounds-checked little-endian reading; every read fails cleanly past the end.
 class Cursor {
@@ -104,7 +111,8 @@ int32_t PendingId(Ref r) {
 
 class StreamReader {
 public:
-    explicit StreamReader(std::string_view in) : c_(in), nullBudget_(in.size()) {}
+    explicit StreamReader(std::string_view in)
+        : c_(in), nullBudget_(in.size()), memory_(kMemoryPerInputByte * in.size() + kMemoryBase) {}
 
     std::optional<Graph> Run() {
         uint8_t rt;
@@ -135,10 +143,21 @@ public:
     }
 
 private:
+    // Takes `n` bytes of what reading may allocate; false (and the stream is refused) once the
+    // input's share is used up.
+    bool Spend(size_t n) {
+        if (n > memory_)
+            return false;
+        memory_ -= n;
+        return true;
+    }
+
     // Claims a slot in the graph for the object of stream id `id`.
     bool Register(int32_t id, size_t& index) {
         index = g_.objects.size();
-        if (id == 0 || !objectIds_.emplace(id, index).second)
+        // The table of objects grows by doubling: a slot costs up to two.
+        if (id == 0 || !Spend(2 * sizeof(Object) + kTableEntry) ||
+            !objectIds_.emplace(id, index).second)
             return false;
         g_.objects.emplace_back();
         return true;
@@ -147,7 +166,7 @@ private:
     bool ReadLibrary() {
         int32_t id;
         std::string name;
-        return c_.Int32(id) && c_.String(name) && id != 0 &&
+        return c_.Int32(id) && c_.String(name) && id != 0 && Spend(name.size() + kTableEntry) &&
                libraries_.emplace(id, std::move(name)).second;
     }
 
@@ -176,9 +195,10 @@ private:
                 t.primitive = static_cast<PrimitiveType>(p);
                 return true;
             case BinaryType::SystemClass:
-                return c_.String(t.typeName);
+                return c_.String(t.typeName) && Spend(t.typeName.size());
             case BinaryType::Class:
-                return c_.String(t.typeName) && LibraryName(t.library);
+                return c_.String(t.typeName) && LibraryName(t.library) &&
+                       Spend(t.typeName.size() + t.library.size());
             default:
                 return true;
         }
@@ -258,7 +278,7 @@ private:
                 out = ch;
                 return true;
             case PrimitiveType::Decimal:
-                if (!c_.String(d.text))
+                if (!c_.String(d.text) || !Spend(d.text.size()))
                     return false;
                 out = std::move(d);
                 return true;
@@ -330,7 +350,7 @@ private:
                 int32_t id;
                 size_t index;
                 std::string s;
-                if (!c_.Int32(id) || !c_.String(s) || !Register(id, index))
+                if (!c_.Int32(id) || !c_.String(s) || !Spend(s.size()) || !Register(id, index))
                     return false;
                 g_.objects[index] = std::move(s);
                 out = PendingRef(id);
@@ -363,11 +383,14 @@ private:
             auto t = std::make_shared<ClassType>();
             int32_t count;
             if (!c_.String(t->name) || !c_.Int32(count) || count < 0 ||
-                static_cast<size_t>(count) > c_.Remaining())
+                static_cast<size_t>(count) > c_.Remaining() ||
+                !Spend(sizeof(ClassType) + t->name.size() + kTableEntry +
+                       static_cast<size_t>(count) * sizeof(Member)))
                 return false;
+            t->members.reserve(static_cast<size_t>(count));
             for (int32_t i = 0; i < count; ++i) {
                 Member m;
-                if (!c_.String(m.name))
+                if (!c_.String(m.name) || !Spend(m.name.size()))
                     return false;
                 t->members.push_back(std::move(m));
             }
@@ -389,9 +412,12 @@ private:
         size_t index;
         if (!Register(id, index))
             return false;
+        if (!Spend(kTableEntry + type->members.size() * sizeof(Value)))
+            return false;
         classes_.emplace(id, type);
         ClassObject obj;
         obj.type = type;
+        obj.values.reserve(type->members.size());
         for (auto& m : type->members) {
             Value v;
             if (!ReadMember(m.type, depth, v))
@@ -469,12 +495,16 @@ private:
         if (a.element.kind == BinaryType::Primitive) {
             if (size_t width = FixedWidth(a.element.primitive)) {
                 std::string_view bytes;
-                if (count > c_.Remaining() / width || !c_.Bytes(count * width, bytes))
+                if (count > c_.Remaining() / width || !c_.Bytes(count * width, bytes) ||
+                    !Spend(bytes.size()))
                     return false;
                 a.packed = PackedBytes(std::string(bytes));
                 return true;
             }
             // Each element takes at least one byte, so the loop is bounded by the input.
+            if (count > c_.Remaining() || !Spend(count * sizeof(Value)))
+                return false;
+            a.items.reserve(count);
             while (a.items.size() < count) {
                 Value v;
                 if (!ReadPrimitive(a.element.primitive, v))
@@ -483,6 +513,11 @@ private:
             }
             return true;
         }
+        // Every element but a run of nulls takes at least one byte; the runs are paid for
+        // below.
+        if (!Spend(std::min(count, c_.Remaining()) * sizeof(Value)))
+            return false;
+        a.items.reserve(std::min(count, c_.Remaining()));
         while (a.items.size() < count) {
             size_t run = 0;
             Value v;
@@ -493,7 +528,8 @@ private:
                 continue;
             }
             // Null runs cost no input, so together they may not outgrow the input's size.
-            if (run > count - a.items.size() || run > nullBudget_)
+            if (run > count - a.items.size() || run > nullBudget_ ||
+                !Spend(2 * run * sizeof(Value)))
                 return false;
             nullBudget_ -= run;
             a.items.insert(a.items.end(), run, Null{});
@@ -534,6 +570,7 @@ private:
     std::unordered_map<int32_t, std::string> libraries_;
     std::unordered_map<int32_t, std::shared_ptr<const ClassType>> classes_;
     size_t nullBudget_;
+    size_t memory_;
 };
 
 }  // namespace

@@ -95,6 +95,11 @@ ManualClock::ManualClock(DateTime now, TimeSpan utcOffset) : zone_(TimeZone::Fix
     Set(now);
 }
 
+ManualClock::ManualClock(DateTime now, std::shared_ptr<const TimeZone> zone)
+    : zone_(zone ? std::move(zone) : TimeZone::Fixed({})) {
+    Set(now);
+}
+
 void ManualClock::Set(DateTime now) {
     if (follow_)
         FollowedSeconds();  // counts on from this moment

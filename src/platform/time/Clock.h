@@ -54,6 +54,8 @@ class ManualClock : public Clock {
 public:
     // `now` of universal kind is taken as it is, any other as local time of the zone.
     explicit ManualClock(DateTime now, TimeSpan utcOffset = {});
+    // The same in the given zone (the machine's, for a run started at a chosen local time).
+    ManualClock(DateTime now, std::shared_ptr<const TimeZone> zone);
 
     void Set(DateTime now);
     void Advance(TimeSpan by);

@@ -18,13 +18,6 @@ constexpr float kRungStep = 72;
 constexpr float kUnderRungsY = -690;
 const tw::Vec2 kRungSize{760, 64};
 
-std::string DollarText(int value) {
-    std::string digits = std::to_string(value);
-    for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3)
-        digits.insert(static_cast<size_t>(i), ",");
-    return "$ " + digits;
-}
-
 void BuildRungs(tw::GameObject* panel, MatchParts& parts) {
     MillionThemeHandler* ladder = parts.ladder;
     tw::GameObject* rungs = tw::ui::MakeFill("Rungs", panel);
@@ -39,8 +32,8 @@ void BuildRungs(tw::GameObject* panel, MatchParts& parts) {
         auto* rung = obj->AddComponent<QuestionButton>();
         rung->ParentImage = rim;
         Label("Step", obj, {-330, 0}, {70, 56}, std::to_string(k + 1), 32, matchlook::kGold);
-        tw::Text* value = Label("DollarAmount", obj, {-150, 0}, {300, 56}, DollarText(dollars[k]),
-                                40, tw::Color::White());
+        tw::Text* value = Label("DollarAmount", obj, {-150, 0}, {300, 56},
+                                ladder::DollarText(dollars[k]), 40, tw::Color::White());
         value->alignment = tw::TextAnchor::MiddleLeft;
         rung->DollarAmount = value;
         rung->CoinImage = Picture("CoinImage", obj, {190, 0}, {48, 48}, "coin", matchlook::kGold);
@@ -83,11 +76,13 @@ void BuildHeader(tw::GameObject* panel, MatchParts& parts) {
     tw::Image* you = Picture("PlayerIcon", header, {-400, 0}, {130, 130}, "m1");
     Picture("Frame", you->gameObject(), {0, 0}, {150, 150}, "frame_player", matchlook::kGold);
     parts.controller->ladderPlayerIcon = you;
-    Label("PlayerName", header, {-400, -95}, {240, 44}, "You", 32, matchlook::kText, "strYouLabel");
+    parts.controller->playerNameTexts.emplace_back(
+        Label("PlayerName", header, {-400, -95}, {260, 44}, "You", 32));
     tw::Image* them = Picture("OpponentIcon", header, {400, 0}, {130, 130}, "f7");
     Picture("Frame", them->gameObject(), {0, 0}, {150, 150}, "frame_opponent", matchlook::kRose);
-    Label("OpponentName", header, {400, -95}, {240, 44}, "Opponent", 32, matchlook::kText,
-          "strOpponentLabel");
+    parts.controller->ladderOpponentIcon = them;
+    parts.controller->opponentNameTexts.emplace_back(
+        Label("OpponentName", header, {400, -95}, {260, 44}, "Opponent", 32));
     ladder->PlayerCorMisObj = Badge("PlayerBadge", header, {-260, 20});
     ladder->OpponentCorMisObj = Badge("OpponentBadge", header, {260, 20});
     ladder->Correct = art::Picture("badge_tick");

@@ -12,6 +12,10 @@ using matchkit::TextButton;
 
 namespace {
 
+// Where the audience and expert panels stand: over the players and the timer, clear of the
+// question box and the options below it.
+constexpr float kOverPlayersY = 665;
+
 // A lifeline button with its count badge and, given `onMore`, a small video button that
 // offers one more use for a rewarded advert; returns the badge's label.
 tw::Text* LifelineButton(tw::GameObject* strip, const std::string& name, float x,
@@ -42,7 +46,7 @@ std::function<void()> MoreForAd(gamemanagermain* gm, int adsId) {
 
 // One bar of the audience vote: a track with a gold fill that rises from the bottom.
 tw::Slider* VoteBar(const std::string& name, tw::GameObject* card, tw::Vec2 pos) {
-    constexpr tw::Vec2 kSize{110, 400};
+    constexpr tw::Vec2 kSize{110, 240};
     constexpr float kInset = 8;
     tw::Image* track = Picture(name, card, pos, kSize, "bar_track", matchlook::kInk);
     tw::GameObject* area = tw::ui::MakeFill("FillArea", track->gameObject());
@@ -84,40 +88,45 @@ void BuildLifelinePanels(tw::GameObject* canvas, MatchParts& parts) {
     }
 
     tw::GameObject* dim = tw::ui::MakeFill("Dimming", canvas);
-    dim->AddComponent<tw::Image>()->color = matchlook::kDim;
+    // Light enough that the question under the lifelines' panels still reads.
+    dim->AddComponent<tw::Image>()->color = {matchlook::kDim.r, matchlook::kDim.g,
+                                             matchlook::kDim.b, 0.5f};
     dim->SetActive(false);
     gm->dimmingBackground = dim;
 
-    tw::GameObject* card = matchkit::Dialog("AudienceVotePanel", canvas, {920, 900});
-    // The dimming background shows with this panel; its own backdrop only holds the presses.
+    // Over the players and the timer, so that the question and the shares on the options stay
+    // in sight. The dimming background shows with this panel; its own backdrop only holds the
+    // presses.
+    tw::GameObject* card = matchkit::Dialog("AudienceVotePanel", canvas, {920, 570});
+    card->transform.anchoredPosition.y = kOverPlayersY;
     card->parent()->GetComponent<tw::Image>()->color.a = 0;
-    Label("Title", card, {0, 380}, {820, 90}, "The audience votes", 50, matchlook::kGold);
+    Label("Title", card, {0, 235}, {820, 70}, "The audience votes", 46, matchlook::kGold);
     const char* letters[] = {"A", "B", "C", "D"};
     for (int i = 0; i < 4; ++i) {
         const float x = -300.f + 200.f * i;
-        q->voteBars[i] = VoteBar(std::string("Bar") + letters[i], card, {x, 20});
-        Label(std::string("Letter") + letters[i], card, {x, -230}, {120, 70}, letters[i], 44);
+        q->voteBars[i] = VoteBar(std::string("Bar") + letters[i], card, {x, 15});
+        Label(std::string("Letter") + letters[i], card, {x, -135}, {120, 50}, letters[i], 40);
         q->voteText[i] =
-            Label(std::string("Share") + letters[i], card, {x, 265}, {170, 70}, "", 44);
+            Label(std::string("Share") + letters[i], card, {x, 170}, {170, 56}, "", 40);
     }
-    TextButton("OkButton", card, {0, -360}, {300, 110}, "OK", "button_gold_normal",
+    TextButton("OkButton", card, {0, -222}, {300, 96}, "OK", "button_gold_normal",
                Call(gm, &gamemanagermain::VoteConfirmClicked));
     gm->audienceVotePanel = Hidden(card);
 
-    // Above the options and over a lighter backdrop, so that the expert's marker on an answer
-    // shows while the expert speaks.
-    card = matchkit::Dialog("ExpertPanel", canvas, {920, 640});
-    card->transform.anchoredPosition.y = 450;
+    // Over the players and the timer and over a lighter backdrop, so that the question and
+    // the expert's marker on an answer show while the expert speaks.
+    card = matchkit::Dialog("ExpertPanel", canvas, {920, 570});
+    card->transform.anchoredPosition.y = kOverPlayersY;
     card->parent()->GetComponent<tw::Image>()->color.a = 0.45f;
-    gm->expertImage = Picture("Picture", card, {0, 195}, {200, 200}, "", tw::Color::White());
-    gm->expertNameText = Label("Name", card, {0, 60}, {820, 70}, "", 44, matchlook::kGold);
+    gm->expertImage = Picture("Picture", card, {0, 170}, {150, 150}, "", tw::Color::White());
+    gm->expertNameText = Label("Name", card, {0, 65}, {820, 60}, "", 42, matchlook::kGold);
     // One line, the font shrinking to fit when the sentence is long.
-    gm->expertSentenceText = Label("Sentence", card, {0, -35}, {860, 64}, "", 40);
-    gm->expertAnswerText = Label("Answer", card, {0, -140}, {200, 90}, "", 64, matchlook::kGold);
+    gm->expertSentenceText = Label("Sentence", card, {0, -10}, {860, 60}, "", 38);
+    gm->expertAnswerText = Label("Answer", card, {0, -95}, {200, 80}, "", 60, matchlook::kGold);
     tw::GameObject* expertPanel = Hidden(card);
     tw::Ref<gamemanagermain> target = gm;
     tw::Ref<tw::GameObject> self = expertPanel;
-    TextButton("OkButton", card, {0, -255}, {300, 100}, "OK", "button_gold_normal", [target, self] {
+    TextButton("OkButton", card, {0, -208}, {300, 96}, "OK", "button_gold_normal", [target, self] {
         if (target)
             target->ExpertNoConfirmClicked(self.get());
     });
@@ -136,15 +145,16 @@ void BuildLifelinePanels(tw::GameObject* canvas, MatchParts& parts) {
                Call(gm, &gamemanagermain::LifeLineShowAdsNoClicked));
     gm->lifelineAdsPanel = Hidden(card);
 
-    card = matchkit::Dialog("HintsPanel", canvas, {920, 560});
-    Label("Title", card, {0, 190}, {820, 90}, "Hints", 54, matchlook::kGold);
-    TextButton("SolveButton", card, {0, 40}, {640, 120}, "Solve: 100 coins", "button_gold_normal",
+    // Three buttons under the title, the last one well inside the card's edge.
+    card = matchkit::Dialog("HintsPanel", canvas, {920, 660});
+    Label("Title", card, {0, 240}, {820, 90}, "Hints", 54, matchlook::kGold);
+    TextButton("SolveButton", card, {0, 95}, {640, 120}, "Solve: 100 coins", "button_gold_normal",
                Call(gm, &gamemanagermain::HintsOptions, 0));
-    TextButton("RemoveOneButton", card, {0, -110}, {640, 120}, "Remove one: 40 coins",
+    TextButton("RemoveOneButton", card, {0, -45}, {640, 120}, "Remove one: 40 coins",
                "button_gold_normal", Call(gm, &gamemanagermain::HintsOptions, 1));
     gm->hintsPanel = Hidden(card);
     tw::Ref<tw::GameObject> hintsPanel = gm->hintsPanel, dimming = dim;
-    TextButton("CloseButton", card, {0, -240}, {300, 100}, "CLOSE", "button_gold_normal",
+    TextButton("CloseButton", card, {0, -200}, {300, 100}, "CLOSE", "button_gold_normal",
                [hintsPanel, dimming] {
                    for (const auto& obj : {hintsPanel, dimming})
                        if (obj)

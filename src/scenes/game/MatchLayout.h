@@ -21,6 +21,10 @@ inline const tw::Color kInk = tw::Color::Hex(0x0B1538);
 inline const tw::Color kText = tw::Color::Hex(0xF2F5FF);
 inline const tw::Color kRightText = tw::Color::Hex(0x93F2B0);
 inline const tw::Color kWrong = tw::Color::Hex(0xF2455B);
+// The right answer's face: white text on it has a contrast above 5:1.
+inline const tw::Color kRight = tw::Color::Hex(0x1B7F3B);
+// The rim of a rung the player has won.
+inline const tw::Color kWonRim = tw::Color::Hex(0x2FCB62);
 inline const tw::Color kDisabled = tw::Color::Hex(0x27335A);
 inline const tw::Color kDim{0.02f, 0.04f, 0.14f, 0.78f};
 }  // namespace matchlook
@@ -66,8 +70,12 @@ tw::Text* Label(const std::string& name, tw::GameObject* parent, tw::Vec2 pos, t
 tw::Button* TextButton(const std::string& name, tw::GameObject* parent, tw::Vec2 pos, tw::Vec2 size,
                        const std::string& text, const std::string& art,
                        std::function<void()> onClick, const std::string& key = "");
-// Hides the panel a dialog's card sits on; returns the panel.
+// Hides the panel a dialog's card sits on, which the back button then dismisses; returns the
+// panel.
 tw::GameObject* Hidden(tw::GameObject* card);
+// The back button presses the dialog's dismissing answer (no, no thanks, later, OK, close,
+// resume, home or continue: the first it has that takes taps).
+void BackDismisses(tw::GameObject* card);
 // A press handler that runs `op` on the controller while it lives.
 std::function<void()> Call(gamemanagermain* gm, void (gamemanagermain::*op)());
 std::function<void()> Call(gamemanagermain* gm, void (gamemanagermain::*op)(int), int argument);

@@ -1,5 +1,6 @@
 // The game screen's panels over the match: the celebration of a completed ladder, the
-// tutorial text, the forgiven first mistake, the second-chance offer and the way home.
+// tutorial text, the forgiven first mistake, the second-chance offer, the pause and the way
+// home.
 #include "match/LineUpActivator.h"
 #include "match/TipsManager.h"
 #include "platform/engine/ParticleSystem.h"
@@ -59,6 +60,7 @@ void BuildTutorialPanel(tw::GameObject* canvas, MatchParts& parts) {
                                  controller->CloseTutorialPanel(self.get());
                          });
     gm->tutorialPanel = panel;
+    matchkit::BackDismisses(card);
     panel->SetActive(false);
 }
 
@@ -79,8 +81,7 @@ void BuildFirstMistakePanel(tw::GameObject* canvas, MatchParts& parts) {
                 controller->OnTryAgainButtonClicked();
         },
         "strTryAgainButton");
-    gm->FirstMistake = card->parent();
-    gm->FirstMistake->SetActive(false);
+    gm->FirstMistake = matchkit::Hidden(card);
 }
 
 void BuildTryAgainPanel(tw::GameObject* canvas, MatchParts& parts) {
@@ -106,8 +107,22 @@ void BuildTryAgainPanel(tw::GameObject* canvas, MatchParts& parts) {
                 controller->OnTryAgainNoThanks();
         },
         "strSecondChanceNo");
-    gm->tryAgainPanel = card->parent();
-    gm->tryAgainPanel->SetActive(false);
+    gm->tryAgainPanel = matchkit::Hidden(card);
+}
+
+// The pause of a match, which the back button and the back arrow open: it holds the question's
+// time and asks before the match is left.
+void BuildPausePanel(tw::GameObject* canvas, MatchParts& parts) {
+    gamemanagermain* gm = parts.controller;
+    tw::GameObject* card = matchkit::Dialog("PausePanel", canvas, {920, 620});
+    Label("Title", card, {0, 200}, {820, 100}, "Paused", 60, matchlook::kGold)->bold = true;
+    // The controller words the question when it pauses.
+    Label("Text", card, {0, 50}, {820, 160}, "", 42);
+    matchkit::TextButton("ResumeButton", card, {-200, -180}, {360, 130}, "RESUME",
+                         "button_green_normal", matchkit::Call(gm, &gamemanagermain::ResumeMatch));
+    matchkit::TextButton("LeaveButton", card, {200, -180}, {360, 130}, "LEAVE", "button_red_normal",
+                         matchkit::Call(gm, &gamemanagermain::ReturnMenuBackBtn));
+    gm->pausePanel = matchkit::Hidden(card);
 }
 
 void BuildReturnPanel(tw::GameObject* canvas, MatchParts& parts) {
@@ -136,5 +151,6 @@ void BuildMatchPanels(tw::GameObject* canvas, MatchParts& parts) {
     BuildTutorialPanel(canvas, parts);
     BuildFirstMistakePanel(canvas, parts);
     BuildTryAgainPanel(canvas, parts);
+    BuildPausePanel(canvas, parts);
     BuildReturnPanel(canvas, parts);
 }

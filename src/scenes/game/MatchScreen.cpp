@@ -2,6 +2,7 @@
 
 #include "platform/audio/AudioSource.h"
 #include "scenes/game/MatchLayout.h"
+#include "shell/BackButton.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ void BuildPlane(tw::GameObject* screen, MatchParts& parts) {
 
 }  // namespace
 
-void BuildMatch(tw::GameObject* canvas) {
+void BuildMatch(tw::GameObject* canvas, tw::GameObject* opponentSearch) {
     // One object carries the match; the question engine comes first, so that its deck is
     // dealt when the controller checks for it.
     tw::GameObject* match = tw::NewObject("gamemanager");
@@ -47,6 +48,7 @@ void BuildMatch(tw::GameObject* canvas) {
     parts.controller = match->AddComponent<gamemanagermain>();
     parts.ladder = match->AddComponent<MillionThemeHandler>();
     parts.controller->audioSource = match->AddComponent<tw::AudioSource>();
+    parts.controller->opponentSearchPanel = opponentSearch;
     parts.data = LoadMatchEditorData();
 
     gameplay* q = parts.questions;
@@ -55,8 +57,10 @@ void BuildMatch(tw::GameObject* canvas) {
     q->normalbuttoncolormode2 = matchlook::kPanel;
     q->disabledcolor = matchlook::kDisabled;
     q->WrongColor = matchlook::kWrong;
+    q->rightbuttoncolor = matchlook::kRight;
     parts.ladder->gameplayObj = q;
     parts.ladder->gameManagerObj = parts.controller;
+    parts.ladder->wonColor = matchlook::kWonRim;
     LoadClips(parts.controller, parts.data.clips);
 
     BuildQuestionScreen(canvas, parts);
@@ -71,4 +75,8 @@ void BuildMatch(tw::GameObject* canvas) {
     BuildResultPanels(canvas, parts);
     BuildPlayerLevelBar(canvas);
     BuildScreenFader(canvas, parts);
+    // Back with no panel over the match pauses it.
+    canvas->AddComponent<BackAction>()->action =
+        matchkit::Call(parts.controller, &gamemanagermain::PauseMatch);
+    tw::NewObject("BackButton")->AddComponent<BackButton>();
 }

@@ -2,6 +2,7 @@
 // with its level number and filling bar, over a backdrop that holds taps while it shows.
 #include "platform/engine/Tween.h"
 #include "player/PlayerLevelManager.h"
+#include "rewards/LevelUpAnimationAudioManager.h"
 #include "scenes/Art.h"
 #include "scenes/game/MatchLayout.h"
 
@@ -43,6 +44,24 @@ void BuildPlayerLevelBar(tw::GameObject* canvas) {
         if (target)
             tw::Tweens::Scale(target.get(), {0, 0, 1}, 0.4f).setEase(tw::Ease::InBack);
     };
+    // The wings flap as the panel comes in and a chime rings as it settles.
+    auto* sounds = obj->AddComponent<LevelUpAnimationAudioManager>();
+    for (auto [source, clip] :
+         {std::pair{&sounds->wingsFlapping, "bigSlide_in"}, std::pair{&sounds->chime, "success"}}) {
+        auto* audio = obj->AddComponent<tw::AudioSource>();
+        audio->SetClip(tw::AudioClip::Load(clip));
+        *source = audio;
+    }
+    tw::Ref<LevelUpAnimationAudioManager> soundsRef = sounds;
+    auto& drawIn = animator->DefineState("DrawIn");
+    drawIn.events.emplace_back(0.01f, [soundsRef] {
+        if (soundsRef)
+            soundsRef->PlayWingsFlapping();
+    });
+    drawIn.events.emplace_back(0.4f, [soundsRef] {
+        if (soundsRef)
+            soundsRef->PlayChine();
+    });
     animator->OnTrigger("DrawIn", "DrawIn");
     animator->OnTrigger("DrawOut", "DrawOut");
     manager->notification = animator;

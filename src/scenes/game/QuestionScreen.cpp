@@ -5,6 +5,7 @@
 #include "content/RightToLeftMirror.h"
 #include "match/LadderValues.h"
 #include "platform/engine/ParticleSystem.h"
+#include "player/CoinCanvas.h"
 #include "scenes/game/MatchLayout.h"
 
 using matchkit::Label;
@@ -33,7 +34,7 @@ void BuildTopBar(tw::GameObject* canvas, MatchParts& parts) {
     tw::Button* back = matchkit::TextButton("BackButton", bar, {-450, 10}, {130, 120}, "",
                                             "button_blue_normal", [controller] {
                                                 if (controller)
-                                                    controller->ReturnMenuBackBtn();
+                                                    controller->PauseMatch();
                                             });
     Picture("Icon", back->gameObject(), {0, 8}, {72, 72}, "icon_back", tw::Color::White())
         ->gameObject()
@@ -49,6 +50,7 @@ void BuildTopBar(tw::GameObject* canvas, MatchParts& parts) {
         Picture("CoinPanel", bar, {385, 10}, {270, 100}, "panel_dark", matchlook::kPanelDark);
     Picture("Coin", coins->gameObject(), {-85, 0}, {64, 64}, "coin", matchlook::kGold);
     gm->coinText = Label("CoinText", coins->gameObject(), {35, 0}, {160, 70}, "0", 40);
+    coins->gameObject()->AddComponent<CoinCanvas>()->coin_text = gm->coinText;
     gm->coinPanel = coins->gameObject();
 
     Picture("ProgressTrack", bar, {0, -55}, {600, 24}, "bar_track", matchlook::kInk);
@@ -65,12 +67,13 @@ void BuildPlayers(tw::GameObject* panel, MatchParts& parts) {
     tw::GameObject* row = tw::ui::MakeRect("Players", panel, {0, 640}, {1080, 240});
     tw::Image* you = Picture("PlayerAvatar", row, {-390, 10}, {150, 150}, "m1");
     Picture("Frame", you->gameObject(), {0, 0}, {170, 170}, "frame_player", matchlook::kGold);
-    Label("Name", row, {-390, -100}, {260, 50}, "You", 36, matchlook::kText, "strYouLabel");
+    parts.controller->playerNameTexts.emplace_back(
+        Label("Name", you->gameObject(), {0, -110}, {300, 50}, "You", 36));
     parts.controller->playerImage = you;
     tw::Image* them = Picture("OpponentAvatar", row, {390, 10}, {150, 150}, "f7");
     Picture("Frame", them->gameObject(), {0, 0}, {170, 170}, "frame_opponent", matchlook::kRose);
-    Label("Name", row, {390, -100}, {260, 50}, "Opponent", 36, matchlook::kText,
-          "strOpponentLabel");
+    parts.controller->opponentNameTexts.emplace_back(
+        Label("Name", them->gameObject(), {0, -110}, {300, 50}, "Opponent", 36));
     parts.controller->opponentImage = them;
 }
 

@@ -67,9 +67,10 @@ void BuildRematch(tw::GameObject* canvas, MatchParts& parts) {
 void BuildHighScore(tw::GameObject* canvas, MatchParts& parts) {
     gameplay* q = parts.questions;
     tw::GameObject* card = matchkit::Dialog("HighScorePanel", canvas, {920, 500});
-    Label("Title", card, {0, 120}, {820, 120}, "NEW HIGH SCORE!", 64, matchlook::kGold,
+    Label("Title", card, {0, 140}, {820, 110}, "NEW HIGH SCORE!", 64, matchlook::kGold,
           "strNewHighScore")
         ->bold = true;
+    q->HighScoreText = Label("Score", card, {0, 30}, {820, 80}, "", 48);
     TextButton("CloseButton", card, {0, -150}, {360, 130}, "OK", "button_gold_normal",
                Bind(parts, [](gamemanagermain&, gameplay& g) { g.HighScoreClose(); }),
                "strOkButton");

@@ -1,11 +1,13 @@
 // The home screen's questions and overlays: the country question, the name prompt, the
-// ask-to-rate panel and the screen fade "Fader".
+// ask-to-rate panel, the question before the game is left and the screen fade "Fader".
 #include "platform/ui/Builder.h"
 #include "scenes/home/HomeKit.h"
 #include "scenes/home/HomeScreen.h"
+#include "shell/BackButton.h"
 #include "shell/FaderStart.h"
 #include "shell/MainPageManager.h"
 #include "shell/Popper.h"
+#include "shell/ScreenPop.h"
 
 namespace {
 
@@ -19,7 +21,35 @@ tw::GameObject* Question(const std::string& name, tw::GameObject* parent, tw::Ve
                    palette::kGold)
         ->bold = true;
     homekit::Label("Text", card, {0, size.y / 2 - 230}, {size.x - 120, 150}, text, 42);
+    // Back puts the question off, as its dismissing answer does.
+    tw::Ref<tw::GameObject> self = obj;
+    obj->AddComponent<BackAction>()->action = [self] {
+        if (self)
+            tw::Destroy(self.get());
+    };
     return obj;
+}
+
+// Asked when the back button is pressed on the home screen with no pop-up open.
+tw::GameObject* LeaveQuestion(tw::GameObject* popups) {
+    tw::CanvasGroup* dim = homekit::Dimming("LeaveGameDim", popups);
+    tw::GameObject* card = homekit::Card("LeaveGame", popups, {860, 560});
+    auto* pop = card->AddComponent<ScreenPop>();
+    pop->semi_fader = dim;
+    pop->this_obj = card->GetComponent<tw::CanvasGroup>();
+    homekit::Label("Header", card, {0, 180}, {740, 100}, "Leave the game?", 56, palette::kGold)
+        ->bold = true;
+    homekit::Label("Text", card, {0, 50}, {740, 120}, "Your progress is saved.", 42);
+    homekit::TextButton("Leave", card, {-180, -170}, {320, 130}, "Leave", "button_red_normal",
+                        [] { tw::World::Current().quitRequested = true; });
+    tw::Ref<ScreenPop> popRef = pop;
+    homekit::TextButton("Stay", card, {180, -170}, {320, 130}, "Stay", "button_blue_normal",
+                        [popRef] {
+                            if (popRef)
+                                popRef->Close();
+                        });
+    card->SetActive(false);
+    return card;
 }
 
 void Dismiss(tw::GameObject* card, const std::string& name, tw::Vec2 pos, const std::string& text,
@@ -91,6 +121,7 @@ DialogParts BuildDialogs(tw::GameObject* popups) {
     country->SetActive(false);
     parts.askCountry = country;
 
+    parts.leaveQuestion = LeaveQuestion(popups);
     parts.namePromptParent = tw::ui::MakeFill("NamePrompt", popups);
     parts.ratePanelParent = tw::ui::MakeFill("RatePanel", popups);
 

@@ -6,6 +6,7 @@
 #include "platform/io/Files.h"
 #include "platform/io/Paths.h"
 #include "platform/json/Record.h"
+#include "scenes/home/RewardsEditorData.h"
 
 namespace {
 
@@ -36,6 +37,10 @@ AchievementEditorData LoadAchievementEditorData() {
 
 OpponentEditorData LoadOpponentEditorData() {
     return ReadEditorFile<OpponentEditorData>("opponents.json");
+}
+
+RewardsEditorData LoadRewardsEditorData() {
+    return ReadEditorFile<RewardsEditorData>("rewards.json");
 }
 
 tw::Color ParseColor(const std::string& hex, tw::Color fallback) {

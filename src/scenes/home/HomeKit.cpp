@@ -80,6 +80,15 @@ tw::CanvasGroup* Dimming(const std::string& name, tw::GameObject* parent) {
     return group;
 }
 
+void OpenOnTop(tw::GameObject* popup, tw::CanvasGroup* dimming) {
+    if (!popup)
+        return;
+    if (dimming)
+        dimming->gameObject()->SetAsLastSibling();
+    popup->SetAsLastSibling();
+    popup->SetActive(true);
+}
+
 tw::GameObject* Card(const std::string& name, tw::GameObject* parent, tw::Vec2 size) {
     tw::Image* card = Picture(name, parent, {0, 0}, size, "panel", homelook::kCard);
     card->gameObject()->AddComponent<tw::CanvasGroup>();

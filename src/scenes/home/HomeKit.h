@@ -42,5 +42,8 @@ tw::Toggle* Switch(const std::string& name, tw::GameObject* parent, tw::Vec2 pos
 tw::CanvasGroup* Dimming(const std::string& name, tw::GameObject* parent);
 // A pop-up card of the given size centred on the parent, with its own fade group.
 tw::GameObject* Card(const std::string& name, tw::GameObject* parent, tw::Vec2 size);
+// Shows a pop-up above everything else on its canvas, its dimming just under it, so that
+// what it covers is dimmed too.
+void OpenOnTop(tw::GameObject* popup, tw::CanvasGroup* dimming);
 
 }  // namespace homekit

@@ -8,15 +8,20 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Graphic.h"
 #include "scenes/home/HomeEditorData.h"
+#include "scenes/home/OpponentSearchView.h"
+#include "scenes/home/RewardsEditorData.h"
 
 class NewListLevels;
 class AchievementManager;
 class ToggleSelecter;
 class SceneLoader;
+class MysteryBoxManager;
 
 // The level map on the home panel: carousel, dots, particles, prizes, fee, stakes, play and
 // unlock buttons.
 NewListLevels* BuildLevelMap(tw::GameObject* homePanel, const LevelEditorData& data);
+// The question asked before gems open a level, on the pop-up canvas; hidden until asked.
+tw::GameObject* BuildUnlockConfirmation(tw::GameObject* popups, NewListLevels* map);
 
 struct TopBarParts {
     tw::GameObject* coinHolder = nullptr;
@@ -53,14 +58,22 @@ struct DialogParts {
     tw::GameObject* askCountry = nullptr;
     tw::GameObject* namePromptParent = nullptr;
     tw::GameObject* ratePanelParent = nullptr;
+    tw::GameObject* leaveQuestion = nullptr;
 };
-// The country question, the places of the name prompt and of the ask-to-rate panel, and the
-// screen's fade overlay "Fader".
+// The country question, the places of the name prompt and of the ask-to-rate panel, the
+// question before the game is left, and the screen's fade overlay "Fader".
 DialogParts BuildDialogs(tw::GameObject* popups);
-
-// The opponent search that takes over from the screen's fade, above it; hidden until then.
-tw::GameObject* BuildOpponentSearch(const OpponentEditorData& data);
 
 // The name prompt and the ask-to-rate panel, made when they are asked for.
 tw::GameObject* BuildNamePrompt(tw::GameObject* parent);
 tw::GameObject* BuildRatePanel(tw::GameObject* parent);
+
+// The four chest slots under the level map, the chest popup, the skip dialogue and the chest
+// reveal, with the mystery-box manager "mbm".
+MysteryBoxManager* BuildMysteryBoxes(tw::GameObject* homePanel, tw::GameObject* popups,
+                                     const RewardsEditorData& data);
+// The free timed box beside the level map and the daily reward panel.
+void BuildTimedRewards(tw::GameObject* homePanel, tw::GameObject* popups, MysteryBoxManager* boxes,
+                       const RewardsEditorData& data);
+// The lucky wheel's button beside the level map and its panel.
+void BuildLuckySpin(tw::GameObject* homePanel, tw::GameObject* popups, const WheelData& data);

@@ -13,6 +13,7 @@
 #include "shell/DriftEffect.h"
 #include "shell/PlaybtnTracker.h"
 #include "shell/RandomCountAssigner.h"
+#include "shell/ScreenPop.h"
 
 namespace {
 
@@ -103,13 +104,23 @@ tw::GameObject* LevelPanel(tw::GameObject* parent) {
     title->bold = true;
     panel->title_text = title;
 
-    tw::Image* lock = homekit::Picture("Lock", c, {0, -50}, {560, 500}, "", {0, 0, 0, 0.45f});
+    // The lock shades the whole card in the card's own shape, below the title, and says
+    // what opening the level costs.
+    tw::Image* lock = homekit::Picture("Lock", c, {0, 0}, {780, 660}, "card", {0, 0, 0, 0.5f});
     lock->raycastTarget = false;
-    homekit::Picture("Padlock", lock->gameObject(), {0, -20}, {220, 220}, "icon_lock")
+    homekit::Picture("Padlock", lock->gameObject(), {0, 10}, {200, 200}, "icon_lock")
         ->raycastTarget = false;
+    tw::Image* plate = homekit::Picture("ReasonPlate", lock->gameObject(), {0, -240}, {740, 130},
+                                        "panel_dark", {0.02f, 0.04f, 0.12f, 0.85f});
+    plate->raycastTarget = false;
+    tw::Text* reason = homekit::Label("Reason", plate->gameObject(), {0, 0}, {700, 116}, "", 38);
+    reason->raycastTarget = false;
+    panel->lock_text = reason;
     panel->lock_indicator = lock->gameObject();
+    title->gameObject()->SetAsLastSibling();
 
-    tw::Image* done = homekit::Picture("Completed", c, {300, 240}, {130, 130}, "badge_tick");
+    // In the card's corner beside the landmark, clear of the name.
+    tw::Image* done = homekit::Picture("Completed", c, {315, 150}, {110, 110}, "badge_tick");
     done->raycastTarget = false;
     done->gameObject()->SetActive(false);
     panel->completion_indicator = done->gameObject();
@@ -198,7 +209,9 @@ NewListLevels* BuildLevelMap(tw::GameObject* homePanel, const LevelEditorData& d
     tw::Text* online =
         homekit::Label("PlayersOnline", onlineRow, {-110, 0}, {200, 50}, "", 36, palette::kGold);
     online->alignment = tw::TextAnchor::MiddleRight;
-    online->gameObject()->AddComponent<RandomCountAssigner>()->label = online;
+    auto* count = online->gameObject()->AddComponent<RandomCountAssigner>();
+    count->label = online;
+    count->keepForRun = true;
     homekit::Label("PlayersOnlineText", onlineRow, {160, 0}, {300, 50}, "players online", 36,
                    homelook::kMuted, "strPlayersOnline")
         ->alignment = tw::TextAnchor::MiddleLeft;
@@ -265,19 +278,19 @@ NewListLevels* BuildLevelMap(tw::GameObject* homePanel, const LevelEditorData& d
                                            });
     levels->adders_subs = {minus->gameObject(), plus->gameObject()};
 
-    tw::Button* play = homekit::TextButton(
-        "PlayButton", homePanel, {0, -430}, {540, 150}, "PLAY", "button_gold_normal",
-        [map] {
-            if (map)
-                map->LoadLevel();
-        },
-        "strPlayButton");
-    play->gameObject()->AddComponent<PlaybtnTracker>();
+    tw::Button* play = homekit::TextButton("PlayButton", homePanel, {0, -430}, {540, 150}, "PLAY",
+                                           "button_gold_normal", nullptr, "strPlayButton");
+    tw::Ref<PlaybtnTracker> tracker = play->gameObject()->AddComponent<PlaybtnTracker>();
+    // A press that asks for a rating stays on the screen; the next one plays.
+    play->onClick.Connect(play->gameObject(), [map, tracker] {
+        if (map && !(tracker && tracker->WillAsk()))
+            map->LoadLevel();
+    });
 
     tw::Button* unlock = homekit::TextButton("UnlockButton", homePanel, {0, -430}, {540, 150}, "",
                                              "button_green_normal", [map] {
                                                  if (map)
-                                                     map->BuyLevel();
+                                                     map->AskToBuyLevel();
                                              });
     tw::GameObject* u = unlock->gameObject();
     tw::Text* unlockLabel = u->GetComponentInChildren<tw::Text>();
@@ -310,4 +323,33 @@ NewListLevels* BuildLevelMap(tw::GameObject* homePanel, const LevelEditorData& d
     if (!data.lockedLevelClip.empty())
         levels->lockedLevelClip = tw::AudioClip::Load(data.lockedLevelClip);
     return levels;
+}
+
+tw::GameObject* BuildUnlockConfirmation(tw::GameObject* popups, NewListLevels* map) {
+    tw::CanvasGroup* dim = homekit::Dimming("UnlockConfirmDim", popups);
+    tw::GameObject* card = homekit::Card("UnlockConfirm", popups, {860, 560});
+    auto* pop = card->AddComponent<ScreenPop>();
+    pop->semi_fader = dim;
+    pop->this_obj = card->GetComponent<tw::CanvasGroup>();
+    homekit::Label("Header", card, {0, 190}, {740, 100}, "Open this level?", 56, palette::kGold)
+        ->bold = true;
+    map->unlockConfirmationText =
+        homekit::Label("Text", card, {0, 50}, {760, 120}, "", 44, palette::kText);
+    tw::Ref<ScreenPop> popRef = pop;
+    tw::Ref<NewListLevels> target = map;
+    homekit::TextButton("Yes", card, {-190, -160}, {320, 140}, "Open", "button_green_normal",
+                        [popRef, target] {
+                            if (target)
+                                target->BuyLevel();
+                            if (popRef)
+                                popRef->Close();
+                        });
+    homekit::TextButton("No", card, {190, -160}, {320, 140}, "Cancel", "button_blue_normal",
+                        [popRef] {
+                            if (popRef)
+                                popRef->Close();
+                        });
+    card->SetActive(false);
+    map->unlockConfirmation = card;
+    return card;
 }

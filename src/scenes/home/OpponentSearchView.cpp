@@ -1,11 +1,11 @@
-// The opponent search of the home screen: the player's card, the opponent's card with its
-// spinning frame and flag, and the level's name above them.
+// The opponent search: the player's card, the opponent's card with its spinning frame and
+// flag, and the level's name above them.
+#include "scenes/home/OpponentSearchView.h"
 #include "match/MultiPLayerSuffler.h"
 #include "platform/io/Paths.h"
 #include "platform/ui/Builder.h"
 #include "scenes/Art.h"
 #include "scenes/home/HomeKit.h"
-#include "scenes/home/HomeScreen.h"
 #include "shell/GameManager.h"
 
 namespace {

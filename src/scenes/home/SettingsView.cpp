@@ -38,25 +38,29 @@ tw::Toggle* SwitchRow(const std::string& name, tw::GameObject* card, float y,
 }
 
 ScreenPop* ResetConfirmation(tw::GameObject* popups, ToggleSelecter* controller) {
-    ScreenPop* pop = Popup("ResetConfirm", popups, {820, 640});
+    ScreenPop* pop = Popup("ResetConfirm", popups, {860, 720});
     tw::GameObject* card = pop->gameObject();
-    homekit::Label("Header", card, {0, 220}, {700, 100}, "Reset game", 60, palette::kGold,
+    homekit::Label("Header", card, {0, 250}, {740, 100}, "Reset game", 60, palette::kGold,
                    "strResetGamePopupHeader")
         ->bold = true;
-    homekit::Label("Text", card, {0, 60}, {700, 160},
-                   "All your progress will be lost. Do you want to start again?", 42,
+    // The warning's three lines: what is lost, what that is, and that it is for good.
+    homekit::Label("Text", card, {0, 130}, {760, 60}, "All your progress will be lost:", 40,
                    palette::kText, "strResetGamePopupDesc1");
+    homekit::Label("Text2", card, {0, 65}, {760, 60}, "levels, coins, gems and rewards.", 40,
+                   palette::kText, "strResetGamePopupDesc2");
+    homekit::Label("Text3", card, {0, -5}, {760, 60}, "This cannot be undone.", 40, palette::kGold,
+                   "strResetGamePopupDesc3");
     tw::Ref<ScreenPop> popRef = pop;
     tw::Ref<ToggleSelecter> target = controller;
     homekit::TextButton(
-        "Yes", card, {-190, -190}, {320, 140}, "Yes", "button_red_normal",
+        "Yes", card, {-190, -220}, {320, 140}, "Yes", "button_red_normal",
         [target] {
             if (target)
                 target->ResetGame();
         },
         "strResetPopupYes");
     homekit::TextButton(
-        "No", card, {190, -190}, {320, 140}, "No", "button_blue_normal",
+        "No", card, {190, -220}, {320, 140}, "No", "button_blue_normal",
         [popRef] {
             if (popRef)
                 popRef->Close();
@@ -68,15 +72,16 @@ ScreenPop* ResetConfirmation(tw::GameObject* popups, ToggleSelecter* controller)
 // The chooser: one toggle per language, filled by the language manager.
 Popper* LanguageChooser(tw::GameObject* popups, SettingsParts& parts) {
     tw::CanvasGroup* dim = homekit::Dimming("LanguageDim", popups);
-    tw::GameObject* card = homekit::Card("LanguagePanel", popups, {820, 1240});
+    // As wide as the settings and taller: the settings behind it stay out of sight.
+    tw::GameObject* card = homekit::Card("LanguagePanel", popups, {900, 1280});
     card->transform.anchoredPosition = {-7 * Popper::kWorldUnit, 0, 0};
     auto* slide = card->AddComponent<Popper>();
     slide->semi_fader = dim;
-    homekit::Label("Header", card, {-40, 530}, {580, 110}, "Language", 60, palette::kGold,
+    homekit::Label("Header", card, {-40, 550}, {620, 110}, "Language", 60, palette::kGold,
                    "strChangeLanguagePopupHeader")
         ->bold = true;
     tw::Ref<Popper> slideRef = slide;
-    CloseButton(card, {340, 540}, [slideRef] {
+    CloseButton(card, {380, 560}, [slideRef] {
         if (slideRef)
             slideRef->Close();
     });
@@ -120,14 +125,12 @@ SettingsParts BuildSettings(tw::GameObject* popups, ToggleSelecter* controller) 
     });
 
     Popper* chooser = LanguageChooser(popups, parts);
-    tw::Ref<tw::GameObject> chooserRef = chooser->gameObject();
+    tw::Ref<Popper> chooserRef = chooser;
     tw::Button* language = homekit::TextButton(
         "Language", card, {0, 50}, {760, 130}, "Change language", "button_blue_normal",
         [chooserRef] {
-            if (!chooserRef)
-                return;
-            chooserRef->SetActive(true);
-            chooserRef->SetAsLastSibling();
+            if (chooserRef)
+                homekit::OpenOnTop(chooserRef->gameObject(), chooserRef->semi_fader.get());
         },
         "strSettingsChangeLanguage");
     tw::Image* flag = homekit::Picture("Flag", language->gameObject(), {-300, 4}, {90, 90}, "");
@@ -140,14 +143,12 @@ SettingsParts BuildSettings(tw::GameObject* popups, ToggleSelecter* controller) 
         ->gameObject()
         ->AddComponent<MainButtons>();
     ScreenPop* reset = ResetConfirmation(popups, controller);
-    tw::Ref<tw::GameObject> resetRef = reset->gameObject();
+    tw::Ref<ScreenPop> resetRef = reset;
     homekit::TextButton(
         "Reset", card, {0, -250}, {760, 130}, "Reset game", "button_red_normal",
         [resetRef] {
-            if (!resetRef)
-                return;
-            resetRef->SetActive(true);
-            resetRef->SetAsLastSibling();
+            if (resetRef)
+                homekit::OpenOnTop(resetRef->gameObject(), resetRef->semi_fader.get());
         },
         "strSettingsResetGame");
     tw::Button* share = homekit::TextButton("Share", card, {-195, -430}, {370, 140}, "Share",

@@ -4,6 +4,7 @@
 #include "player/ProfileManager.h"
 #include "scenes/home/HomeKit.h"
 #include "scenes/home/HomeScreen.h"
+#include "shell/BackButton.h"
 #include "shell/GameManager.h"
 #include "shell/HomeLowerBarBtns.h"
 #include "shell/UiGroupFader.h"
@@ -101,4 +102,11 @@ void BuildTabs(tw::GameObject* canvas, tw::CanvasGroup* homePanel) {
         });
     }
     tabs->Selected(bar->children()[1]);
+    // Back on the profile or the leaderboard goes to the home tab, as its button does.
+    tw::Ref<tw::Button> home = bar->children()[1]->GetComponent<tw::Button>();
+    for (tw::CanvasGroup* screen : {profile, leaderboard})
+        screen->gameObject()->AddComponent<BackAction>()->action = [home] {
+            if (home)
+                home->onClick.Invoke();
+        };
 }

@@ -53,6 +53,23 @@ tap Canvas/Play
     EXPECT_EQ(count, 1) << "nothing runs after quit";
 }
 
+TEST_F(Script, AStepOnlyWhileItsObjectIsOnScreen) {
+    ScriptRunner runner(t.world);
+    std::istringstream script(R"(wait-scene Home 1
+if-active Canvas/Panel tap Canvas/Play
+expect Canvas/Count text "0"
+if-active Canvas/Play tap Canvas/Play
+expect Canvas/Count text "1"
+)");
+    std::ostringstream err;
+    EXPECT_EQ(runner.RunFile(script, err), 0) << err.str();
+    EXPECT_EQ(count, 1);
+    EXPECT_FALSE(runner.Execute("if-active Canvas/Play").ok);
+    EXPECT_FALSE(runner.Execute("if-active Canvas/Play jump").ok);
+    EXPECT_FALSE(runner.Execute("if-active Canvas/Play tap Canvas/Nothing").ok)
+        << "the command's own failure is reported";
+}
+
 TEST_F(Script, FailuresNameTheLineAndTheActualState) {
     struct Case {
         std::string line, message;
@@ -90,6 +107,30 @@ TEST_F(Script, BackgroundSendsTheAppAwayAndBack) {
     EXPECT_EQ(listener->heard, (std::vector<bool>{true, false}));
     EXPECT_FALSE(t.world.applicationPaused());
     EXPECT_FALSE(runner.Execute("background 5").ok);
+}
+
+TEST(ScriptNumbers, OnlyWholeDecimalNumbersParse) {
+    struct Case {
+        const char* text;
+        bool ok;
+        int value;
+    };
+    const Case cases[] = {
+        {"0", true, 0},           {"42", true, 42},
+        {"-3", true, -3},         {"2147483647", true, 2147483647},
+        {"2147483648", false, 0}, {"1e3", false, 0},
+        {"0x5", false, 0},        {"2abc", false, 0},
+        {"+4", false, 0},         {"", false, 0},
+        {" 5", false, 0},         {"5 ", false, 0},
+        {"1.0", false, 0},
+    };
+    for (const Case& c : cases) {
+        int value = 0;
+        EXPECT_EQ(ScriptRunner::ParseInt(c.text, value), c.ok) << c.text;
+        if (c.ok) {
+            EXPECT_EQ(value, c.value) << c.text;
+        }
+    }
 }
 
 TEST_F(Script, InteractiveModeAnswersEveryLine) {

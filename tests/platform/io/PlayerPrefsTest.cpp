@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "platform/io/Files.h"
 #include "support/TestWorld.h"
 
@@ -25,7 +27,8 @@ TEST(PlayerPrefs, ValuesSurviveASaveAndReload) {
     EXPECT_FALSE(PlayerPrefs::HasKey("GameOpenCount"));
 }
 
-TEST(PlayerPrefs, CorruptOrTruncatedFilesReadAsEmptyAndAreReplaced) {
+// The bytes that could not be read are kept beside the new file.
+TEST(PlayerPrefs, CorruptOrTruncatedFilesReadAsEmptyAndAreKeptAside) {
     TestWorld t;
     PlayerPrefs::SetInt("a", 1);
     PlayerPrefs::SetString("b", "two");
@@ -39,6 +42,13 @@ TEST(PlayerPrefs, CorruptOrTruncatedFilesReadAsEmptyAndAreReplaced) {
         PlayerPrefs::Load();
         EXPECT_FALSE(PlayerPrefs::HasKey("a")) << content;
         EXPECT_TRUE(Debug::Contains("unreadable")) << content;
+        EXPECT_FALSE(Files::Exists(PlayerPrefs::FilePath()));
+        std::vector<std::string> kept;
+        for (auto& entry : std::filesystem::directory_iterator(t.dataDir))
+            if (entry.path().filename().string().starts_with("prefs.txt.unreadable-") &&
+                Files::Read(entry.path().string()) == content)
+                kept.push_back(entry.path().string());
+        EXPECT_EQ(kept.size(), 1u) << content;
         PlayerPrefs::SetInt("c", 3);
         ASSERT_TRUE(PlayerPrefs::Save());
         PlayerPrefs::Load();

@@ -1,6 +1,8 @@
 // The save record's classes as a .NET program declares them, and a tool around the runtime's
 // binary formatter: "write FILE" serializes the reference profile, "check FILE" deserializes a
-// file and compares every value with the reference profile (exit code 0 when all are equal).
+// file and compares every value with the reference profile (exit code 0 when all are equal);
+// "write-sparse" and "check-sparse" do the same with the sparse profile, whose empty values
+// are nulls and whose picture is an empty array.
 // The reference profile here and in ReferenceProfile.h must stay the same.
 using System;
 using System.Collections;
@@ -158,6 +160,20 @@ public static class Interop {
         return p;
     }
 
+    static PlayerStat Sparse() {
+        var p = Reference();
+        p.playerName = null;
+        p.genName = null;
+        p.picture_uploaded = null;
+        p.avatarData[1] = null;
+        p.completed_achievements = null;
+        p.levelOptions[0].name = null;
+        p.mysteryBoxDataList[3].startTime = null;
+        p.expertName[1] = null;
+        p.prevProfile = new byte[0];
+        return p;
+    }
+
     static void Compare(object expected, object actual, string path, List<string> errors) {
         if (expected == null || actual == null) {
             if (expected != actual) errors.Add(path + ": one of the two is null");
@@ -187,19 +203,21 @@ public static class Interop {
     }
 
     public static int Main(string[] args) {
-        if (args.Length != 2 || (args[0] != "write" && args[0] != "check")) {
-            Console.Error.WriteLine("usage: Tarnwick.exe write|check FILE");
+        var commands = new List<string> { "write", "check", "write-sparse", "check-sparse" };
+        if (args.Length != 2 || !commands.Contains(args[0])) {
+            Console.Error.WriteLine("usage: Tarnwick.exe write|check|write-sparse|check-sparse FILE");
             return 2;
         }
         var formatter = new BinaryFormatter();
-        if (args[0] == "write") {
-            using (var f = File.Create(args[1])) formatter.Serialize(f, Reference());
+        var profile = args[0].EndsWith("-sparse") ? Sparse() : Reference();
+        if (args[0].StartsWith("write")) {
+            using (var f = File.Create(args[1])) formatter.Serialize(f, profile);
             return 0;
         }
         object read;
         using (var f = File.OpenRead(args[1])) read = formatter.Deserialize(f);
         var errors = new List<string>();
-        Compare(Reference(), read, "PlayerStat", errors);
+        Compare(profile, read, "PlayerStat", errors);
         foreach (var e in errors) Console.Error.WriteLine(e);
         return errors.Count == 0 ? 0 : 1;
     }

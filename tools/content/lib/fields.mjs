@@ -65,8 +65,6 @@ export const LANGUAGE_TEXT_KEYS = [
   'strSecondChanceDesc',
   'strSecondChanceWatch',
   'strSecondChanceNo',
-  'strYouLabel',
-  'strOpponentLabel',
   'strTopPrize',
   'strWinRibbon',
   'strTieRibbon',

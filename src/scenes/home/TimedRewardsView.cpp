@@ -1,0 +1,112 @@
+// The free timed box beside the level map with its countdown, and the daily reward panel with
+// the hidden timer that brings it back every day.
+#include "platform/engine/Tween.h"
+#include "platform/ui/Builder.h"
+#include "rewards/ClaimReward.h"
+#include "rewards/DailyReward.h"
+#include "rewards/MysteryBoxManager.h"
+#include "rewards/TimedMysteryBox.h"
+#include "rewards/TimerReward.h"
+#include "rewards/TimerRewardHidden.h"
+#include "scenes/home/HomeKit.h"
+#include "scenes/home/HomeScreen.h"
+
+namespace {
+
+void BuildTimedBox(tw::GameObject* homePanel, MysteryBoxManager* manager,
+                   const TimedBoxData& data) {
+    tw::Image* face = homekit::Picture("TimedBox", homePanel, {-484, 500}, {160, 220}, "panel_dark",
+                                       palette::kNight);
+    tw::GameObject* obj = face->gameObject();
+    tw::Image* glow =
+        homekit::Picture("Glow", obj, {0, 0}, {184, 244}, "panel", tw::Color::Hex(0xF5C242, 0.55f));
+    glow->raycastTarget = false;
+    glow->gameObject()->SetAsFirstSibling();
+    tw::Tweens::Alpha(glow->gameObject(), 0.25f, 0.6f).setLoopPingPong(-1);
+    tw::Image* chest = homekit::Picture("Chest", obj, {0, 30}, {130, 130}, "chest_silver");
+    chest->preserveAspect = true;
+    chest->raycastTarget = false;
+    tw::Text* label = homekit::Label("Timer", obj, {0, -70}, {150, 56}, "", 34, palette::kGold);
+    label->raycastTarget = false;
+
+    auto* box = obj->AddComponent<TimedMysteryBox>();
+    auto* timer = obj->AddComponent<TimerReward>();
+    timer->unique_name = data.unique_name;
+    timer->Days = data.Days;
+    timer->Hours = data.Hours;
+    timer->Minutes = data.Minutes;
+    timer->Seconds = data.Seconds;
+    timer->timer_text = label;
+    timer->timedMysteryBox = box;
+    box->timer = timer;
+    box->mbm = manager;
+    box->glow = glow->gameObject();
+    box->boxAnimation = chest->gameObject();
+    for (size_t k = 0; k < box->amounts.size() && k < data.amounts.size(); ++k)
+        box->amounts[k] = {data.amounts[k].x, data.amounts[k].y};
+    auto* button = obj->AddComponent<tw::Button>();
+    button->targetGraphic = face;
+    tw::Ref<TimedMysteryBox> boxRef = box;
+    button->onClick.Connect(obj, [boxRef] {
+        if (boxRef)
+            boxRef->ReceiveReward();
+    });
+}
+
+void BuildDaily(tw::GameObject* popups, const DailyRewardData& data) {
+    tw::GameObject* panel = tw::ui::MakeFill("DailyReward", popups);
+    panel->AddComponent<tw::Image>()->color = homelook::kDim;
+    panel->AddComponent<tw::CanvasGroup>();
+    tw::GameObject* card = homekit::Card("Card", panel, {860, 900});
+    homekit::Label("Title", card, {0, 340}, {760, 100}, "Daily reward", 60, palette::kGold)->bold =
+        true;
+    homekit::Label("Text", card, {0, 230}, {760, 90}, "Welcome back! Here is today's gift.", 40);
+    tw::GameObject* coins = tw::ui::MakeRect("Coins", card, {-170, 20}, {300, 260});
+    homekit::Picture("Icon", coins, {0, 40}, {180, 180}, "coins_pile")->preserveAspect = true;
+    homekit::Label("Amount", coins, {0, -100}, {300, 70}, "+" + std::to_string(data.claimCoins), 52,
+                   palette::kGold)
+        ->bold = true;
+    tw::GameObject* gems = tw::ui::MakeRect("Gems", card, {170, 20}, {300, 260});
+    homekit::Picture("Icon", gems, {0, 40}, {160, 160}, "gem")->preserveAspect = true;
+    homekit::Label("Amount", gems, {0, -100}, {300, 70}, "+" + std::to_string(data.claimGems), 52,
+                   palette::kGold)
+        ->bold = true;
+    tw::Button* claimButton = homekit::TextButton("Claim", card, {0, -300}, {440, 150}, "Claim",
+                                                  "button_green_normal", nullptr);
+    auto* claim = claimButton->gameObject()->AddComponent<ClaimReward>();
+    claim->button = claimButton;
+    claim->coins = data.claimCoins;
+    claim->gems = data.claimGems;
+    // Claimed once: the panel goes as the reward is paid.
+    tw::Ref<tw::GameObject> panelRef = panel;
+    claimButton->onClick.Connect(panel, [panelRef] {
+        if (panelRef)
+            panelRef->SetActive(false);
+    });
+    panel->SetActive(false);
+
+    // The panel decides first, from the stored period, before the timer starts its next one.
+    tw::GameObject* obj = tw::NewObject("DailyRewardTimer", popups);
+    auto* daily = obj->AddComponent<DailyReward>();
+    auto* hidden = obj->AddComponent<TimerRewardHidden>();
+    hidden->unique_name = data.unique_name;
+    hidden->Days = data.Days;
+    hidden->Hours = data.Hours;
+    hidden->Minutes = data.Minutes;
+    hidden->Seconds = data.Seconds;
+    hidden->coins = data.coins;
+    hidden->gems = data.gems;
+    hidden->autoReward = false;
+    hidden->reward_notificationObject = panel;
+    daily->reward = panel;
+    daily->timerRewardHidden = hidden;
+    daily->entranceClip = tw::AudioClip::Load(data.entranceClip);
+}
+
+}  // namespace
+
+void BuildTimedRewards(tw::GameObject* homePanel, tw::GameObject* popups, MysteryBoxManager* boxes,
+                       const RewardsEditorData& data) {
+    BuildTimedBox(homePanel, boxes, data.timedBox);
+    BuildDaily(popups, data.daily);
+}

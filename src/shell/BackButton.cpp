@@ -1,0 +1,35 @@
+#include "shell/BackButton.h"
+
+#include "platform/engine/Input.h"
+#include "platform/ui/UiTree.h"
+#include "shell/Popper.h"
+#include "shell/ScreenPop.h"
+
+bool BackButton::Press() {
+    const std::vector<tw::UiNode> nodes = tw::UiTree::Collect();
+    // From the top of the drawing order down: the first object that answers takes the press.
+    for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
+        tw::GameObject* obj = it->obj;
+        if (!obj->activeInHierarchy())
+            continue;
+        if (auto* back = obj->GetComponent<BackAction>(); back && back->enabled() && back->action) {
+            std::function<void()> action = back->action;
+            action();
+            return true;
+        }
+        if (auto* pop = obj->GetComponent<ScreenPop>(); pop && pop->enabled()) {
+            pop->Close();
+            return true;
+        }
+        if (auto* slide = obj->GetComponent<Popper>(); slide && slide->enabled()) {
+            slide->Close();
+            return true;
+        }
+    }
+    return false;
+}
+
+void BackButton::Update() {
+    if (tw::Input::GetKeyDown(tw::KeyCode::Escape))
+        Press();
+}

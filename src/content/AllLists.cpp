@@ -16,3 +16,14 @@ const LanguageDatas* AllLists::GetLanguageKeys(const std::string& code) const {
     }
     return nullptr;
 }
+
+ContentList<Statements> AllLists::StatementsIn(const std::string& code) const {
+    if (code == kStatementsLanguage)
+        return _statementsMode;
+    if (!_languageStatements)
+        return nullptr;
+    for (const LanguageStatements& language : *_languageStatements)
+        if (language.langId == code)
+            return ContentList<Statements>(_languageStatements, &language.statements);
+    return nullptr;
+}

@@ -1,5 +1,7 @@
-// Prepares a label's right-to-left text for a renderer that draws from left to right: Arabic
-// is shaped into its display forms and put in visual order, any other text is reversed.
+// Prepares a label's right-to-left text for a renderer that draws from left to right: text with
+// right-to-left letters is shaped into its display forms and put in visual order (words in
+// Latin letters and numbers inside it still read left to right); any other text, such as an
+// English name or a number, is left as it was written.
 #pragma once
 
 #include <string>
@@ -15,9 +17,7 @@ public:
     // Replaces the label's text by ReverseString of it.
     void SetRtl();
 
-    // Arabic text shaped and turned into visual order; other text with its characters
-    // (whole code points) reversed.
+    // Text with right-to-left letters shaped and turned into visual order; any other text
+    // (including text already prepared, in presentation forms) unchanged.
     static std::string ReverseString(std::string_view s);
-    // Holds a character of the Arabic blocks or of their presentation forms.
-    static bool IsArabic(std::string_view s);
 };

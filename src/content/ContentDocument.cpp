@@ -7,13 +7,11 @@
 
 namespace {
 
-// A read document with the store its texts borrow from: each section handed to the catalogue
-// keeps both alive.
+// A read document with the parsed strings its texts borrow: each section handed to the
+// catalogue keeps both alive. Borrowing spares a copy of every text of a large document.
 struct KeptDocument {
-    // The texts of a content document take about half its bytes (the rest is keys and
-    // punctuation); a larger one adds blocks.
-    explicit KeptDocument(size_t documentBytes) : texts(documentBytes / 2) {}
-    tw::json::TextStore texts;
+    tw::json::TextStore texts{tw::json::TextStore::BorrowParsed{}};
+    std::shared_ptr<const void> strings;
     ContentDocument doc;
 };
 
@@ -35,7 +33,7 @@ tw::json::Status InterpretContentDocument(std::string& text, AllLists& catalogue
     if (parsed.root().kind() != tw::json::Kind::Object)
         return tw::json::Status::Error(std::string("expected an object, found ") +
                                        tw::json::KindName(parsed.root().kind()));
-    auto kept = std::make_shared<KeptDocument>(text.size());
+    auto kept = std::make_shared<KeptDocument>();
     tw::json::Status status;
     {
         tw::json::TextStore::Scope scope(kept->texts);
@@ -43,6 +41,7 @@ tw::json::Status InterpretContentDocument(std::string& text, AllLists& catalogue
     }
     if (!status.ok())
         return status;
+    kept->strings = parsed.TakeStrings();
     const ContentDocument& doc = kept->doc;
     catalogue._countryData = Keeping(kept, doc.countries);
     catalogue._supportedLanguages =
@@ -55,6 +54,8 @@ tw::json::Status InterpretContentDocument(std::string& text, AllLists& catalogue
     catalogue._statementsMode = doc.questions ? Keeping(kept, doc.questions->statements) : nullptr;
     catalogue._wordBlocksMode =
         doc.questions ? Keeping(kept, doc.questions->wordBlocksMode) : nullptr;
+    catalogue._languageStatements =
+        doc.questions ? Keeping(kept, doc.questions->languageStatements) : nullptr;
     catalogue._roulette = Keeping(kept, doc.roulette);
     catalogue._settings = Keeping(kept, doc.settings);
     catalogue._urls = Keeping(kept, doc.urls);

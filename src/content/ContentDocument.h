@@ -17,8 +17,9 @@ struct QuestionsSection {
     ContentList<TilesMode> tilesMode;
     ContentList<Statements> statements;
     ContentList<WordBlocksMode> wordBlocksMode;
+    ContentList<LanguageStatements> languageStatements;  // added later; older documents lack it
 };
-TW_JSON_FIELDS(QuestionsSection, tilesMode, statements, wordBlocksMode)
+TW_JSON_FIELDS(QuestionsSection, tilesMode, statements, wordBlocksMode, languageStatements)
 
 struct ContentDocument {
     ContentList<CountriesData> countries;

@@ -121,3 +121,38 @@ tw::Routine LanguageManager::FillChooser() {
     if (ToggleSelecter* home = tw::FindObjectOfType<ToggleSelecter>())
         home->Loaded();
 }
+
+std::string LanguageManager::DisplayText(const std::string& key, const std::string& fallback,
+                                         const std::string& value) {
+    const LanguageManager* manager = Instance.get();
+    const SupportedLanguages* language = manager ? manager->selected_Language.get() : nullptr;
+    const tw::json::Text* text =
+        language && !language->data.empty()
+            ? tw::json::FieldByName<tw::json::Text>(language->data.front(), key)
+            : nullptr;
+    std::string shown = text && !text->empty() ? std::string(*text) : fallback;
+    if (const size_t at = shown.find("{0}"); at != std::string::npos)
+        shown.replace(at, 3, value);
+    return language && language->isRtl ? ArabicFormatter::ReverseString(shown) : shown;
+}
+
+std::string LanguageManager::DisplayText(const std::string& key, const std::string& fallback) {
+    return DisplayText(key, fallback, "");
+}
+
+std::string LanguageManager::PlaceText(const std::string& name) {
+    const LanguageManager* manager = Instance.get();
+    const SupportedLanguages* language = manager ? manager->selected_Language.get() : nullptr;
+    if (language)
+        for (const ::PlaceName& place : language->places)
+            if (place.name == name && !place.text.empty())
+                return std::string(place.text);
+    return name;
+}
+
+std::string LanguageManager::PlaceName(const std::string& name) {
+    const LanguageManager* manager = Instance.get();
+    const SupportedLanguages* language = manager ? manager->selected_Language.get() : nullptr;
+    const std::string text = PlaceText(name);
+    return language && language->isRtl ? ArabicFormatter::ReverseString(text) : text;
+}

@@ -46,6 +46,19 @@ public:
     void ListLanguages();
     void SetGameManagerData();
 
+    // The interface text of `key` in the selected language, ready for display (turned when
+    // the language is written right to left); `fallback` when it has no such text.
+    static std::string DisplayText(const std::string& key, const std::string& fallback);
+    // The same for a text with a place for a value, written "{0}".
+    static std::string DisplayText(const std::string& key, const std::string& fallback,
+                                   const std::string& value);
+
+    // A place of the level map (as the level data names it) in the selected language, ready for
+    // display; the name as it is when the language has no name of its own for it.
+    static std::string PlaceName(const std::string& name);
+    // The same as written, for a text to be placed in another (not yet turned).
+    static std::string PlaceText(const std::string& name);
+
     // The icon picture named with the language's code; none when there is no such picture.
     tw::SpritePtr LanguageIcon(const SupportedLanguages& language) const;
 

@@ -1,5 +1,6 @@
 // The question records of the content document: four-option country categories per level,
-// text statements, and word blocks.
+// text statements (in English, and per language in the other interface languages), and word
+// blocks.
 #pragma once
 
 #include <vector>
@@ -33,6 +34,14 @@ struct Statements {
     tw::json::Text statement;
 };
 TW_JSON_FIELDS(Statements, difficulty, correctAnswer, A, B, C, D, statement)
+
+// The statements of one interface language other than English, which keeps its own in the
+// questions' "statements".
+struct LanguageStatements {
+    tw::json::Text langId;  // a SupportedLanguages name
+    std::vector<Statements> statements;
+};
+TW_JSON_FIELDS(LanguageStatements, langId, statements)
 
 struct WordBlocksModeCategoryData {
     int id = 0;

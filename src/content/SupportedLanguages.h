@@ -1,4 +1,4 @@
-// A selectable interface language and its texts: 88 labels, each bound to a text by its
+// A selectable interface language and its texts: one a label, each bound to a text by its
 // field name (tw::json::FieldByName finds a field by that name).
 #pragma once
 
@@ -96,6 +96,62 @@ struct LanguageDatas {
     tw::json::Text Countries;
     tw::json::Text Learn;
     tw::json::Text TouchAndLearn;
+    // The texts of the screens that had none at first.
+    tw::json::Text strPlayersOnline;
+    tw::json::Text strEntryFee;
+    tw::json::Text strPlayButton;
+    tw::json::Text strProfileTitle;
+    tw::json::Text strLeaderboardTitle;
+    tw::json::Text strCoinsEarned;
+    tw::json::Text strChallengesTitle;
+    tw::json::Text strChallengesNewTab;
+    tw::json::Text strNoNewChallenges;
+    tw::json::Text strNothingCompleted;
+    tw::json::Text strRematchQuestion;
+    tw::json::Text strRematchButton;
+    tw::json::Text strNoButton;
+    tw::json::Text strRematchWaiting;
+    tw::json::Text strRematchDenied;
+    tw::json::Text strChallengeAccepted;
+    tw::json::Text strRematchReady;
+    tw::json::Text strNewHighScore;
+    tw::json::Text strOkButton;
+    tw::json::Text strTripleCoins;
+    tw::json::Text strWatchButton;
+    tw::json::Text strRateUsPrompt;
+    tw::json::Text strRateButton;
+    tw::json::Text strLaterButton;
+    tw::json::Text strNoThanksButton;
+    tw::json::Text strVersus;
+    tw::json::Text strBetterLuck;
+    tw::json::Text strYourReward;
+    tw::json::Text strSkipButton;
+    tw::json::Text strHomeButton;
+    tw::json::Text strPlayAgainButton;
+    tw::json::Text strNextLevelButton;
+    tw::json::Text strYouWin;
+    tw::json::Text strTieGame;
+    tw::json::Text strYouLose;
+    tw::json::Text strFirstMistakeHeader;
+    tw::json::Text strFirstMistakeDesc;
+    tw::json::Text strTryAgainButton;
+    tw::json::Text strWrongAnswerHeader;
+    tw::json::Text strSecondChanceDesc;
+    tw::json::Text strSecondChanceWatch;
+    tw::json::Text strSecondChanceNo;
+    tw::json::Text strTopPrize;
+    tw::json::Text strWinRibbon;
+    tw::json::Text strTieRibbon;
+    tw::json::Text strLoseRibbon;
+    tw::json::Text strAchievementReward;
+    tw::json::Text strSearching;
+    tw::json::Text strAchievementFirstSteps;
+    tw::json::Text strAchievementSpread;
+    tw::json::Text strAchievementCritic;
+    tw::json::Text strAchievementExplorer;
+    tw::json::Text strAchievementShortcut;
+    tw::json::Text strAchievementConquered;
+    tw::json::Text strAchievementOpenLevels;
 };
 TW_JSON_FIELDS(
     LanguageDatas, strAllLevelsButton, strChangeLanguageHintArrow, strChangeLanguagePopupHeader,
@@ -118,7 +174,25 @@ TW_JSON_FIELDS(
     strShareButtonText, strShareTitle, strThankYouPopupDesc, strThankYouPopupHeader,
     strTop100Button, strVideoButton, strWatchAdsButton, strWelcomeGiftButton, strWelcomeGiftDesc1,
     strWelcomeGiftDesc2, strWelcomeGiftDesc3, ChangeLanguage, Start, Music, Sound, PrivacyPolicy,
-    ResetGame, Flags, Multiplayer, Countries, Learn, TouchAndLearn)
+    ResetGame, Flags, Multiplayer, Countries, Learn, TouchAndLearn, strPlayersOnline, strEntryFee,
+    strPlayButton, strProfileTitle, strLeaderboardTitle, strCoinsEarned, strChallengesTitle,
+    strChallengesNewTab, strNoNewChallenges, strNothingCompleted, strRematchQuestion,
+    strRematchButton, strNoButton, strRematchWaiting, strRematchDenied, strChallengeAccepted,
+    strRematchReady, strNewHighScore, strOkButton, strTripleCoins, strWatchButton, strRateUsPrompt,
+    strRateButton, strLaterButton, strNoThanksButton, strVersus, strBetterLuck, strYourReward,
+    strSkipButton, strHomeButton, strPlayAgainButton, strNextLevelButton, strYouWin, strTieGame,
+    strYouLose, strFirstMistakeHeader, strFirstMistakeDesc, strTryAgainButton, strWrongAnswerHeader,
+    strSecondChanceDesc, strSecondChanceWatch, strSecondChanceNo, strTopPrize, strWinRibbon,
+    strTieRibbon, strLoseRibbon, strAchievementReward, strSearching, strAchievementFirstSteps,
+    strAchievementSpread, strAchievementCritic, strAchievementExplorer, strAchievementShortcut,
+    strAchievementConquered, strAchievementOpenLevels)
+
+// A place of the level map (a level's city) as the language names it.
+struct PlaceName {
+    tw::json::Text name;  // as the level data writes it (English)
+    tw::json::Text text;
+};
+TW_JSON_FIELDS(PlaceName, name, text)
 
 struct SupportedLanguages {
     std::vector<LanguageDatas> data;  // only element 0 is used
@@ -126,5 +200,6 @@ struct SupportedLanguages {
     tw::json::Text icon;
     tw::json::Text name;  // the language code ("en-US")
     bool isRtl = false;
+    std::vector<PlaceName> places;  // added later; older documents lack it
 };
-TW_JSON_FIELDS(SupportedLanguages, data, displayName, icon, name, isRtl)
+TW_JSON_FIELDS(SupportedLanguages, data, displayName, icon, name, isRtl, places)

@@ -90,6 +90,10 @@ std::string MatchState() {
         w.EndObject();
     }
     w.EndArray();
+    w.Key("options").BeginArray();  // of the question on screen, in button order
+    for (const std::string& option : match->countrynameholder)
+        w.String(option);
+    w.EndArray();
     w.Key("totaltimeavailable").Int(controller ? controller->totaltimeavailable : 0);
     w.Key("Pause").Bool(controller && controller->Pause);
     w.Key("dollarPoints");

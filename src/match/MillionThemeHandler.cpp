@@ -102,9 +102,9 @@ void MillionThemeHandler::OnScreenClicked_Extended() {
     if (gm)
         gm->AudiosForButtons(1);
     if (GameManager* manager = GameManager::Instance.get()) {
-        std::string top;
-        if (questions && questions->levelnametoptext)
-            top = questions->levelnametoptext->text;
+        // The level as the top label names it, in the level data's own words (the label shows
+        // it in the player's language).
+        std::string top = questions ? questions->levelName : std::string();
         std::string value;
         if (questions && currentPos >= 0 && currentPos < ladder::kRungs)
             value = std::to_string(questions->dollarPoints[currentPos]);
@@ -172,9 +172,7 @@ void MillionThemeHandler::ShowRoundResult() {
                 gm->VibratePhone(1);
             }
             PlayFlagMillionaireAnimation();
-            SendEvent("MillionWon", questions && questions->levelnametoptext
-                                        ? questions->levelnametoptext->text
-                                        : std::string());
+            SendEvent("MillionWon", questions ? questions->levelName : std::string());
             if (gm)
                 gm->PlayAudio(gm->ladderCompleteClip);
             StartCoroutine(GameOver(kCelebrationSeconds));

@@ -1,4 +1,5 @@
 #include "match/MultiPLayerSuffler.h"
+#include "content/LanguageManager.h"
 #include "platform/ui/OptionalRefs.h"
 
 #include "content/ImageHolder.h"
@@ -48,11 +49,12 @@ tw::Routine MultiPLayerSuffler::Search() {
     GameManager* manager = GameManager::Instance.get();
     if (manager) {
         manager->isGameSearching = true;
-        SetText(match_making_title, manager->current_level_name);
+        SetText(match_making_title, LanguageManager::PlaceName(manager->current_level_name));
         SetSprite(player_profile_Image, manager->playerProfileIcon);
         SetSprite(player_profileIcon_Image, manager->playerProfileFlag);
     }
-    SetText(selected_Profile.name_text, "Searching...");
+    SetText(selected_Profile.name_text,
+            LanguageManager::DisplayText("strSearching", "Searching..."));
     SetText(selected_Profile.level_text, "");
     SetSprite(selected_Profile.profile, questionMark_Sprite);
     if (tw::GameObject* holder = opponent_countryHolder.get())

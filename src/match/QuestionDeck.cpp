@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <set>
+#include <string_view>
+#include <unordered_set>
 
 #include "platform/engine/Random.h"
 
@@ -38,7 +40,46 @@ void Draw(StatementList& from, StatementList& to, int count) {
     }
 }
 
+// The class's statements without the questions of the recent matches, from the newest match
+// back, as many matches as leave a deck's worth.
+StatementList Fresh(const StatementList& candidates, const MatchHistory& recent) {
+    for (size_t from = 0; from < recent.size(); ++from) {
+        std::unordered_set<uint32_t> asked;
+        for (size_t m = from; m < recent.size(); ++m)
+            asked.insert(recent[m].begin(), recent[m].end());
+        StatementList fresh;
+        for (const Statements* s : candidates)
+            if (!asked.count(QuestionId(*s)))
+                fresh.push_back(s);
+        if (fresh.size() >= static_cast<size_t>(kDeckSize))
+            return fresh;
+    }
+    return candidates;
+}
+
+void Hash(uint32_t& h, std::string_view text) {
+    for (unsigned char c : text) {
+        h ^= c;
+        h *= 16777619u;
+    }
+}
+
 }  // namespace
+
+uint32_t QuestionId(const Statements& statement) {
+    uint32_t h = 2166136261u;  // FNV-1a
+    Hash(h, statement.statement);
+    Hash(h, "\n");
+    Hash(h, statement.correctAnswer);
+    return h;
+}
+
+bool HoldsClass(const std::vector<Statements>& catalogue, int level) {
+    const int wanted = DifficultyClassOf(level);
+    return std::count_if(catalogue.begin(), catalogue.end(), [wanted](const Statements& s) {
+               return s.difficulty == wanted;
+           }) >= kDeckSize;
+}
 
 int DifficultyClassOf(int level) {
     switch (level) {
@@ -62,12 +103,12 @@ int DifficultyClassOf(int level) {
     }
 }
 
-Deal DealDeck(const std::vector<Statements>& catalogue, int level) {
+Deal DealDeck(const std::vector<Statements>& catalogue, int level, const MatchHistory& recent) {
     Deal deal;
     if (catalogue.empty())
         return deal;
     const int wanted = DifficultyClassOf(level);
-    StatementList candidates = OfClass(catalogue, wanted);
+    StatementList candidates = Fresh(OfClass(catalogue, wanted), recent);
     Draw(candidates, deal.deck, kDeckSize);
     deal.residue = std::move(candidates);
     for (int other : ClassesByDistance(catalogue, wanted)) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,11 +24,24 @@ struct Deal {
     StatementList residue;  // the level's class not dealt, in catalogue order
 };
 
-// Draws kDeckSize statements of the level's class, each uniformly from those not yet drawn.
-// A class with fewer statements is topped up from the nearest classes (the easier one first
-// at equal distance), drawn the same way; only when the whole catalogue holds fewer than
-// kDeckSize statements does the deck hold some twice. An empty catalogue deals nothing.
-Deal DealDeck(const std::vector<Statements>& catalogue, int level);
+// A question's identity from one match to the next: a hash of its text and right answer.
+uint32_t QuestionId(const Statements& statement);
+
+// The questions dealt in the last matches of one class, one list per match, oldest first.
+using MatchHistory = std::vector<std::vector<uint32_t>>;
+inline constexpr size_t kRememberedMatches = 5;
+
+// Whether the catalogue holds a deck's worth of statements of the level's class.
+bool HoldsClass(const std::vector<Statements>& catalogue, int level);
+
+// Draws kDeckSize statements of the level's class, each uniformly from those not yet drawn,
+// leaving out the questions of the `recent` matches while the class holds a deck without them
+// (the oldest match is let back in first when it does not). A class with fewer statements is
+// topped up from the nearest classes (the easier one first at equal distance), drawn the same
+// way; only when the whole catalogue holds fewer than kDeckSize statements does the deck hold
+// some twice. An empty catalogue deals nothing. The residue holds the class's statements that
+// were neither dealt nor left out.
+Deal DealDeck(const std::vector<Statements>& catalogue, int level, const MatchHistory& recent = {});
 
 // The statements of the catalogue not in `used`, in catalogue order, from the class nearest
 // to the level's (the easier one first at equal distance) that still has any; empty when

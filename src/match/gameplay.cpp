@@ -2,6 +2,7 @@
 
 #include "content/AllLists.h"
 #include "content/ImageHolder.h"
+#include "content/LanguageManager.h"
 #include "match/MatchLinks.h"
 #include "match/MillionThemeHandler.h"
 #include "match/gamemanagermain.h"
@@ -76,7 +77,7 @@ void gameplay::Initializevars() {
         }
     }
     if (auto* top = levelnametoptext.get())
-        top->text = levelName;
+        top->text = LanguageManager::PlaceName(levelName);
     if (manager)
         manager->SendEvent("LevelPlayed", levelName);
 

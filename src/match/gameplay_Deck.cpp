@@ -2,11 +2,29 @@
 #include <algorithm>
 
 #include "content/AllLists.h"
+#include "match/RecentQuestions.h"
 #include "match/gamemanagermain.h"
 #include "match/gameplay.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Random.h"
 #include "progression/NextLevel.h"
+#include "shell/GameManager.h"
+
+namespace {
+
+// The statements a match is drawn from: those of the interface language when the document
+// holds a deck's worth of the level's class in it, the English ones otherwise.
+ContentList<Statements> StatementsFor(const AllLists& catalogue, int level) {
+    const GameManager* manager = GameManager::Instance.get();
+    if (manager && !manager->currentLanguage.empty()) {
+        ContentList<Statements> own = catalogue.StatementsIn(manager->currentLanguage);
+        if (own && deck::HoldsClass(*own, level))
+            return own;
+    }
+    return catalogue._statementsMode;
+}
+
+}  // namespace
 
 void gameplay::LoadQuestionsForStatementMode() {
     if (!StatementQuestionList.empty())
@@ -20,10 +38,12 @@ void gameplay::LoadQuestionsForStatementMode() {
 
 void gameplay::LoadQuestionsForStatementMode_1(int Level) {
     replacementsShown_.clear();
-    statements_ = allLists_ ? allLists_->_statementsMode : nullptr;
+    statements_ = allLists_ ? StatementsFor(*allLists_, Level) : nullptr;
     if (!statements_ || statements_->empty())
         return;
-    deck::Deal deal = deck::DealDeck(*statements_, Level);
+    const int difficulty = deck::DifficultyClassOf(Level);
+    deck::Deal deal = deck::DealDeck(*statements_, Level, recentquestions::Load(difficulty));
+    recentquestions::RememberMatch(difficulty, deal.deck);
     StatementQuestionList = std::move(deal.deck);
     StatementAllResidueQuestion->insert(StatementAllResidueQuestion->end(), deal.residue.begin(),
                                         deal.residue.end());
@@ -49,6 +69,8 @@ bool gameplay::NewShuffle() {
     const Statements* replacement = pool[index];
     onScreen_ = replacement;
     replacementsShown_.push_back(replacement);
+    recentquestions::RememberReplacement(
+        deck::DifficultyClassOf(NextLevel::CurrentLevelIndex - 1000), *replacement);
 
     ShowOnLabel(QuestionMode3.get(), replacement->statement);
     ClearMarks();

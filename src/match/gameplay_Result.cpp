@@ -1,6 +1,7 @@
 // The duel around a match: the opponent's strength, the result of the climb with its panel,
 // ribbons and chest, the outcome animation and the end buttons.
 #include "content/AllLists.h"
+#include "content/LanguageManager.h"
 #include "match/ChestTier.h"
 #include "match/MatchLinks.h"
 #include "match/MillionThemeHandler.h"
@@ -114,7 +115,7 @@ void gameplay::CheckResult(int lastCorrectNum) {
 
     if ((n == 14 && LastLevel()) || n > e) {
         Show(playerGlow, true);
-        SetText(gameEndTxt, "YOU WIN");
+        SetText(gameEndTxt, LanguageManager::DisplayText("strYouWin", "YOU WIN"));
         SetText(boxRewardTxt, "x1");
         if (n >= 1)
             SetText(coinRewardTxt, std::to_string(totalCoin));
@@ -124,7 +125,7 @@ void gameplay::CheckResult(int lastCorrectNum) {
     } else if (n == e) {
         Show(playerGlow, true);
         Show(opponentGlow, true);
-        SetText(gameEndTxt, "TIE GAME");
+        SetText(gameEndTxt, LanguageManager::DisplayText("strTieGame", "TIE GAME"));
         // A tie is not paid (the prize is a win's), so none is shown.
         SetText(coinRewardTxt, "0");
         SetText(boxRewardTxt, "x1");
@@ -132,7 +133,7 @@ void gameplay::CheckResult(int lastCorrectNum) {
         WinLossIndex = 1;
     } else {
         Show(opponentGlow, true);
-        SetText(gameEndTxt, "YOU LOSE");
+        SetText(gameEndTxt, LanguageManager::DisplayText("strYouLose", "YOU LOSE"));
         if (tw::Image* box = boxReward.get())
             box->gameObject()->SetActive(true);
         SetText(heading, "Win the level to earn the prizes above");

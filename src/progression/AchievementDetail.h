@@ -13,8 +13,10 @@ struct AchievementDetail {
     tw::SpritePtr spr;
     std::string title;
     std::string description;
-    int32_t power = 0;   // target count; 0 counts as 1
-    int32_t reward = 0;  // coins paid on completion
+    int32_t power = 0;       // target count; 0 counts as 1
+    int32_t reward = 0;      // coins paid on completion
+    std::string titleKey;    // the interface text of the title in the chosen language
+    std::string titleValue;  // what fills its "{0}": a level's city or a number
 };
 
 // The challenges one level brings.

@@ -125,6 +125,8 @@ void AchievementManager::LoadAchievementStatus() {
             obj->transform.localScale = {1, 1, 1};
             entry->id = def.id;
             entry->title = def.title;
+            entry->titleKey = def.titleKey;
+            entry->titleValue = def.titleValue;
             entry->description = def.description;
             entry->reward = def.reward;
             entry->power = def.power;
@@ -212,7 +214,7 @@ void AchievementManager::Complete(AchievementPrefab& entry) {
     obj->SetAsFirstSibling();
     obj->transform.localScale = {1, 1, 1};
     if (tw::Text* label = notifierText.get())
-        label->text = entry.title;
+        label->text = entry.ShownTitle();
     if (AchievementNotifier* panel = notifier.get())
         panel->Show();
     UpdateEmptyIndicators();

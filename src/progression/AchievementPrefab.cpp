@@ -1,19 +1,36 @@
 #include "progression/AchievementPrefab.h"
 
+#include "content/LanguageManager.h"
 #include "progression/AchievementManager.h"
 
 bool AchievementPrefab::Setup() {
     if (power == 0)
         power = 1;
-    if (tw::Text* label = title_text.get())
-        label->text = title;
-    if (tw::Text* label = reward_text.get())
-        label->text = "Reward: " + std::to_string(reward) + " coins";
+    ShowTexts();
     if (tw::GameObject* bar = progress_bar.get())
         bar->SetActive(power > 1);
     ShowProgress();
     completed = progress >= power;
     return completed;
+}
+
+void AchievementPrefab::Start() {
+    LanguageManager::ChangeLanguage.Connect(this, [this] { ShowTexts(); });
+    ShowTexts();
+}
+
+std::string AchievementPrefab::ShownTitle() const {
+    if (titleKey.empty())
+        return title;
+    return LanguageManager::DisplayText(titleKey, title, LanguageManager::PlaceText(titleValue));
+}
+
+void AchievementPrefab::ShowTexts() {
+    if (tw::Text* label = title_text.get())
+        label->text = ShownTitle();
+    if (tw::Text* label = reward_text.get())
+        label->text = LanguageManager::DisplayText("strAchievementReward", "Reward: {0} coins",
+                                                   std::to_string(reward));
 }
 
 void AchievementPrefab::ShowProgress() {

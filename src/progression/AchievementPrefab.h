@@ -14,6 +14,7 @@ public:
     int progress = 0;
     int reward = 0;
     std::string title;
+    std::string titleKey, titleValue;  // the title in the chosen language (see AchievementDetail)
     std::string description;
     bool completed = false;
     bool saved = false;    // has an entry in the profile's stored progress
@@ -28,10 +29,19 @@ public:
     // Takes the definition's values into the labels; a target of 0 becomes 1, and a target of
     // 1 shows no bar. Returns whether the entry is already complete.
     bool Setup();
+    // The title in the chosen language, ready for display.
+    std::string ShownTitle() const;
     // Fills the bar to progress / power.
     void ShowProgress();
     // Shows the description on the home screen's message line.
     void OnClick();
     // One step of progress for this entry.
     void AchievementProgress();
+
+protected:
+    // The reward line follows the chosen language.
+    void Start() override;
+
+private:
+    void ShowTexts();
 };

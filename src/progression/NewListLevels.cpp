@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/AllLists.h"
+#include "content/LanguageManager.h"
 #include "platform/automation/Dump.h"
 #include "platform/engine/Debug.h"
 #include "platform/io/PlayerPrefs.h"
@@ -71,6 +72,14 @@ void NewListLevels::Awake() {
 }
 
 void NewListLevels::Start() {
+    // The levels' names follow the chosen language.
+    LanguageManager::ChangeLanguage.Connect(this, [this] {
+        for (size_t level = 0; level < panels_.size(); ++level)
+            if (LevelPannelPrefab* panel = panels_[level].get())
+                if (const LvlImg* image = Image(static_cast<int>(level)))
+                    if (tw::Text* title = panel->title_text.get())
+                        title->text = LanguageManager::PlaceName(image->name);
+    });
     Initialize();
     CheckExScene();
     CheckTutorial();
@@ -169,7 +178,7 @@ void NewListLevels::ShowPanel(LevelPannelPrefab& panel, int level, bool locked) 
     panel.id = 1000 + level;
     if (const LvlImg* image = Image(level)) {
         if (tw::Text* title = panel.title_text.get())
-            title->text = image->name;
+            title->text = LanguageManager::PlaceName(image->name);
         if (tw::Image* background = panel.background_image.get())
             background->color = image->bg_color;
         if (tw::Image* landmark = panel.landmark_image.get())

@@ -11,6 +11,7 @@ constexpr tw::Vec3 kClosed{-7 * Popper::kWorldUnit, 0, 0};
 }  // namespace
 
 void Popper::OnEnable() {
+    fadingOut_ = false;
     tw::GameObject* obj = gameObject();
     tw::Tweens::Cancel(obj);
     tw::Tweens::MoveLocal(obj, {0, 0, 0}, speed).setEase(tw::Ease::OutExpo);
@@ -25,10 +26,17 @@ void Popper::OnEnable() {
     }
 }
 
+void Popper::OnDisable() {
+    tw::CanvasGroup* dim = semi_fader.get();
+    if (dim && dim->gameObject()->activeSelf() && !fadingOut_)
+        FaderOut();
+}
+
 void Popper::FaderOut() {
     tw::CanvasGroup* dim = semi_fader.get();
     if (!dim)
         return;
+    fadingOut_ = true;
     tw::GameObject* dimObj = dim->gameObject();
     tw::Tweens::Cancel(dimObj);
     tw::Ref<tw::GameObject> target = dimObj;

@@ -33,8 +33,11 @@ public:
 
 protected:
     void OnEnable() override;
+    // A pop-up hidden by other means (a choice that closes it) lifts its dimming too.
+    void OnDisable() override;
 
 private:
+    bool fadingOut_ = false;  // the dimming is on its way out
     void Leave(tw::Tween tween);
     float ScreenHeight() const;
 };

@@ -141,7 +141,8 @@ TEST(Catalogue, InterfaceTextsAreFoundByFieldName) {
     EXPECT_EQ(*tw::json::FieldByName<tw::json::Text>(texts, "strNextButton"), "Next");
     EXPECT_EQ(*tw::json::FieldByName<tw::json::Text>(texts, "TouchAndLearn"), "Touch");
     EXPECT_EQ(tw::json::FieldByName<tw::json::Text>(texts, "strnextbutton"), nullptr);
-    EXPECT_EQ(std::tuple_size_v<decltype(tw::json::FieldsOf<LanguageDatas>())>, 88u);
+    // The 88 texts of the first screens and 55 added for the screens that had none.
+    EXPECT_EQ(std::tuple_size_v<decltype(tw::json::FieldsOf<LanguageDatas>())>, 143u);
 }
 
 TEST(Catalogue, OneCatalogueAndOnePictureHolderLiveForTheRun) {

@@ -3,6 +3,7 @@
 #include "content/ArabicFormatter.h"
 #include "content/ChangeLanguage.h"
 #include "content/RectTrAlignToText.h"
+#include "content/RightToLeftMirror.h"
 #include "content/TextVerifer.h"
 #include "platform/engine/Debug.h"
 #include "platform/text/RightToLeft.h"
@@ -50,9 +51,9 @@ TEST(Language, KeyedLabelsFollowTheSelectionAndRightToLeftOnesAreTurned) {
 
     w.language->ChangeLang("he-IL");
     EXPECT_TRUE(w.game->isRtl);
-    EXPECT_EQ(rich->text, tw::ReverseCharacters("הבא")) << "not Arabic: characters reversed";
+    EXPECT_EQ(rich->text, "אבה") << "Hebrew letters put in visual order";
     EXPECT_EQ(plain->text, "הבא") << "plain labels are not turned";
-    EXPECT_EQ(missing->text, "tratS") << "no text for the key: the label's own text is turned";
+    EXPECT_EQ(missing->text, "Start") << "no text for the key: English is left as written";
     EXPECT_EQ(unknown->text, "kept");
 
     w.language->ChangeLang("ar-SA");
@@ -83,15 +84,28 @@ TEST(Language, ListenersReadTheNewLanguageBeforeTheGameManagerHasIt) {
     EXPECT_EQ(w.game->currentLanguage, "fr-FR");
 }
 
-TEST(Language, ReversingKeepsCharactersWhole) {
-    EXPECT_EQ(ArabicFormatter::ReverseString("a😀b"), "b😀a");
-    EXPECT_EQ(ArabicFormatter::ReverseString("שלום"), "םולש");
-    EXPECT_EQ(ArabicFormatter::ReverseString(""), "");
+TEST(Language, OnlyTextWithRightToLeftLettersIsTurned) {
+    struct Case {
+        const char* text;
+        std::string shown;
+    };
     const std::string arabic = "مرحبا بالعالم";
-    EXPECT_TRUE(ArabicFormatter::IsArabic(arabic));
-    EXPECT_TRUE(ArabicFormatter::IsArabic("x\uFEFBy")) << "presentation forms count";
-    EXPECT_FALSE(ArabicFormatter::IsArabic("שלום 123"));
-    EXPECT_EQ(ArabicFormatter::ReverseString(arabic), tw::ToVisualOrder(arabic));
+    const std::string prepared = tw::ToVisualOrder(arabic);
+    for (const Case& c : {
+             Case{"Côte d'Ivoire", "Côte d'Ivoire"}, Case{"+225", "+225"}, Case{"a😀b", "a😀b"},
+             Case{"", ""}, Case{"שלום", "םולש"}, Case{arabic.c_str(), prepared},
+             Case{prepared.c_str(), prepared},  // already prepared: not turned back
+         }) {
+        EXPECT_EQ(ArabicFormatter::ReverseString(c.text), c.shown) << c.text;
+    }
+    EXPECT_TRUE(HasPresentationForms(prepared));
+}
+
+TEST(Language, AnEnglishNameInsideArabicReadsLeftToRight) {
+    const std::string shown = ArabicFormatter::ReverseString("ما عاصمة Côte d'Ivoire؟");
+    // Drawn from the left: the question mark, the name as written, then the Arabic words.
+    EXPECT_EQ(shown.rfind("؟Côte d'Ivoire ", 0), 0u) << shown;
+    EXPECT_TRUE(HasPresentationForms(shown));
 }
 
 TEST(Language, TheCountryColumnIsTheLanguagesPlaceInTheFirstCountry) {
@@ -188,7 +202,7 @@ TEST(Language, TheChooserHasOneButtonPerLanguage) {
     EXPECT_EQ(names, (std::vector<std::string>{"en-US", "fr-FR", "ar-SA", "he-IL"}));
     EXPECT_EQ(labels[1], "Français");
     EXPECT_EQ(labels[2], tw::ToVisualOrder("العربية"));
-    EXPECT_EQ(labels[3], tw::ReverseCharacters("עברית"));
+    EXPECT_EQ(labels[3], tw::ToVisualOrder("עברית"));
     EXPECT_EQ(parent->children()[2]->FindChild("Icon")->GetComponent<tw::Image>()->sprite,
               w.pictures->languageIconsLists[1]);
 
@@ -224,4 +238,52 @@ TEST(Language, AnObjectGoesToTheNarrowerLabel) {
         EXPECT_EQ(badge->parent()->name, c.parent);
         EXPECT_EQ(badge->transform.anchoredPosition, (tw::Vec3{12, 3, 0}));
     }
+}
+
+TEST(Language, RowsTakeTheirMirrorPlacesWhileARightToLeftLanguageIsChosen) {
+    LanguageWorld w;
+    tw::GameObject* row = tw::NewObject("Row");
+    tw::GameObject* label = tw::NewObject("Label");
+    label->SetParent(row);
+    label->transform.anchoredPosition = {-120, 5, 0};
+    auto* text = label->AddComponent<tw::Text>();
+    text->alignment = tw::TextAnchor::MiddleLeft;
+    tw::GameObject* corner = tw::NewObject("Corner");
+    corner->SetParent(row);
+    corner->transform.anchorMin = corner->transform.anchorMax = {0, 1};
+    corner->transform.pivot = {0, 1};
+    corner->transform.anchoredPosition = {20, -20, 0};
+    tw::GameObject* arrow = tw::NewObject("Arrow");
+    row->AddComponent<RightToLeftMirror>();
+    arrow->AddComponent<RightToLeftMirror>()->turnItself = true;
+    w.world.Tick();
+    EXPECT_EQ(label->transform.anchoredPosition.x, -120) << "English reads from the left";
+
+    w.language->ChangeLang("ar-SA");
+    EXPECT_EQ(label->transform.anchoredPosition, (tw::Vec3{120, 5, 0}));
+    EXPECT_EQ(text->alignment, tw::TextAnchor::MiddleRight);
+    EXPECT_EQ(corner->transform.anchorMin.x, 1);
+    EXPECT_EQ(corner->transform.pivot.x, 1);
+    EXPECT_EQ(corner->transform.anchoredPosition.x, -20)
+        << "the top left corner becomes the top right";
+    EXPECT_EQ(arrow->transform.rotation, 180);
+    w.language->ChangeLang("ar-SA");  // chosen again: nothing turns back
+    EXPECT_EQ(label->transform.anchoredPosition.x, 120);
+
+    w.language->ChangeLang("fr-FR");
+    EXPECT_EQ(label->transform.anchoredPosition.x, -120);
+    EXPECT_EQ(text->alignment, tw::TextAnchor::MiddleLeft);
+    EXPECT_EQ(corner->transform.anchorMin.x, 0);
+    EXPECT_EQ(arrow->transform.rotation, 0);
+}
+
+TEST(Language, TextsSetByTheGameComeFromTheChosenLanguageReadyForDisplay) {
+    LanguageWorld w;
+    EXPECT_EQ(LanguageManager::DisplayText("strNextButton", "Next!"), "Next");
+    EXPECT_EQ(LanguageManager::DisplayText("noSuchKey", "Reward: {0} coins", "300"),
+              "Reward: 300 coins");
+    w.language->ChangeLang("ar-SA");
+    EXPECT_EQ(LanguageManager::DisplayText("strNextButton", "Next!"), tw::ToVisualOrder("التالي"));
+    EXPECT_EQ(LanguageManager::DisplayText("noSuchKey", "{0} left", "3"), "3 left")
+        << "an English fallback reads as written";
 }

@@ -1,5 +1,7 @@
 // The deck on the game screen: the level's class, the change-question replacement and its
 // pool, and a catalogue that cannot fill a deck.
+#include <set>
+
 #include "match/MatchWorld.h"
 
 namespace {
@@ -108,6 +110,72 @@ TEST(MatchDeck, AMatchWithoutStatementsNeverShowsAQuestionAndGoesHome) {
         15);
     EXPECT_TRUE(home);
     EXPECT_FALSE(answerable);
+}
+
+// The same catalogue with every text marked as written in `code`.
+std::vector<Statements> Translated(std::vector<Statements> statements, const std::string& code) {
+    for (Statements& s : statements) {
+        for (tw::json::Text* text : {&s.statement, &s.A, &s.B, &s.C, &s.D, &s.correctAnswer})
+            *text = std::string(*text) + " (" + code + ")";
+    }
+    return statements;
+}
+
+TEST(MatchDeck, TheDeckIsInTheInterfaceLanguageWhenItHoldsTheClassElseInEnglish) {
+    struct Case {
+        std::string language;
+        int level;
+        std::string askedIn;  // "" for the English statements
+    };
+    for (const Case& c : {Case{"fr-FR", 3, "fr-FR"}, Case{"fr-FR", 12, ""}, Case{"de-DE", 3, ""},
+                          Case{"en-US", 3, ""}}) {
+        SCOPED_TRACE(c.language + " level " + std::to_string(c.level));
+        MatchWorld w;
+        // French holds every class but 4; German none.
+        auto french = FullCatalogue();
+        french.erase(std::remove_if(french.begin(), french.end(),
+                                    [](const Statements& s) { return s.difficulty == 4; }),
+                     french.end());
+        LanguageStatements fr;
+        fr.langId = "fr-FR";
+        fr.statements = Translated(french, "fr-FR");
+        LanguageStatements de;
+        de.langId = "de-DE";
+        w.all->_languageStatements = std::make_shared<const std::vector<LanguageStatements>>(
+            std::vector<LanguageStatements>{fr, de});
+        w.manager->currentLanguage = c.language;
+        w.TutorialDone();
+        w.OpenMatch(c.level);
+        w.UntilAnswerable();
+        const gameplay& q = w.questions();
+        ASSERT_EQ(q.StatementQuestionList.size(), 14u);
+        const std::string suffix = c.askedIn.empty() ? "" : " (" + c.askedIn + ")";
+        for (const Statements* s : q.StatementQuestionList) {
+            const std::string text(s->statement);
+            EXPECT_EQ(text.find(" ("),
+                      c.askedIn.empty() ? std::string::npos : text.size() - suffix.size())
+                << text;
+        }
+        EXPECT_EQ(q.QuestionMode3->text, std::string(q.StatementQuestionList[0]->statement));
+        for (const std::string& option : q.countrynameholder)
+            EXPECT_EQ(option.find(suffix), c.askedIn.empty() ? 0u : option.size() - suffix.size());
+    }
+}
+
+TEST(MatchDeck, FiveMatchesInARowNeverAskAQuestionTwice) {
+    MatchWorld w(StatementsOfClass(-1, 84));
+    w.TutorialDone();
+    std::set<std::string> asked;
+    for (int match = 0; match < 5; ++match) {
+        w.OpenMatch(0);
+        for (const Statements* s : w.questions().StatementQuestionList)
+            EXPECT_TRUE(asked.insert(std::string(s->statement)).second)
+                << s->statement.view() << " again in match " << match;
+    }
+    EXPECT_EQ(asked.size(), 70u);
+    // The sixth match may ask those of the first again: only 14 are left otherwise.
+    w.OpenMatch(0);
+    EXPECT_EQ(w.questions().StatementQuestionList.size(), 14u);
 }
 
 }  // namespace

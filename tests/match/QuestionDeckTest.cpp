@@ -138,3 +138,54 @@ TEST(QuestionDeck, TheNearestUnusedClassRefillsAnEmptyPool) {
 }
 
 }  // namespace
+
+namespace {
+
+std::vector<uint32_t> Ids(const std::vector<Statements>& catalogue, size_t from, size_t count) {
+    std::vector<uint32_t> ids;
+    for (size_t i = from; i < from + count; ++i)
+        ids.push_back(deck::QuestionId(catalogue[i]));
+    return ids;
+}
+
+size_t DealtFrom(const deck::Deal& deal, const std::vector<uint32_t>& ids) {
+    return std::count_if(deal.deck.begin(), deal.deck.end(), [&](const Statements* s) {
+        return std::find(ids.begin(), ids.end(), deck::QuestionId(*s)) != ids.end();
+    });
+}
+
+}  // namespace
+
+TEST(QuestionDeck, TheLastMatchesAreLeftOutWhileTheClassHoldsADeckWithoutThem) {
+    TestWorld t;
+    // Five remembered matches of 14 questions, the newest (statements 0 to 13) last.
+    const auto all = StatementsOfClass(-1, 100);
+    deck::MatchHistory recent;
+    for (size_t m = 0; m < 5; ++m)
+        recent.push_back(Ids(all, (4 - m) * 14, 14));
+    struct Case {
+        int classSize;
+        size_t newestLeftOut;  // how many of the newest matches the deck avoids
+    };
+    for (const Case& c : {Case{84, 5}, Case{100, 5}, Case{40, 1}, Case{27, 0}}) {
+        SCOPED_TRACE(c.classSize);
+        const std::vector<Statements> catalogue(all.begin(), all.begin() + c.classSize);
+        for (int round = 0; round < 20; ++round) {
+            deck::Deal deal = deck::DealDeck(catalogue, 0, recent);
+            ASSERT_EQ(deal.deck.size(), 14u);
+            for (size_t m = 5 - c.newestLeftOut; m < 5; ++m)
+                EXPECT_EQ(DealtFrom(deal, recent[m]), 0u) << "match " << m;
+            for (const Statements* s : deal.residue)
+                EXPECT_TRUE(std::find(deal.deck.begin(), deal.deck.end(), s) == deal.deck.end());
+        }
+    }
+}
+
+TEST(QuestionDeck, QuestionsAreKnownByTextAndAnswer) {
+    auto catalogue = StatementsOfClass(0, 2);
+    Statements sameText = catalogue[0];
+    sameText.correctAnswer = sameText.B;
+    EXPECT_NE(deck::QuestionId(catalogue[0]), deck::QuestionId(catalogue[1]));
+    EXPECT_NE(deck::QuestionId(catalogue[0]), deck::QuestionId(sameText));
+    EXPECT_EQ(deck::QuestionId(catalogue[0]), deck::QuestionId(Statements(catalogue[0])));
+}

@@ -63,7 +63,8 @@ TEST(Achievements, ATargetOfZeroCountsAsOne) {
     OpenLevels(w, 1);
     ASSERT_TRUE(w.Launch());
     AchievementManager& a = w.Achievements();
-    a.all_achievements_flag[0].achievementDetail.push_back({"0/9", nullptr, "Quick", "", 0, 50});
+    a.all_achievements_flag[0].achievementDetail.push_back(
+        {"0/9", nullptr, "Quick", "", 0, 50, "", ""});
     a.LoadAchievementStatus();
     AchievementPrefab* quick = a.FindEntry("0/9");
     ASSERT_NE(quick, nullptr);

@@ -355,7 +355,7 @@ TEST_F(ArabicDraw, AWordIsDrawnJoinedAndFromRightToLeft) {
     // Three seens join into one unbroken stroke; unshaped, the same letters stand apart.
     const std::string seens = "\u0633\u0633\u0633";
     EXPECT_EQ(DrawWord(ToVisualOrder(seens)).Gaps(), 0);
-    EXPECT_GE(DrawWord(ReverseCharacters(seens)).Gaps(), 2) << "the measure tells the two apart";
+    EXPECT_GE(DrawWord(seens).Gaps(), 2) << "the measure tells the two apart";
 
     // Alef then seen: read from the right, so the tall alef stands at the right end. Only the
     // alef reaches the upper band of the line.

@@ -143,13 +143,13 @@ TEST(HomeLook, ThePlayersOnlineStayTheSameForTheRun) {
     HomeWorld w;
     w.StoreProfile();
     ASSERT_TRUE(w.Launch());
-    const std::string first = TextAt(w, "Canvas/HomePanel/PlayersOnline");
+    const std::string first = TextAt(w, "Canvas/HomePanel/PlayersOnlineRow/PlayersOnline");
     const int n = std::stoi(first);
     EXPECT_TRUE(n >= 1000 && n <= 1999) << n;
     for (int visit = 0; visit < 3; ++visit) {
         w.world.LoadScene("MainPage");
         w.world.RunFor(0.5);
-        EXPECT_EQ(TextAt(w, "Canvas/HomePanel/PlayersOnline"), first) << visit;
+        EXPECT_EQ(TextAt(w, "Canvas/HomePanel/PlayersOnlineRow/PlayersOnline"), first) << visit;
     }
 }
 

@@ -7,7 +7,8 @@ import { fileURLToPath } from 'node:url';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const toolsDir = path.dirname(here);
-const PACKAGES = ['world-countries', 'i18n-iso-countries', 'svg-country-flags'];
+const PACKAGES = ['world-countries', 'i18n-iso-countries', 'svg-country-flags', 'cldr-core', 'cldr-localenames-full',
+  'cldr-numbers-full'];
 
 function fail(message) {
   process.stderr.write(`content: ${message}\n`);
@@ -45,7 +46,7 @@ if (missing.length) {
 
 try {
   const { buildDocument, documentText } = await import('./lib/document.mjs');
-  const { document, countries, counts } = buildDocument(args.data);
+  const { document, countries, sources, counts } = buildDocument(args.data);
 
   const flagSource = path.join(toolsDir, 'node_modules', 'svg-country-flags', 'png250px');
   fs.mkdirSync(args.flags, { recursive: true });
@@ -57,10 +58,14 @@ try {
 
   const text = documentText(document);
   writeAtomic(args.out, text);
-  const classes = Object.keys(counts).map(Number).sort((a, b) => a - b).map((k) => `${k}:${counts[k]}`).join(' ');
+  writeAtomic(args.out.replace(/\.json$/, '.sources.json'), `${JSON.stringify(sources)}\n`);
+  const perLanguage = Object.entries(counts).map(([name, byClass]) => {
+    const classes = Object.keys(byClass).map(Number).sort((a, b) => a - b).map((k) => `${k}:${byClass[k]}`).join(' ');
+    return `${name} ${Object.values(byClass).reduce((a, b) => a + b, 0)} (${classes})`;
+  });
   process.stdout.write(`content: ${countries.length} countries, ` +
     `${document.languages.supportedLanguages.length} languages, ${document.packages.length} packages, ` +
-    `${document.questions.statements.length} statements (${classes}), ${Buffer.byteLength(text)} bytes\n`);
+    `${Buffer.byteLength(text)} bytes; statements: ${perLanguage.join(', ')}\n`);
 } catch (error) {
   fail(error.message);
 }

@@ -117,4 +117,13 @@ bool Document::Parse(const char* data, size_t size, bool copy) {
     return true;
 }
 
+std::shared_ptr<const void> Document::TakeStrings() {
+    simdjson::dom::document& doc = buffers_->parser.doc;
+    std::shared_ptr<const uint8_t[]> strings(doc.string_buf.release());
+    // The parser makes itself new buffers for its next document (freeing cannot fail).
+    [[maybe_unused]] const simdjson::error_code freed = doc.allocate(0);
+    root_ = Node{};
+    return strings;
+}
+
 }  // namespace tw::json

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -176,6 +177,10 @@ public:
     const std::string& error() const { return error_; }
     // The top-level value (null before a successful parse).
     Node root() const { return root_; }
+    // Hands over the buffer that the parsed strings sit in (each followed by a NUL), so that
+    // texts read from this parse may borrow them for as long as the returned owner lives.
+    // The document's values are gone afterwards: root() reads as null.
+    std::shared_ptr<const void> TakeStrings();
 
     static constexpr size_t kMaxDepth = 1024;
 

@@ -117,6 +117,13 @@ void ReadInteger(Node n, T& out, Status& status) {
 // Reads one member's value into its field; issues found below get the key in their path.
 template <class M>
 TW_JSON_INLINE void ReadMember(Node value, M& field, std::string_view key, Status& status) {
+    // Most members of a content document are texts: kept in place, with nothing to report.
+    if constexpr (std::is_same_v<M, Text>) {
+        if (TextStore* store = TextStore::Current(); store && value.IsString()) {
+            store->Keep(value.GetString(), field);
+            return;
+        }
+    }
     size_t mark = status.issues().size();
     ReadNode(value, field, status);
     if (status.issues().size() != mark)

@@ -102,6 +102,10 @@ class TextStore {
 public:
     // `expectedBytes`: about how many bytes of text will be kept (the first block's size).
     explicit TextStore(size_t expectedBytes = 0);
+    // A store that keeps no copies: texts borrow the bytes they are read from, which must be
+    // followed by a NUL and outlive them (a parse's strings, Document::TakeStrings).
+    struct BorrowParsed {};
+    explicit TextStore(BorrowParsed) : blockSize_(0), borrow_(true) {}
     TextStore(const TextStore&) = delete;
     TextStore& operator=(const TextStore&) = delete;
 
@@ -109,6 +113,13 @@ public:
     void Keep(std::string_view bytes, Text& out) {
         if (bytes.empty()) {
             out = Text();
+            return;
+        }
+        if (borrow_) {
+            out.Release();
+            out.data_ = bytes.data();
+            out.size_ = static_cast<uint32_t>(bytes.size());
+            out.owned_ = false;
             return;
         }
         if (bytes.size() >= left_)
@@ -161,6 +172,7 @@ private:
     char* next_ = nullptr;
     size_t left_ = 0;
     size_t blockSize_;
+    bool borrow_ = false;
 };
 
 }  // namespace tw::json

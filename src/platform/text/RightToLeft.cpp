@@ -193,10 +193,15 @@ std::vector<std::string> WrapToVisualLines(std::string_view text, float maxWidth
     return lines;
 }
 
-std::string ReverseCharacters(std::string_view text) {
-    std::u32string chars = DecodeUtf8(text);
-    std::reverse(chars.begin(), chars.end());
-    return EncodeUtf8(chars);
+bool HasRightToLeftLetters(std::string_view text) {
+    for (char32_t c : DecodeUtf8(text)) {
+        if ((c >= 0xFB1D && c <= 0xFDFF) || (c >= 0xFE70 && c <= 0xFEFF))
+            continue;
+        const FriBidiCharType type = fribidi_get_bidi_type(c);
+        if (type == FRIBIDI_TYPE_RTL || type == FRIBIDI_TYPE_AL)
+            return true;
+    }
+    return false;
 }
 
 }  // namespace tw

@@ -33,7 +33,9 @@ std::vector<std::string> WrapToVisualLines(std::string_view text, float maxWidth
                                            const std::function<float(std::string_view)>& measure,
                                            BaseDirection base = BaseDirection::RightToLeft);
 
-// The characters (whole code points) of the text in reverse order.
-std::string ReverseCharacters(std::string_view text);
+// Whether the text holds a letter written from right to left (Arabic, Hebrew and the other
+// right-to-left scripts) in its logical form. Presentation forms do not count: a text made of
+// them has already been prepared for display.
+bool HasRightToLeftLetters(std::string_view text);
 
 }  // namespace tw

@@ -46,8 +46,8 @@ void BuildRungs(tw::GameObject* panel, MatchParts& parts) {
         Picture("FinalPrize", panel, {0, kRungBottom + kRungStep * ladder::kRungs + 20}, {420, 96},
                 "rung_top", matchlook::kPanelDark);
     Picture("Crown", top->gameObject(), {-150, 4}, {80, 80}, "crown", matchlook::kGold);
-    tw::Text* label =
-        Label("Label", top->gameObject(), {40, 0}, {300, 70}, "TOP PRIZE", 40, matchlook::kGold);
+    tw::Text* label = Label("Label", top->gameObject(), {40, 0}, {300, 70}, "TOP PRIZE", 40,
+                            matchlook::kGold, "strTopPrize");
     label->bold = true;
     ladder->finalLevelBtn = top->gameObject();
 }
@@ -89,17 +89,22 @@ void BuildHeader(tw::GameObject* panel, MatchParts& parts) {
     ladder->Mistake = art::Picture("badge_cross");
 
     gameplay* q = parts.questions;
-    auto ribbon = [&](const char* name, const char* text, const char* picture, tw::Color color) {
+    auto ribbon = [&](const char* name, const char* text, const char* key, const char* picture,
+                      tw::Color color) {
         tw::Image* r = Picture(name, header, {0, 10}, {360, 110}, picture, color);
-        tw::Text* label = Label("Text", r->gameObject(), {0, 8}, {320, 70}, text, 48);
+        tw::Text* label =
+            Label("Text", r->gameObject(), {0, 8}, {320, 70}, text, 48, matchlook::kText, key);
         label->bold = true;
         matchkit::PopOnStart(r->gameObject());
         r->gameObject()->SetActive(false);
         return r->gameObject();
     };
-    q->winRibbon = ribbon("WinRibbon", "WIN", "button_green_normal", tw::Color::Hex(0x2FCB62));
-    q->tieRibbon = ribbon("TieRibbon", "TIE", "button_blue_normal", matchlook::kPanel);
-    q->lostRibbon = ribbon("LostRibbon", "LOSE", "button_red_normal", matchlook::kWrong);
+    q->winRibbon =
+        ribbon("WinRibbon", "WIN", "strWinRibbon", "button_green_normal", tw::Color::Hex(0x2FCB62));
+    q->tieRibbon =
+        ribbon("TieRibbon", "TIE", "strTieRibbon", "button_blue_normal", matchlook::kPanel);
+    q->lostRibbon =
+        ribbon("LostRibbon", "LOSE", "strLoseRibbon", "button_red_normal", matchlook::kWrong);
 }
 
 void BuildCountdown(tw::GameObject* panel, MatchParts& parts) {

@@ -1,3 +1,4 @@
+#include "content/TextVerifer.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/Tween.h"
 #include "scenes/Art.h"
@@ -16,21 +17,23 @@ tw::Image* Picture(const std::string& name, tw::GameObject* parent, tw::Vec2 pos
 }
 
 tw::Text* Label(const std::string& name, tw::GameObject* parent, tw::Vec2 pos, tw::Vec2 size,
-                const std::string& text, int fontSize, tw::Color color) {
+                const std::string& text, int fontSize, tw::Color color, const std::string& key) {
     tw::Text* label = tw::ui::MakeText(name, parent, pos, size, text, fontSize, color);
     label->bestFit = true;
     label->minFontSize = 32;
+    if (!key.empty())
+        label->gameObject()->AddComponent<TextVerifer>()->key_code = key;
     return label;
 }
 
 tw::Button* TextButton(const std::string& name, tw::GameObject* parent, tw::Vec2 pos, tw::Vec2 size,
                        const std::string& text, const std::string& picture,
-                       std::function<void()> onClick) {
+                       std::function<void()> onClick, const std::string& key) {
     tw::Image* face = Picture(name, parent, pos, size, picture, matchlook::kPanel);
     auto* button = face->gameObject()->AddComponent<tw::Button>();
     button->targetGraphic = face;
     tw::Text* label = Label("Text", face->gameObject(), {0, 6}, {size.x - 40, size.y - 30}, text,
-                            44, matchlook::kText);
+                            44, matchlook::kText, key);
     label->bold = true;
     button->onClick.Connect(face->gameObject(), std::move(onClick));
     return button;

@@ -62,12 +62,14 @@ namespace matchkit {
 tw::Image* Picture(const std::string& name, tw::GameObject* parent, tw::Vec2 pos, tw::Vec2 size,
                    const std::string& art, tw::Color color = tw::Color::White());
 // A label that keeps to design sizes of 32 px and up.
+// `key`, when given, names the interface text that replaces `text` in the chosen language.
 tw::Text* Label(const std::string& name, tw::GameObject* parent, tw::Vec2 pos, tw::Vec2 size,
-                const std::string& text, int fontSize, tw::Color color = matchlook::kText);
+                const std::string& text, int fontSize, tw::Color color = matchlook::kText,
+                const std::string& key = "");
 // A button with an art background and a label; `onClick` runs while `owner` lives.
 tw::Button* TextButton(const std::string& name, tw::GameObject* parent, tw::Vec2 pos, tw::Vec2 size,
                        const std::string& text, const std::string& art,
-                       std::function<void()> onClick);
+                       std::function<void()> onClick, const std::string& key = "");
 // Hides the panel a dialog's card sits on, which the back button then dismisses; returns the
 // panel.
 tw::GameObject* Hidden(tw::GameObject* card);

@@ -67,34 +67,46 @@ void BuildTutorialPanel(tw::GameObject* canvas, MatchParts& parts) {
 void BuildFirstMistakePanel(tw::GameObject* canvas, MatchParts& parts) {
     gamemanagermain* gm = parts.controller;
     tw::GameObject* card = matchkit::Dialog("FirstMistakePanel", canvas, {920, 600});
-    Label("Title", card, {0, 190}, {820, 90}, "Not quite!", 54, matchlook::kGold)->bold = true;
+    Label("Title", card, {0, 190}, {820, 90}, "Not quite!", 54, matchlook::kGold,
+          "strFirstMistakeHeader")
+        ->bold = true;
     Label("Text", card, {0, 40}, {820, 200},
-          "Your first match forgives a mistake. Pick another answer.", 44);
+          "Your first match forgives a mistake. Pick another answer.", 44, matchlook::kText,
+          "strFirstMistakeDesc");
     tw::Ref<gamemanagermain> controller = gm;
-    matchkit::TextButton("OkButton", card, {0, -190}, {400, 130}, "Try again",
-                         "button_green_normal", [controller] {
-                             if (controller)
-                                 controller->OnTryAgainButtonClicked();
-                         });
+    matchkit::TextButton(
+        "OkButton", card, {0, -190}, {400, 130}, "Try again", "button_green_normal",
+        [controller] {
+            if (controller)
+                controller->OnTryAgainButtonClicked();
+        },
+        "strTryAgainButton");
     gm->FirstMistake = matchkit::Hidden(card);
 }
 
 void BuildTryAgainPanel(tw::GameObject* canvas, MatchParts& parts) {
     gamemanagermain* gm = parts.controller;
     tw::GameObject* card = matchkit::Dialog("TryAgainPanel", canvas, {920, 620});
-    Label("Title", card, {0, 200}, {820, 90}, "Wrong answer", 54, matchlook::kGold)->bold = true;
-    Label("Text", card, {0, 60}, {820, 180}, "Watch a short video for a second chance?", 44);
+    Label("Title", card, {0, 200}, {820, 90}, "Wrong answer", 54, matchlook::kGold,
+          "strWrongAnswerHeader")
+        ->bold = true;
+    Label("Text", card, {0, 60}, {820, 180}, "Watch a short video for a second chance?", 44,
+          matchlook::kText, "strSecondChanceDesc");
     tw::Ref<gamemanagermain> controller = gm;
-    matchkit::TextButton("WatchButton", card, {-200, -180}, {360, 130}, "Watch",
-                         "button_green_normal", [controller] {
-                             if (controller)
-                                 controller->TryAgainWatch();
-                         });
-    matchkit::TextButton("NoThanksButton", card, {200, -180}, {360, 130}, "No thanks",
-                         "button_grey_normal", [controller] {
-                             if (controller)
-                                 controller->OnTryAgainNoThanks();
-                         });
+    matchkit::TextButton(
+        "WatchButton", card, {-200, -180}, {360, 130}, "Watch", "button_green_normal",
+        [controller] {
+            if (controller)
+                controller->TryAgainWatch();
+        },
+        "strSecondChanceWatch");
+    matchkit::TextButton(
+        "NoThanksButton", card, {200, -180}, {360, 130}, "No thanks", "button_grey_normal",
+        [controller] {
+            if (controller)
+                controller->OnTryAgainNoThanks();
+        },
+        "strSecondChanceNo");
     gm->tryAgainPanel = matchkit::Hidden(card);
 }
 

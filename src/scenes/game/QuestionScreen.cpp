@@ -2,6 +2,7 @@
 // bar, the prize of the step, the statement and the four options) and the top bar above it.
 #include <cmath>
 
+#include "content/RightToLeftMirror.h"
 #include "match/LadderValues.h"
 #include "platform/engine/ParticleSystem.h"
 #include "player/CoinCanvas.h"
@@ -27,6 +28,7 @@ void BuildTopBar(tw::GameObject* canvas, MatchParts& parts) {
     gamemanagermain* gm = parts.controller;
     gameplay* questions = parts.questions;
     tw::GameObject* bar = tw::ui::MakeRect("TopBar", canvas, {0, 860}, {1080, 200});
+    bar->AddComponent<RightToLeftMirror>();
 
     tw::Ref<gamemanagermain> controller = gm;
     tw::Button* back = matchkit::TextButton("BackButton", bar, {-450, 10}, {130, 120}, "",
@@ -34,7 +36,10 @@ void BuildTopBar(tw::GameObject* canvas, MatchParts& parts) {
                                                 if (controller)
                                                     controller->PauseMatch();
                                             });
-    Picture("Icon", back->gameObject(), {0, 8}, {72, 72}, "icon_back", tw::Color::White());
+    Picture("Icon", back->gameObject(), {0, 8}, {72, 72}, "icon_back", tw::Color::White())
+        ->gameObject()
+        ->AddComponent<RightToLeftMirror>()
+        ->turnItself = true;
     gm->backbtn = back->gameObject();
 
     tw::Text* name = Label("LevelName", bar, {0, 20}, {600, 80}, "", 44, matchlook::kGold);
@@ -126,6 +131,7 @@ void BuildOptions(tw::GameObject* panel, MatchParts& parts) {
         auto* button = obj->AddComponent<tw::Button>();
         button->targetGraphic = face;
         auto* group = obj->AddComponent<tw::CanvasGroup>();
+        obj->AddComponent<RightToLeftMirror>();
 
         tw::Image* letter =
             Picture("Letter", obj, {-420, 4}, {96, 96}, "option_letter", matchlook::kGold);

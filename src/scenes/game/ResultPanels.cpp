@@ -3,6 +3,7 @@
 // players, the outcome and the chest, and the shortage panels.
 #include <functional>
 
+#include "content/RightToLeftMirror.h"
 #include "match/HighScore.h"
 #include "scenes/Art.h"
 #include "scenes/game/MatchLayout.h"
@@ -28,15 +29,18 @@ std::function<void()> Bind(MatchParts& parts, Action action) {
 void BuildRematch(tw::GameObject* canvas, MatchParts& parts) {
     gameplay* q = parts.questions;
     tw::GameObject* card = matchkit::Dialog("RematchPanel", canvas, {920, 560});
-    Label("Title", card, {0, 150}, {820, 120}, "Challenge your opponent again?", 48);
+    Label("Title", card, {0, 150}, {820, 120}, "Challenge your opponent again?", 48,
+          matchlook::kText, "strRematchQuestion");
     TextButton("YesButton", card, {-200, -150}, {340, 130}, "REMATCH", "button_gold_normal",
-               Bind(parts, [](gamemanagermain&, gameplay& g) { g.ChallengeOpponent(); }));
+               Bind(parts, [](gamemanagermain&, gameplay& g) { g.ChallengeOpponent(); }),
+               "strRematchButton");
     TextButton("NoButton", card, {200, -150}, {340, 130}, "NO", "button_gold_normal",
-               Bind(parts, [](gamemanagermain&, gameplay& g) { g.ReturnToMenu(); }));
+               Bind(parts, [](gamemanagermain&, gameplay& g) { g.ReturnToMenu(); }), "strNoButton");
     q->ReMatchPanel = Hidden(card);
 
     card = matchkit::Dialog("RematchWaitPanel", canvas, {920, 480});
-    Label("Title", card, {0, 130}, {820, 100}, "Waiting for the opponent...", 46);
+    Label("Title", card, {0, 130}, {820, 100}, "Waiting for the opponent...", 46, matchlook::kText,
+          "strRematchWaiting");
     q->RematchWaitTimerText = Label("Seconds", card, {0, 0}, {400, 100}, "0", 60);
     tw::GameObject* steps = tw::ui::MakeRect("Steps", card, {0, -140}, {840, 40});
     for (int i = 0; i < 14; ++i)
@@ -47,24 +51,29 @@ void BuildRematch(tw::GameObject* canvas, MatchParts& parts) {
     q->ReMatchWaitPanel = Hidden(card);
 
     card = matchkit::Dialog("RematchDeniedPanel", canvas, {920, 400});
-    Label("Title", card, {0, 0}, {820, 120}, "The opponent declined.", 48);
+    Label("Title", card, {0, 0}, {820, 120}, "The opponent declined.", 48, matchlook::kText,
+          "strRematchDenied");
     q->RematchDeniedPanel = Hidden(card);
     card = matchkit::Dialog("ChallengeAcceptedPanel", canvas, {920, 400});
-    Label("Title", card, {0, 0}, {820, 120}, "Challenge accepted!", 56, matchlook::kGold);
+    Label("Title", card, {0, 0}, {820, 120}, "Challenge accepted!", 56, matchlook::kGold,
+          "strChallengeAccepted");
     q->ChallengeAcceptedPanel = Hidden(card);
     card = matchkit::Dialog("ReMatchPanelFull", canvas, {920, 400});
-    Label("Title", card, {0, 0}, {820, 120}, "Get ready for the rematch", 52);
+    Label("Title", card, {0, 0}, {820, 120}, "Get ready for the rematch", 52, matchlook::kText,
+          "strRematchReady");
     q->ReMatchPanelFull = Hidden(card);
 }
 
 void BuildHighScore(tw::GameObject* canvas, MatchParts& parts) {
     gameplay* q = parts.questions;
     tw::GameObject* card = matchkit::Dialog("HighScorePanel", canvas, {920, 500});
-    Label("Title", card, {0, 140}, {820, 110}, "NEW HIGH SCORE!", 64, matchlook::kGold)->bold =
-        true;
+    Label("Title", card, {0, 140}, {820, 110}, "NEW HIGH SCORE!", 64, matchlook::kGold,
+          "strNewHighScore")
+        ->bold = true;
     q->HighScoreText = Label("Score", card, {0, 30}, {820, 80}, "", 48);
     TextButton("CloseButton", card, {0, -150}, {360, 130}, "OK", "button_gold_normal",
-               Bind(parts, [](gamemanagermain&, gameplay& g) { g.HighScoreClose(); }));
+               Bind(parts, [](gamemanagermain&, gameplay& g) { g.HighScoreClose(); }),
+               "strOkButton");
     q->HighScorePanel = Hidden(card);
     matchkit::PopOnStart(card);
     q->HighScoreAnimator = card;
@@ -81,25 +90,32 @@ void BuildLuckyWheel(tw::GameObject* canvas, MatchParts& parts) {
     gamemanagermain* gm = parts.controller;
     tw::GameObject* card = matchkit::Dialog("LuckyWheelPanel", canvas, {920, 620});
     Picture("Wheel", card, {0, 120}, {300, 300}, "wheel", tw::Color::White());
-    Label("Title", card, {0, -60}, {820, 80}, "Triple your coins!", 46);
+    Label("Title", card, {0, -60}, {820, 80}, "Triple your coins!", 46, matchlook::kText,
+          "strTripleCoins");
     gm->luckyWheelText = Label("Prize", card, {0, -130}, {820, 70}, "", 44, matchlook::kGold);
     TextButton("WatchButton", card, {-200, -240}, {340, 120}, "WATCH", "button_gold_normal",
-               Bind(parts, [](gamemanagermain& c, gameplay&) { c.WatchRewardAdLuckyWheel(); }));
+               Bind(parts, [](gamemanagermain& c, gameplay&) { c.WatchRewardAdLuckyWheel(); }),
+               "strWatchButton");
     TextButton("NoButton", card, {200, -240}, {340, 120}, "NO", "button_gold_normal",
-               Bind(parts, [](gamemanagermain& c, gameplay&) { c.LuckyWheelNoClick(); }));
+               Bind(parts, [](gamemanagermain& c, gameplay&) { c.LuckyWheelNoClick(); }),
+               "strNoButton");
     gm->luckyWheelPanel = Hidden(card);
 }
 
 void BuildRating(tw::GameObject* canvas, MatchParts& parts) {
     gamemanagermain* gm = parts.controller;
     tw::GameObject* card = matchkit::Dialog("RatingPanel", canvas, {920, 700});
-    Label("Title", card, {0, 220}, {820, 100}, "Enjoying the game? Rate us!", 48);
+    Label("Title", card, {0, 220}, {820, 100}, "Enjoying the game? Rate us!", 48, matchlook::kText,
+          "strRateUsPrompt");
     TextButton("RateButton", card, {0, 60}, {500, 120}, "RATE", "button_gold_normal",
-               Bind(parts, [](gamemanagermain& c, gameplay&) { c.OpenPlayStore(); }));
+               Bind(parts, [](gamemanagermain& c, gameplay&) { c.OpenPlayStore(); }),
+               "strRateButton");
     TextButton("LaterButton", card, {0, -80}, {500, 120}, "LATER", "button_gold_normal",
-               Bind(parts, [](gamemanagermain& c, gameplay&) { c.OnRateUsLater(); }));
+               Bind(parts, [](gamemanagermain& c, gameplay&) { c.OnRateUsLater(); }),
+               "strLaterButton");
     TextButton("NoThanksButton", card, {0, -220}, {500, 120}, "NO THANKS", "button_gold_normal",
-               Bind(parts, [](gamemanagermain& c, gameplay&) { c.OnRateUsNoThanks(); }));
+               Bind(parts, [](gamemanagermain& c, gameplay&) { c.OnRateUsNoThanks(); }),
+               "strNoThanksButton");
     TextButton("CloseButton", card, {400, 300}, {100, 100}, "X", "button_gold_normal",
                Bind(parts, [](gamemanagermain& c, gameplay&) { c.RatingPanelCrossClicked(); }));
     gm->ratingPanel = Hidden(card);
@@ -109,6 +125,7 @@ void BuildResults(tw::GameObject* canvas, MatchParts& parts) {
     gamemanagermain* gm = parts.controller;
     gameplay* q = parts.questions;
     tw::GameObject* card = matchkit::Dialog("ResultsPanel", canvas, {1000, 1500});
+    card->AddComponent<RightToLeftMirror>();
     q->gameEndTxt = Label("Headline", card, {0, 620}, {900, 130}, "", 80, matchlook::kGold);
     q->gameEndTxt->bold = true;
     for (bool player : {true, false}) {
@@ -123,7 +140,7 @@ void BuildResults(tw::GameObject* canvas, MatchParts& parts) {
         (player ? q->playerImg : q->opponentImg) = picture;
         (player ? q->playerNameTxt : q->opponentNameTxt) = name;
     }
-    Label("Versus", card, {0, 330}, {120, 80}, "VS", 56, matchlook::kGold);
+    Label("Versus", card, {0, 330}, {120, 80}, "VS", 56, matchlook::kGold, "strVersus");
     tw::GameObject* rewards = tw::ui::MakeRect("Rewards", card, {0, -20}, {900, 200});
     Picture("Coin", rewards, {-300, 0}, {90, 90}, "coin", tw::Color::White());
     q->coinRewardTxt = Label("Coins", rewards, {-160, 0}, {200, 80}, "0", 48);
@@ -138,31 +155,37 @@ void BuildResults(tw::GameObject* canvas, MatchParts& parts) {
     q->boxRewardTxt = Label("Count", holder, {160, -90}, {120, 70}, "x1", 44);
     matchkit::PopOnStart(holder);
     gm->GameOverRewardBoxHolder = holder;
-    gm->ResultText =
-        Label("ResultText", card, {0, -260}, {900, 120}, "Better luck next time", 44)->gameObject();
+    gm->ResultText = Label("ResultText", card, {0, -260}, {900, 120}, "Better luck next time", 44,
+                           matchlook::kText, "strBetterLuck")
+                         ->gameObject();
     // Shown by the outcome animation for a tie or a loss, once the level-up notice has gone.
     gm->ResultText->SetActive(false);
-    gm->resultHeading = Label("Description", card, {0, -440}, {900, 70}, "Your reward", 36);
+    gm->resultHeading = Label("Description", card, {0, -440}, {900, 70}, "Your reward", 36,
+                              matchlook::kText, "strYourReward");
     q->RewardBoxDescription = gm->resultHeading->gameObject();
     q->skipBtn =
         TextButton(
             "SkipButton", card, {0, -600}, {400, 120}, "SKIP", "button_gold_normal",
-            Bind(parts, [](gamemanagermain& c, gameplay&) { c.OnGameOverPanelButtonsClick(3); }))
+            Bind(parts, [](gamemanagermain& c, gameplay&) { c.OnGameOverPanelButtonsClick(3); }),
+            "strSkipButton")
             ->gameObject();
     q->returnBtn =
         TextButton(
             "HomeButton", card, {-235, -600}, {280, 120}, "HOME", "button_gold_normal",
-            Bind(parts, [](gamemanagermain& c, gameplay&) { c.OnGameOverPanelButtonsClick(0); }))
+            Bind(parts, [](gamemanagermain& c, gameplay&) { c.OnGameOverPanelButtonsClick(0); }),
+            "strHomeButton")
             ->gameObject();
     q->playBtn =
         TextButton(
             "PlayAgainButton", card, {165, -600}, {420, 120}, "PLAY AGAIN", "button_gold_normal",
-            Bind(parts, [](gamemanagermain& c, gameplay&) { c.OnGameOverPanelButtonsClick(1); }))
+            Bind(parts, [](gamemanagermain& c, gameplay&) { c.OnGameOverPanelButtonsClick(1); }),
+            "strPlayAgainButton")
             ->gameObject();
     q->playNextBtn =
         TextButton(
             "NextLevelButton", card, {165, -600}, {420, 120}, "NEXT LEVEL", "button_gold_normal",
-            Bind(parts, [](gamemanagermain& c, gameplay&) { c.OnGameOverPanelButtonsClick(2); }))
+            Bind(parts, [](gamemanagermain& c, gameplay&) { c.OnGameOverPanelButtonsClick(2); }),
+            "strNextLevelButton")
             ->gameObject();
     for (auto* outcome : {&q->YouWinAnimation, &q->TieAnimation, &q->YouLoseAnimation}) {
         const char* name = outcome == &q->YouWinAnimation ? "WinAnimation"

@@ -1,4 +1,5 @@
 // The achievements window with its two lists, the completion notifier and the message line.
+#include "content/RightToLeftMirror.h"
 #include "platform/ui/Builder.h"
 #include "platform/ui/LayoutGroup.h"
 #include "progression/AchievementManager.h"
@@ -18,6 +19,7 @@ tw::GameObject* Entry(tw::GameObject* parent) {
         homekit::Picture("Achievement", parent, {0, 0}, {820, 190}, "panel_dark", palette::kNight);
     tw::GameObject* obj = face->gameObject();
     auto* entry = obj->AddComponent<AchievementPrefab>();
+    obj->AddComponent<RightToLeftMirror>();
     auto* button = obj->AddComponent<tw::Button>();
     button->targetGraphic = face;
     tw::Ref<AchievementPrefab> entryRef = entry;
@@ -49,7 +51,7 @@ tw::GameObject* Entry(tw::GameObject* parent) {
 
 // A scrolling list with its empty notice.
 tw::GameObject* List(const std::string& name, tw::GameObject* card, const std::string& empty,
-                     tw::GameObject*& emptyIndicator) {
+                     tw::GameObject*& emptyIndicator, const std::string& emptyKey) {
     tw::Image* viewImage =
         homekit::Picture(name, card, {0, -90}, {kListWidth, kListHeight}, "", tw::Color::Clear());
     tw::GameObject* view = viewImage->gameObject();
@@ -66,8 +68,9 @@ tw::GameObject* List(const std::string& name, tw::GameObject* card, const std::s
     layout->padding = 10;
     layout->fitContent = true;
     scroll->content = content;
-    emptyIndicator = homekit::Label("Empty", view, {0, 0}, {700, 120}, empty, 44, homelook::kMuted)
-                         ->gameObject();
+    emptyIndicator =
+        homekit::Label("Empty", view, {0, 0}, {700, 120}, empty, 44, homelook::kMuted, emptyKey)
+            ->gameObject();
     return content;
 }
 
@@ -86,8 +89,9 @@ AchievementManager* BuildAchievements(tw::GameObject* popups, tw::GameObject* ca
     auto* slide = card->AddComponent<Popper>();
     slide->semi_fader = dim;
     manager->achievementPopper = card;
-    homekit::Label("Title", card, {0, 650}, {640, 110}, "Challenges", 64, palette::kGold)->bold =
-        true;
+    homekit::Label("Title", card, {0, 650}, {640, 110}, "Challenges", 64, palette::kGold,
+                   "strChallengesTitle")
+        ->bold = true;
     tw::Ref<Popper> slideRef = slide;
     homekit::IconButton("Close", card, {390, 660}, {110, 110}, "icon_close", "button_red_normal",
                         [slideRef] {
@@ -96,14 +100,16 @@ AchievementManager* BuildAchievements(tw::GameObject* popups, tw::GameObject* ca
                         });
     tw::GameObject* newEmpty = nullptr;
     tw::GameObject* doneEmpty = nullptr;
-    tw::GameObject* newList = List("NewList", card, "No new challenges", newEmpty);
-    tw::GameObject* doneList = List("CompletedList", card, "Nothing completed yet", doneEmpty);
+    tw::GameObject* newList =
+        List("NewList", card, "No new challenges", newEmpty, "strNoNewChallenges");
+    tw::GameObject* doneList =
+        List("CompletedList", card, "Nothing completed yet", doneEmpty, "strNothingCompleted");
     manager->newParent = newList;
     manager->completedParent = doneList;
     manager->newEmptyIndicator = newEmpty;
     manager->completedEmptyIndicator = doneEmpty;
     tw::Button* newTab = homekit::TextButton("NewTab", card, {-215, 520}, {400, 120}, "New",
-                                             "button_blue_normal", nullptr);
+                                             "button_blue_normal", nullptr, "strChallengesNewTab");
     tw::Button* doneTab =
         homekit::TextButton("CompletedTab", card, {215, 520}, {400, 120}, "Completed",
                             "button_blue_normal", nullptr, "strCompleted");
@@ -162,8 +168,8 @@ AchievementManager* BuildAchievements(tw::GameObject* popups, tw::GameObject* ca
     for (const AchievementSetData& set : data.all_achievements_flag) {
         Achievements level;
         for (const AchievementData& a : set.achievementDetail)
-            level.achievementDetail.push_back(
-                {a.id, art::Picture(a.icon), a.title, a.description, a.power, a.reward});
+            level.achievementDetail.push_back({a.id, art::Picture(a.icon), a.title, a.description,
+                                               a.power, a.reward, a.titleKey, a.titleValue});
         manager->all_achievements_flag.push_back(std::move(level));
     }
     return manager;

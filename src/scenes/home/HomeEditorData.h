@@ -56,8 +56,10 @@ struct AchievementData {
     std::string description;
     int power = 0;
     int reward = 0;
+    std::string titleKey;    // the interface text of the title in other languages
+    std::string titleValue;  // what fills its "{0}": a level's city or a number
 };
-TW_JSON_FIELDS(AchievementData, id, icon, title, description, power, reward)
+TW_JSON_FIELDS(AchievementData, id, icon, title, description, power, reward, titleKey, titleValue)
 
 struct AchievementSetData {
     std::vector<AchievementData> achievementDetail;

@@ -2,6 +2,7 @@
 #include <array>
 
 #include "content/ImageHolder.h"
+#include "content/RightToLeftMirror.h"
 #include "platform/ui/Builder.h"
 #include "platform/ui/LayoutGroup.h"
 #include "progression/NewListLevels.h"
@@ -201,14 +202,18 @@ NewListLevels* BuildLevelMap(tw::GameObject* homePanel, const LevelEditorData& d
     levels->levelParticles = BuildWeather(homePanel);
     BuildFlagRibbon(homePanel);
 
+    // The count and its words, in the reading order of the language.
+    tw::GameObject* onlineRow =
+        tw::ui::MakeRect("PlayersOnlineRow", homePanel, {0, 672}, {800, 50});
+    onlineRow->AddComponent<RightToLeftMirror>();
     tw::Text* online =
-        homekit::Label("PlayersOnline", homePanel, {-110, 672}, {200, 50}, "", 36, palette::kGold);
+        homekit::Label("PlayersOnline", onlineRow, {-110, 0}, {200, 50}, "", 36, palette::kGold);
     online->alignment = tw::TextAnchor::MiddleRight;
     auto* count = online->gameObject()->AddComponent<RandomCountAssigner>();
     count->label = online;
     count->keepForRun = true;
-    homekit::Label("PlayersOnlineText", homePanel, {160, 672}, {300, 50}, "players online", 36,
-                   homelook::kMuted)
+    homekit::Label("PlayersOnlineText", onlineRow, {160, 0}, {300, 50}, "players online", 36,
+                   homelook::kMuted, "strPlayersOnline")
         ->alignment = tw::TextAnchor::MiddleLeft;
 
     // The carousel: a clipped horizontal scroll view whose content holds the panels.
@@ -251,7 +256,9 @@ NewListLevels* BuildLevelMap(tw::GameObject* homePanel, const LevelEditorData& d
 
     // The fee with its stake buttons.
     tw::GameObject* fee = tw::ui::MakeRect("Fee", homePanel, {0, -285}, {900, 110});
-    homekit::Label("EntryFee", fee, {0, 62}, {500, 40}, "Entry fee", 34, homelook::kMuted);
+    fee->AddComponent<RightToLeftMirror>();
+    homekit::Label("EntryFee", fee, {0, 62}, {500, 40}, "Entry fee", 34, homelook::kMuted,
+                   "strEntryFee");
     tw::Image* coin = homekit::Picture("Coin", fee, {-120, -6}, {80, 80}, "coin");
     coin->preserveAspect = true;
     levels->priceCoinIcon = coin->gameObject();
@@ -272,7 +279,7 @@ NewListLevels* BuildLevelMap(tw::GameObject* homePanel, const LevelEditorData& d
     levels->adders_subs = {minus->gameObject(), plus->gameObject()};
 
     tw::Button* play = homekit::TextButton("PlayButton", homePanel, {0, -430}, {540, 150}, "PLAY",
-                                           "button_gold_normal", nullptr);
+                                           "button_gold_normal", nullptr, "strPlayButton");
     tw::Ref<PlaybtnTracker> tracker = play->gameObject()->AddComponent<PlaybtnTracker>();
     // A press that asks for a rating stays on the screen; the next one plays.
     play->onClick.Connect(play->gameObject(), [map, tracker] {

@@ -1,4 +1,5 @@
 // The settings pop-up, the reset confirmation and the language chooser.
+#include "content/RightToLeftMirror.h"
 #include "platform/ui/Builder.h"
 #include "platform/ui/LayoutGroup.h"
 #include "progression/AchievementCompletionButton.h"
@@ -26,6 +27,7 @@ void CloseButton(tw::GameObject* card, tw::Vec2 pos, std::function<void()> close
 tw::Toggle* SwitchRow(const std::string& name, tw::GameObject* card, float y,
                       const std::string& text, const std::string& key) {
     tw::GameObject* row = tw::ui::MakeRect(name, card, {0, y}, {760, 110});
+    row->AddComponent<RightToLeftMirror>();
     homekit::Label("Label", row, {-120, 0}, {500, 90}, text, 48, palette::kText, key)->alignment =
         tw::TextAnchor::MiddleLeft;
     return homekit::Switch("Switch", row, {270, 0});

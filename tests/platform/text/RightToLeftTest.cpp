@@ -97,10 +97,12 @@ TEST(WrapToVisualLines, BreaksInReadingOrderThenTurnsEachLine) {
     EXPECT_EQ(WrapToVisualLines("", 100, width), (std::vector<std::string>{""}));
 }
 
-TEST(ReverseCharacters, ReversesWholeCharacters) {
-    EXPECT_EQ(ReverseCharacters("abc"), "cba");
-    EXPECT_EQ(ReverseCharacters("aé😀"), "😀éa");
-    EXPECT_EQ(ReverseCharacters(""), "");
+TEST(HasRightToLeftLetters, CountsLettersNotPreparedFormsOrNeutrals) {
+    EXPECT_TRUE(HasRightToLeftLetters("abc ب"));
+    EXPECT_TRUE(HasRightToLeftLetters("שלום"));
+    EXPECT_FALSE(HasRightToLeftLetters("Côte d'Ivoire +225"));
+    EXPECT_FALSE(HasRightToLeftLetters("\uFE8F\uFEFB 12"));  // presentation forms, digits
+    EXPECT_FALSE(HasRightToLeftLetters(""));
 }
 
 TEST(Utf8, MalformedSequencesBecomeOneReplacementEach) {

@@ -1,5 +1,6 @@
 // Country facts merged from the data packages with the texts authored per language.
 import { createRequire } from 'node:module';
+import { CONTINENT_CODES, SUBREGION_CODES, territoryFacts } from './cldr.mjs';
 
 const require = createRequire(import.meta.url);
 
@@ -35,18 +36,23 @@ function callingCodeText(idd) {
   return code && idd.root === '+1' ? `+1 ${idd.suffixes[0]}` : code;
 }
 
-// Fame rank: the authored order first, then the other independent countries and then the
-// territories, each by area from the largest.
-function rankCountries(raws, fame) {
-  const listed = new Map(fame.map((code, i) => [code, i]));
-  for (const code of fame) {
-    if (!raws.some((r) => r.cca2 === code)) throw new Error(`fame list names unknown country ${code}`);
-  }
-  const rest = raws
-    .filter((r) => !listed.has(r.cca2))
-    .sort((a, b) => (b.independent - a.independent) || (b.area - a.area) || compareText(a.cca2, b.cca2));
-  const order = fame.concat(rest.map((r) => r.cca2));
-  return new Map(order.map((code, i) => [code, i]));
+// Familiarity: how well known a country is, measured rather than judged. Each country is ranked
+// by population and by gross domestic product (the locale data's figures), and its familiarity
+// rank orders the countries by the mean of those two ranks, independent countries before
+// territories, a larger area first on a tie.
+function rankCountries(raws) {
+  const figures = new Map(raws.map((r) => [r.cca2, territoryFacts(r.cca2)]));
+  const rankBy = (key) => {
+    const order = raws.slice().sort((a, b) => figures.get(b.cca2)[key] - figures.get(a.cca2)[key] ||
+      compareText(a.cca2, b.cca2));
+    return new Map(order.map((r, i) => [r.cca2, i]));
+  };
+  const population = rankBy('population');
+  const gdp = rankBy('gdp');
+  const score = (r) => population.get(r.cca2) + gdp.get(r.cca2);
+  const order = raws.slice().sort((a, b) => (b.independent === true) - (a.independent === true) ||
+    score(a) - score(b) || b.area - a.area || compareText(a.cca2, b.cca2));
+  return { rank: new Map(order.map((r, i) => [r.cca2, i])), figures };
 }
 
 function tierOf(rank, bounds) {
@@ -63,8 +69,10 @@ export function loadCountries(tuning, languages) {
     iso.registerLocale(require(`i18n-iso-countries/langs/${lang.sources.isoCountries}.json`));
   }
   const english = languages.find((l) => l.name === 'en-US');
-  const rank = rankCountries(raws, tuning.fame);
+  const { rank, figures } = rankCountries(raws);
   const byCca3 = new Map(raws.map((r) => [r.cca3, r.cca2]));
+  const excluded = new Set(tuning.borders.excluded.map(({ pair }) => pair.slice().sort().join('-')));
+  const landBorder = (a, b) => !excluded.has([a, b].sort().join('-'));
 
   const countries = raws.map((raw) => {
     const code = raw.cca2;
@@ -85,7 +93,6 @@ export function loadCountries(tuning, languages) {
     const currencies = Object.entries(listed ?? (missing ? { [missing.code]: missing } : {}))
       .map(([currencyCode, c]) => ({
         code: currencyCode,
-        name: tuning.currencyNames?.[currencyCode] ?? c.name,
         symbol: c.symbol || '',
       }));
     const r = rank.get(code);
@@ -100,7 +107,7 @@ export function loadCountries(tuning, languages) {
       region: raw.region,
       subregion: raw.subregion || '',
       continent: continentOf(raw),
-      borders: (raw.borders || []).map((b) => byCca3.get(b)).filter(Boolean),
+      borders: (raw.borders || []).map((b) => byCca3.get(b)).filter((b) => b && landBorder(code, b)),
       area: raw.area,
       landlocked: raw.landlocked,
       tld: raw.tld && raw.tld.length ? raw.tld[0] : '',
@@ -108,6 +115,11 @@ export function loadCountries(tuning, languages) {
       callingCodeText: callingCodeText(raw.idd),
       allCallingCodes: (raw.idd?.suffixes || []).map((suffix) => raw.idd.root + suffix),
       demonym: raw.demonyms?.eng?.m || '',
+      demonyms: Object.fromEntries(languages.map((l) => [l.name, raw.demonyms?.[l.sources.worldCountries]?.m || ''])),
+      continentCode: CONTINENT_CODES[continentOf(raw)] || '',
+      subregionCode: SUBREGION_CODES[raw.subregion] || '',
+      population: figures.get(code).population,
+      officialLanguages: figures.get(code).officialLanguages,
       currencies,
       independent: raw.independent === true,
       rank: r,

@@ -35,7 +35,9 @@ function countryRecord(c, languages) {
 function languageRecord(l) {
   const texts = {};
   for (const key of LANGUAGE_TEXT_KEYS) texts[key] = l.texts[key];
-  return { data: [texts], displayName: l.displayName, icon: l.icon, name: l.name, isRtl: l.isRtl };
+  // The level map's places in this language, in an added member that older readers pass over.
+  const places = Object.entries(l.places ?? {}).map(([name, text]) => ({ name, text }));
+  return { data: [texts], displayName: l.displayName, icon: l.icon, name: l.name, isRtl: l.isRtl, places };
 }
 
 function profileIcons(spec) {
@@ -80,20 +82,40 @@ function checkPoints(points) {
   }
 }
 
+function classCounts(byLanguage) {
+  const counts = {};
+  for (const [name, { statements }] of byLanguage) {
+    counts[name] = Object.fromEntries(CLASSES.map((k) => [k, statements.filter((st) => st.difficulty === k).length]));
+  }
+  return counts;
+}
+
+// Every language must hold a bank worth many matches.
+function checkBank(byLanguage, limits) {
+  for (const [name, counts] of Object.entries(classCounts(byLanguage))) {
+    const total = Object.values(counts).reduce((a, b) => a + b, 0);
+    if (total < limits.perLanguage) throw new Error(`${name}: only ${total} statements; at least ${limits.perLanguage} are needed`);
+    for (const cls of CLASSES) {
+      if (counts[cls] < limits.perClass) {
+        throw new Error(`${name}: only ${counts[cls]} statements of class ${cls}; at least ${limits.perClass} are needed`);
+      }
+    }
+  }
+}
+
 // Builds the document object; `countries` comes back too for the flag copy.
 export function buildDocument(dataDir) {
   const tuning = JSON.parse(fs.readFileSync(path.join(dataDir, 'tuning.json'), 'utf8'));
   const rng = new Random(tuning.seed);
   const languages = loadLanguages(dataDir, tuning.languages);
+  tuning.borders = JSON.parse(fs.readFileSync(path.join(dataDir, 'borders.json'), 'utf8'));
   const countries = loadCountries(tuning, languages);
   assignLearnPacks(countries, tuning.packages);
 
   const sheetFile = path.join(dataDir, tuning.statements.curatedSheet);
   const sheet = readSheet(fs.readFileSync(sheetFile, 'utf8'), tuning.statements.curatedSheet);
-  const { statements, counts } = buildStatements(countries, tuning, sheet, rng.fork('statements'));
-  for (const cls of CLASSES) {
-    if (counts[cls] < 40) throw new Error(`only ${counts[cls]} statements of class ${cls}; at least 40 are needed`);
-  }
+  const byLanguage = buildStatements(countries, tuning, sheet, languages, rng.fork('statements'));
+  checkBank(byLanguage, tuning.statements);
 
   checkPoints(tuning.points);
   const packages = packageRecords(tuning.packages);
@@ -106,12 +128,20 @@ export function buildDocument(dataDir) {
     profileIcons: profileIcons(tuning.profileIcons),
     questions: {
       tilesMode: tilesMode(countries, tuning.packages, tuning.tilesCategoriesPerLevel, rng.fork('tiles')),
-      statements,
+      statements: byLanguage.get('en-US').statements,
       wordBlocksMode: wordBlocksMode(countries, tuning.packages, tuning.wordBlocksPerLevel, rng.fork('words')),
     },
     roulette: tuning.roulette,
     settings: settingsRecord(tuning.settings),
     urls: { privacyPolicyUrl: tuning.urls.privacyPolicyUrl },
   };
-  return { document, countries, counts };
+  // The other languages' statements, in a member that readers of the English ones pass over.
+  document.questions.languageStatements = languages.filter((l) => l.name !== 'en-US')
+    .map((l) => ({ langId: l.name, statements: byLanguage.get(l.name).statements }));
+  const sources = {
+    about: 'Where each statement comes from: the sheet row, or the fact kind, its country, the data fields and the options as facts, in statement order.',
+    borders: tuning.borders.excluded,
+    languages: Object.fromEntries(languages.map((l) => [l.name, byLanguage.get(l.name).trace])),
+  };
+  return { document, countries, sources, counts: classCounts(byLanguage) };
 }

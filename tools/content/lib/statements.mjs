@@ -1,9 +1,7 @@
 // Four-option statement questions: the authored sheet plus questions made from country facts.
-import fs from 'node:fs';
+import { factKey, factKinds } from './kinds.mjs';
 
 export const CLASSES = [-1, 0, 1, 2, 3, 4];
-const CONTINENTS = ['Africa', 'Asia', 'Europe', 'North America', 'South America', 'Oceania'];
-const NEAREST = 8;
 
 // The authored sheet: seven cells a row (question, four options, the right option's text,
 // difficulty class), comma and line feed as separators, no quoting.
@@ -25,164 +23,120 @@ export function readSheet(text, file) {
   return rows;
 }
 
-// Three wrong option texts drawn from countries near the subject: same continent first,
-// then the same subregion and a similar fame, so that they are plausible.
-function nearbyTexts(subject, pool, textOf, exclude, rng) {
-  const ranked = pool
-    .filter((c) => c !== subject)
-    .map((c) => ({ c, text: textOf(c) }))
-    .filter(({ text }) => text && !exclude.has(text))
-    .map((e) => ({
-      ...e,
-      score: (e.c.continent === subject.continent ? 0 : 1000) + (e.c.subregion === subject.subregion ? 0 : 8) +
-        Math.abs(e.c.rank - subject.rank),
-    }))
-    .sort((a, b) => a.score - b.score || (a.c.code < b.c.code ? -1 : 1));
-  const chosen = [];
-  const seen = new Set();
-  const pick = (list) => {
-    for (const { text } of list) {
-      if (chosen.length === 3) return;
-      if (!seen.has(text)) {
-        seen.add(text);
-        chosen.push(text);
-      }
-    }
-  };
-  pick(rng.shuffled(ranked.slice(0, NEAREST)));
-  pick(ranked.slice(NEAREST));
-  return chosen.length === 3 ? chosen : null;
-}
 
-// The fact kinds: how hard each is, which countries it can ask about, and how it asks.
-function factKinds(countries, tuning) {
-  const transcontinental = new Set(tuning.transcontinental);
-  // Capitals that are disputed or that the data names differently from common usage.
-  const notAsked = new Set(tuning.capitalsNotAsked);
-  const codeCount = new Map();
-  for (const c of countries) if (c.callingCode) codeCount.set(c.callingCode, (codeCount.get(c.callingCode) || 0) + 1);
-  const tldCount = new Map();
-  for (const c of countries) if (c.tld) tldCount.set(c.tld, (tldCount.get(c.tld) || 0) + 1);
-  const byCode = new Map(countries.map((c) => [c.code, c]));
-  // A city-state whose capital carries its own name makes no question.
-  const hasCapital = (c) => c.capital !== '' && c.capital !== c.name && !notAsked.has(c.code);
-  const name = (c) => c.name;
-  const withArticle = new Set(tuning.englishArticle);
-  const noDemonym = new Set(tuning.noDemonym);
-  // The country's name inside a sentence: "the United States", "the Bahamas".
-  const inText = (c) => (withArticle.has(c.code) ? `the ${c.name}` : c.name);
-
-  return [
-    {
-      kind: 'capital', hardness: 0, applies: hasCapital,
-      ask: (s) => ({ statement: `What is the capital of ${inText(s)}?`, right: s.capital,
-        textOf: (c) => (hasCapital(c) ? c.capital : ''), exclude: s.allCapitals }),
-    },
-    {
-      kind: 'continent', hardness: 0, applies: (c) => !transcontinental.has(c.code) && CONTINENTS.includes(c.continent),
-      ask: (s, rng) => ({ statement: `On which continent is ${inText(s)}?`, right: s.continent,
-        wrong: rng.shuffled(CONTINENTS.filter((k) => k !== s.continent)).slice(0, 3) }),
-    },
-    {
-      kind: 'capitalOf', hardness: 1, applies: hasCapital,
-      ask: (s) => ({ statement: `${s.capital} is the capital of which country?`, right: s.name,
-        textOf: (c) => (c.allCapitals.has(s.capital) ? '' : c.name), exclude: new Set([s.name]) }),
-    },
-    {
-      kind: 'currency', hardness: 1, applies: (c) => c.currencies.length > 0,
-      ask: (s) => ({ statement: `Which of these currencies is used in ${inText(s)}?`, right: s.currencies[0].name,
-        textOf: (c) => (c.currencies.length ? c.currencies[0].name : ''),
-        exclude: new Set(s.currencies.map((k) => k.name)) }),
-    },
-    {
-      kind: 'area', hardness: 1, applies: () => true,
-      ask: (s) => ({ statement: 'Which of these countries is the largest by area?', right: s.name,
-        textOf: (c) => (c.area <= s.area * 0.7 ? c.name : ''), exclude: new Set([s.name]) }),
-    },
-    {
-      kind: 'neighbour', hardness: 1, applies: (c) => c.borders.some((b) => byCode.get(b)?.independent),
-      ask: (s) => {
-        const neighbours = s.borders.map((b) => byCode.get(b)).filter((c) => c?.independent)
-          .sort((a, b) => a.rank - b.rank);
-        const borders = new Set(s.borders);
-        return { statement: `Which of these countries shares a border with ${inText(s)}?`, right: neighbours[0].name,
-          textOf: (c) => (borders.has(c.code) ? '' : c.name), exclude: new Set([s.name]) };
-      },
-    },
-    {
-      kind: 'demonym', hardness: 2,
-      applies: (c) => c.demonym !== '' && c.demonym !== c.name && !noDemonym.has(c.code),
-      ask: (s) => ({ statement: `What is a person from ${inText(s)} called?`, right: s.demonym,
-        textOf: (c) => c.demonym, exclude: new Set([s.demonym]) }),
-    },
-    {
-      kind: 'landlocked', hardness: 2, applies: (c) => c.landlocked,
-      ask: (s) => ({ statement: 'Which of these countries is landlocked?', right: s.name,
-        textOf: (c) => (c.landlocked ? '' : c.name), exclude: new Set([s.name]) }),
-    },
-    {
-      kind: 'domain', hardness: 2, applies: (c) => c.tld !== '' && tldCount.get(c.tld) === 1,
-      ask: (s) => ({ statement: `Which country uses the internet domain ${s.tld}?`, right: s.name,
-        textOf: name, exclude: new Set([s.name]) }),
-    },
-    {
-      kind: 'callingCode', hardness: 3, applies: (c) => c.callingCode !== '' && codeCount.get(c.callingCode) === 1,
-      ask: (s) => ({ statement: `Which country has the international calling code ${s.callingCodeText}?`, right: s.name,
-        textOf: (c) => (c.allCallingCodes.some((k) => k.startsWith(s.callingCode) || s.callingCode.startsWith(k)) ? '' : c.name),
-        exclude: new Set([s.name]) }),
-    },
-  ];
-}
-
-function classOf(tier, hardness) {
+// The class of a question: how well known its country is (tier 0 the best known) and how hard
+// its kind of fact is.
+export function classOf(tier, hardness) {
   return Math.max(-1, Math.min(4, tier + hardness - 1));
 }
 
-// Puts the right option at a drawn place among the three wrong ones.
-function place(statement, right, wrong, difficulty, rng) {
-  const options = rng.shuffled(wrong);
-  options.splice(rng.int(4), 0, right);
-  const [A, B, C, D] = options;
-  return { difficulty, correctAnswer: right, A, B, C, D, statement };
-}
-
-// Every question the facts can make, by class and kind.
-function generate(countries, tuning, rng) {
+// Every plan the facts make: one per kind and country that the kind applies to and that has
+// three wrong options, with the right option's place drawn once for every language.
+function plans(countries, tuning, rng) {
   const subjects = countries.filter((c) => c.independent);
-  const byClass = new Map(CLASSES.map((k) => [k, new Map()]));
+  const out = [];
   for (const kind of factKinds(subjects, tuning)) {
     const kindRng = rng.fork(kind.kind);
     for (const s of subjects) {
       if (!kind.applies(s)) continue;
-      const q = kind.ask(s, kindRng);
-      const wrong = q.wrong ?? nearbyTexts(s, subjects, q.textOf, q.exclude, kindRng);
-      if (!wrong) continue;
-      const difficulty = classOf(s.tier, kind.hardness);
-      const list = byClass.get(difficulty);
-      if (!list.has(kind.kind)) list.set(kind.kind, []);
-      list.get(kind.kind).push(place(q.statement, q.right, wrong, difficulty, kindRng));
+      const p = kind.plan(s, kindRng);
+      if (!p.wrong || p.wrong.length !== 3) continue;
+      const keys = new Set([p.right, ...p.wrong].map(factKey));
+      if (keys.size !== 4) continue;
+      const options = kindRng.shuffled(p.wrong);
+      options.splice(kindRng.int(4), 0, p.right);
+      out.push({
+        kind: kind.kind,
+        subject: s.code,
+        fields: kind.fields,
+        // Questions of a keyed kind share their text among subjects: the key tells them apart.
+        textKey: kind.key ? `${kind.kind}:${kind.key(s)}` : null,
+        difficulty: classOf(s.tier, kind.hardness),
+        ask: p.ask,
+        right: p.right,
+        options,
+      });
     }
   }
-  return byClass;
+  return out;
 }
 
-// Per class: the authored rows, then generated questions taken in turn from each fact kind
-// until the class is full.
-export function buildStatements(countries, tuning, sheetRows, rng) {
-  const generated = generate(countries, tuning, rng.fork('generate'));
-  const limit = tuning.statements.perClassLimit;
-  const out = [];
-  const counts = {};
-  for (const cls of CLASSES) {
-    const picked = sheetRows.filter((r) => r.difficulty === cls);
-    const queues = [...generated.get(cls).entries()]
-      .sort(([a], [b]) => (a < b ? -1 : 1))
-      .map(([kind, list]) => rng.fork(`pick${cls}${kind}`).shuffled(list));
-    while (picked.length < limit && queues.some((q) => q.length)) {
-      for (const q of queues) if (q.length && picked.length < limit) picked.push(q.shift());
+// At most `limit` questions of one text in a class: the plans of a shared text are drawn.
+function limitRepeats(all, limit, rng) {
+  const groups = new Map();
+  const kept = [];
+  for (const p of all) {
+    if (!p.textKey) {
+      kept.push(p);
+      continue;
     }
-    counts[cls] = picked.length;
-    out.push(...picked);
+    const key = `${p.difficulty}|${p.textKey}`;
+    if (!groups.has(key)) groups.set(key, []);
+    groups.get(key).push(p);
   }
-  return { statements: out, counts };
+  for (const key of [...groups.keys()].sort()) kept.push(...rng.fork(key).shuffled(groups.get(key)).slice(0, limit));
+  return kept;
+}
+
+// Writes a plan out in one language; nothing when the language lacks a template for its kind
+// or a name for one of its facts, or when two options would read alike.
+function write(plan, lang, byCode) {
+  const template = lang.templates[plan.kind];
+  if (!template) return null;
+  const textOf = (f) => {
+    const c = byCode.get(f.v);
+    switch (f.t) {
+      case 'country': return c.names[lang.name];
+      case 'capital': return c.capitals[lang.name];
+      case 'demonym': return c.demonyms[lang.name];
+      case 'region': return lang.cldr.region(f.v);
+      case 'currency': return lang.cldr.currency(f.v);
+      case 'language': return lang.cldr.language(f.v);
+      default: return f.v;
+    }
+  };
+  const options = plan.options.map(textOf);
+  if (options.some((o) => !o) || new Set(options).size !== 4) return null;
+  let missing = false;
+  const statement = template.replace(/\{(\w+)\}/g, (_, name) => {
+    const f = plan.ask[name];
+    if (!f) throw new Error(`${lang.name}: the ${plan.kind} template names {${name}}, which it has not`);
+    const text = name === 'country' ? lang.countryInSentence(byCode.get(f.v)) : textOf(f);
+    if (!text) missing = true;
+    return text;
+  });
+  if (missing) return null;
+  const [A, B, C, D] = options;
+  return { difficulty: plan.difficulty, correctAnswer: textOf(plan.right), A, B, C, D, statement };
+}
+
+// The statements of every language: the authored sheet's rows (English only) and the fact
+// questions, in class order. Each statement has a trace entry naming where it came from.
+export function buildStatements(countries, tuning, sheetRows, languages, rng) {
+  const byCode = new Map(countries.map((c) => [c.code, c]));
+  const all = limitRepeats(plans(countries, tuning, rng.fork('plans')), tuning.statements.sameTextPerClass,
+    rng.fork('repeats'));
+  const order = (list, name) => CLASSES.flatMap((cls) => rng.fork(`${name}${cls}`).shuffled(list.filter((e) => e.difficulty === cls)));
+  const byLanguage = new Map();
+  for (const lang of languages) {
+    const entries = [];
+    if (lang.name === 'en-US') {
+      sheetRows.forEach((row, i) => entries.push({ difficulty: row.difficulty, statement: row,
+        trace: { source: tuning.statements.curatedSheet, row: i + 1 } }));
+    }
+    for (const plan of all) {
+      const statement = write(plan, lang, byCode);
+      if (statement) {
+        entries.push({ difficulty: plan.difficulty, statement, trace: {
+          kind: plan.kind, country: plan.subject, fields: plan.fields,
+          options: plan.options.map((f) => `${f.t}:${f.v}`) } });
+      }
+    }
+    const ordered = order(entries, lang.name);
+    byLanguage.set(lang.name, {
+      statements: ordered.map((e) => e.statement),
+      trace: ordered.map((e) => e.trace),
+    });
+  }
+  return byLanguage;
 }

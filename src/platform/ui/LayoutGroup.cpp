@@ -6,6 +6,11 @@
 
 namespace tw {
 
+LayoutGroup::Seen LayoutGroup::SeenOf(GameObject* child) const {
+    const RectTransform& t = child->transform;
+    return {child, t.sizeDelta, childScale ? Vec2{t.localScale.x, t.localScale.y} : Vec2{1, 1}};
+}
+
 void LayoutGroup::Update() {
     const auto& children = gameObject()->children();
     size_t i = 0;
@@ -13,7 +18,7 @@ void LayoutGroup::Update() {
     for (GameObject* child : children) {
         if (!child->activeSelf() || child->destroyRequested())
             continue;
-        if (i >= seen_.size() || !(seen_[i] == Seen{child, child->transform.sizeDelta})) {
+        if (i >= seen_.size() || !(seen_[i] == SeenOf(child))) {
             same = false;
             break;
         }
@@ -53,7 +58,7 @@ void LayoutGroup::Arrange() {
     if (vertical && columns > 1) {
         for (GameObject* child : gameObject()->children())
             if (child->activeSelf() && !child->destroyRequested())
-                seen_.push_back({child, child->transform.sizeDelta});
+                seen_.push_back(SeenOf(child));
         ArrangeGrid();
         return;
     }
@@ -61,8 +66,8 @@ void LayoutGroup::Arrange() {
     for (GameObject* child : gameObject()->children()) {
         if (!child->activeSelf() || child->destroyRequested())
             continue;
-        seen_.push_back({child, child->transform.sizeDelta});
-        total += (vertical ? child->transform.sizeDelta.y : child->transform.sizeDelta.x);
+        const Seen& s = seen_.emplace_back(SeenOf(child));
+        total += vertical ? s.size.y * s.scale.y : s.size.x * s.scale.x;
     }
     if (!seen_.empty())
         total += spacing * static_cast<float>(seen_.size() - 1);
@@ -80,7 +85,7 @@ void LayoutGroup::Arrange() {
     float at = start ? padding : -total / 2 + padding;
     for (const Seen& s : seen_) {
         RectTransform& t = s.obj->transform;
-        const float length = vertical ? s.size.y : s.size.x;
+        const float length = vertical ? s.size.y * s.scale.y : s.size.x * s.scale.x;
         if (vertical) {
             t.anchorMin.y = t.anchorMax.y = start ? 1.f : 0.5f;
             t.anchoredPosition.y = -(at + length / 2);

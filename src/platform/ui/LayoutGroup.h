@@ -1,7 +1,8 @@
-// Lines up the active children of an object along one axis, each at its own size, with
-// spacing between them: from the top (or left) edge, or centred. It can also grow its object
-// along the axis to hold them (a scroll view's content). It arranges again whenever the
-// children or their sizes change.
+// Lines up the active children of an object along one axis, each at its own size (or, with
+// childScale, at its size times its own scale), with spacing between them: from the top (or
+// left) edge, or centred. It can also grow its object along the axis to hold them (a scroll
+// view's content). It arranges again whenever the children, their sizes or those scales
+// change.
 #pragma once
 
 #include <vector>
@@ -23,6 +24,7 @@ public:
     bool fitContent = false;  // the object's size along the axis holds the children
     // Vertical only: children stand in rows of this many, centred across, `spacing` apart.
     int columns = 1;
+    bool childScale = false;  // a child's length along the axis includes its own scale
 
     // Places the children now.
     void Arrange();
@@ -36,8 +38,10 @@ private:
     struct Seen {
         GameObject* obj;
         Vec2 size;
+        Vec2 scale;
         bool operator==(const Seen&) const = default;
     };
+    Seen SeenOf(GameObject* child) const;
     std::vector<Seen> seen_;
 };
 

@@ -17,7 +17,11 @@
 
 namespace {
 
-constexpr float kCarouselY = 300, kCarouselHeight = 680;
+// The column under the players online: the carousel with its cards, then the dots, prizes,
+// fee and play button close beneath it, leaving the chest slots room above the tab bar.
+constexpr float kCarouselY = 341, kCarouselHeight = 600;
+// The cards drawn a little smaller than they are made, to fit the carousel.
+constexpr float kCardScale = 0.9f;
 
 // A repeatable spread of numbers in [0, 1) for placing pieces: the same screen every time,
 // and the game's random generator left alone.
@@ -96,6 +100,7 @@ tw::GameObject* LevelPanel(tw::GameObject* parent) {
     tw::Image* card = homekit::Picture("Card", obj, {0, 0}, {780, 660}, "card");
     panel->background_image = card;
     tw::GameObject* c = card->gameObject();
+    c->transform.localScale = {kCardScale, kCardScale, 1};
     tw::Image* landmark = homekit::Picture("Landmark", c, {0, -50}, {500, 500}, "");
     landmark->preserveAspect = true;
     landmark->raycastTarget = false;
@@ -231,7 +236,7 @@ NewListLevels* BuildLevelMap(tw::GameObject* homePanel, const LevelEditorData& d
     content->transform.sizeDelta = {0, 0};
     scroll->content = content;
 
-    tw::GameObject* dots = tw::ui::MakeRect("Dots", homePanel, {0, -80}, {1000, 40});
+    tw::GameObject* dots = tw::ui::MakeRect("Dots", homePanel, {0, 10}, {1000, 40});
     auto* dotRow = dots->AddComponent<tw::LayoutGroup>();
     dotRow->axis = tw::LayoutGroup::Axis::Horizontal;
     dotRow->spacing = 16;
@@ -248,14 +253,14 @@ NewListLevels* BuildLevelMap(tw::GameObject* homePanel, const LevelEditorData& d
     levels->panelTemplate = LevelPanel;
     levels->dotTemplate = Dot;
 
-    tw::GameObject* prizes = tw::ui::MakeRect("Prizes", homePanel, {0, -165}, {1000, 100});
+    tw::GameObject* prizes = tw::ui::MakeRect("Prizes", homePanel, {0, -75}, {1000, 100});
     auto* prizeRow = prizes->AddComponent<tw::LayoutGroup>();
     prizeRow->axis = tw::LayoutGroup::Axis::Horizontal;
     prizeRow->spacing = 30;
     levels->prizeParent = prizes;
 
     // The fee with its stake buttons.
-    tw::GameObject* fee = tw::ui::MakeRect("Fee", homePanel, {0, -285}, {900, 110});
+    tw::GameObject* fee = tw::ui::MakeRect("Fee", homePanel, {0, -195}, {900, 110});
     fee->AddComponent<RightToLeftMirror>();
     homekit::Label("EntryFee", fee, {0, 62}, {500, 40}, "Entry fee", 34, homelook::kMuted,
                    "strEntryFee");
@@ -278,7 +283,7 @@ NewListLevels* BuildLevelMap(tw::GameObject* homePanel, const LevelEditorData& d
                                            });
     levels->adders_subs = {minus->gameObject(), plus->gameObject()};
 
-    tw::Button* play = homekit::TextButton("PlayButton", homePanel, {0, -430}, {540, 150}, "PLAY",
+    tw::Button* play = homekit::TextButton("PlayButton", homePanel, {0, -340}, {540, 150}, "PLAY",
                                            "button_gold_normal", nullptr, "strPlayButton");
     tw::Ref<PlaybtnTracker> tracker = play->gameObject()->AddComponent<PlaybtnTracker>();
     // A press that asks for a rating stays on the screen; the next one plays.
@@ -287,7 +292,7 @@ NewListLevels* BuildLevelMap(tw::GameObject* homePanel, const LevelEditorData& d
             map->LoadLevel();
     });
 
-    tw::Button* unlock = homekit::TextButton("UnlockButton", homePanel, {0, -430}, {540, 150}, "",
+    tw::Button* unlock = homekit::TextButton("UnlockButton", homePanel, {0, -340}, {540, 150}, "",
                                              "button_green_normal", [map] {
                                                  if (map)
                                                      map->AskToBuyLevel();

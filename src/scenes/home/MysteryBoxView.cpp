@@ -14,9 +14,9 @@
 
 namespace {
 
-constexpr float kSlotsY = -596;
-// Low enough that a lone slot, drawn half as large again, fits between the play button and
-// the tab bar.
+// A lone slot, drawn half as large again, fits between the play button and the raised icon
+// of the selected tab, which stands above the tab bar.
+constexpr float kSlotsY = -510;
 constexpr tw::Vec2 kSlotSize{250, 112};
 
 template <class T>
@@ -263,11 +263,13 @@ MysteryBoxManager* BuildMysteryBoxes(tw::GameObject* homePanel, tw::GameObject* 
                                      const RewardsEditorData& data) {
     tw::GameObject* mbm = tw::NewObject("mbm");
     auto* manager = mbm->AddComponent<MysteryBoxManager>();
-    // The slots shown stand centred in a row, each at the size the number of boxes gives it.
+    // The slots shown stand centred in a row, each at the size the number of boxes gives it and
+    // spaced at that size.
     tw::GameObject* row = tw::ui::MakeRect("ChestSlots", homePanel, {0, kSlotsY}, {1080, 170});
     auto* line = row->AddComponent<tw::LayoutGroup>();
     line->axis = tw::LayoutGroup::Axis::Horizontal;
     line->spacing = 14;
+    line->childScale = true;
     for (int i = 0; i < 4; ++i)
         manager->mysteryBoxHandlerList.push_back(Keep(Slot(row, i)));
     for (const BoxImageData& image : data.boxImages)

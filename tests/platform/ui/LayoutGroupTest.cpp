@@ -71,6 +71,26 @@ TEST(GridLayout, FillsRowsLeftToRightCentredAndGrowsToHoldThem) {
     EXPECT_FLOAT_EQ(grid->transform.sizeDelta.y, 420);
 }
 
+TEST(LayoutGroup, SpacesChildrenAtTheirScaleWhenAskedAndFollowsAScaleChange) {
+    TestWorld t;
+    tw::GameObject* canvas = tw::ui::MakeCanvas("Canvas");
+    tw::GameObject* row = tw::ui::MakeRect("Row", canvas, {}, {1000, 100});
+    auto* layout = row->AddComponent<tw::LayoutGroup>();
+    layout->axis = tw::LayoutGroup::Axis::Horizontal;
+    layout->spacing = 20;
+    layout->childScale = true;
+    tw::GameObject* a = tw::ui::MakeRect("A", row, {}, {100, 100});
+    tw::GameObject* b = tw::ui::MakeRect("B", row, {}, {100, 100});
+    b->transform.localScale = {2, 2, 1};
+    t.world.Tick();
+    EXPECT_FLOAT_EQ(a->transform.anchoredPosition.x, -110);
+    EXPECT_FLOAT_EQ(b->transform.anchoredPosition.x, 60);
+    b->transform.localScale = {1, 1, 1};
+    t.world.Tick();
+    EXPECT_FLOAT_EQ(a->transform.anchoredPosition.x, -60);
+    EXPECT_FLOAT_EQ(b->transform.anchoredPosition.x, 60);
+}
+
 TEST(ScrollRect, MovingItsScrollBarMovesTheContentAndDragsMoveTheBar) {
     TestWorld t;
     tw::GameObject* canvas = tw::ui::MakeCanvas("Canvas");

@@ -204,18 +204,20 @@ void BuildHomeShortcuts(tw::GameObject* homePanel, tw::GameObject* learn,
         const char* icon;
         const char* label;
         const char* key;
-        float x;
+        tw::Vec2 at;
     };
+    // Beside the level card: learning under the chest list on the left, the lists under the
+    // wheel on the right.
     const Shortcut kShortcuts[] = {
-        {"LearnButton", "icon_learn", "Learn", "Learn", -465},
-        {"LevelsButton", "icon_star", "Levels", "strAllLevelsButton", 465}};
+        {"LearnButton", "icon_learn", "Learn", "Learn", {-484, 20}},
+        {"LevelsButton", "icon_star", "Levels", "strAllLevelsButton", {484, 250}}};
     tw::Ref<tw::GameObject> learnRef = learn, listRef = lists.screen;
     const std::function<void()> showList = lists.show;
     for (const Shortcut& s : kShortcuts) {
-        const bool learning = s.x < 0;
+        const bool learning = s.at.x < 0;
         tw::Button* button =
-            homekit::IconButton(s.name, homePanel, {s.x, 200}, {130, 130}, s.icon,
-                                "button_blue_normal", [learning, learnRef, listRef, showList] {
+            homekit::IconButton(s.name, homePanel, s.at, {130, 130}, s.icon, "button_blue_normal",
+                                [learning, learnRef, listRef, showList] {
                                     tw::GameObject* screen = (learning ? learnRef : listRef).get();
                                     if (!screen)
                                         return;

@@ -42,6 +42,9 @@ void ProfileManager::SetUpProfile() {
     ProfileInfo* p = _ProfileInfo.get();
     if (!p)
         return;
+    // A save still waiting for the frame's end holds the live profile, newer than the file:
+    // it is written first, or the file read back would undo what the frame changed.
+    SaveManager::WriteWaitingSave();
     SaveFileProblem problem;
     _PlayerStat = ReadPlayerStatFile(PlayerStatFilePath(), &problem);
     if (!_PlayerStat) {

@@ -47,6 +47,36 @@ TEST(SaveSchedule, TheSavesOfOneFrameAreOneWriteOfTheLastState) {
     EXPECT_EQ(w.Stored()->playerCash, 40);
 }
 
+// A change saved within a frame, then the profile read back from the file in the same frame.
+struct SaveThenReadBack : tw::Component {
+    bool armed = false;
+    void Update() override {
+        if (!armed)
+            return;
+        armed = false;
+        ProfileManager& manager = *ProfileManager::Instance();
+        manager._ProfileInfo->selectedIconId = "m5";
+        manager._ProfileInfo->fiftyFiftyCount = 7;
+        PGameManager::instance->SaveGame();
+        manager.SetUpProfile();
+    }
+};
+
+TEST(SaveSchedule, AProfileReadBackWithinTheFrameKeepsTheFramesSave) {
+    ProfileWorld w;
+    w.Launch();
+    auto* saver = tw::NewObject("Saver")->AddComponent<SaveThenReadBack>();
+    w.world.Tick();
+    saver->armed = true;
+    w.world.Tick();
+    EXPECT_EQ(w.profile().selectedIconId, "m5");
+    EXPECT_EQ(w.profile().fiftyFiftyCount, 7);
+    EXPECT_EQ(ProfileManager::Instance()->currentSelected, "m5");
+    ASSERT_TRUE(w.Stored());
+    EXPECT_EQ(w.Stored()->selectedIconId, "m5");
+    EXPECT_EQ(w.Stored()->fiftyFiftyCount, 7);
+}
+
 TEST(SaveSchedule, AFirstLaunchWritesTheProfileOncePerFrameThatSaves) {
     HomeWorld w;
     const int64_t profile = tw::Files::WritesTo(PlayerStatFilePath());

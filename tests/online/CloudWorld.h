@@ -27,6 +27,8 @@ public:
         tw::AppSettings::Set("cloud.endpoint", endpoint);
         tw::AppSettings::Set("cloud.retryDelay", "0.02");
         tw::AppSettings::Set("cloud.readRetries", "1");
+        // Downloads of the whole content document from a sanitizer-built server, under load.
+        tw::AppSettings::Set("cloud.requestTimeout", "120");
     }
     CloudFetchUser& Client() const { return *CloudFetchUser::Instance; }
     // Frames until every download asked for has had its main-thread step (each frame waits

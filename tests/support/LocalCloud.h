@@ -28,6 +28,9 @@ public:
         tw::CloudAppOptions o;
         o.databaseUrl = endpoint();
         o.retryDelay = 0.05;
+        // The whole content document crosses a server built with the sanitizers, on a machine
+        // that may be running many tests at once.
+        o.requestTimeout = 120;
         return o;
     }
     tw::CloudResponse Send(

@@ -168,6 +168,7 @@ ScriptResult DumpCommand(ScriptRunner& r, const std::vector<std::string>& a) {
 }
 
 ScriptResult IfActive(ScriptRunner& r, const std::vector<std::string>& a);
+ScriptResult IfInactive(ScriptRunner& r, const std::vector<std::string>& a);
 
 }  // namespace
 
@@ -191,22 +192,33 @@ std::map<std::string, ScriptRunner::Command>& Commands() {
         {"dump", DumpCommand},
         {"background", Background},
         {"if-active", IfActive},
+        {"if-inactive", IfInactive},
     };
     return commands;
 }
 
-// The rest of the line runs only while the object is on screen: for steps that a run may or
-// may not meet (a tip, an advert).
-ScriptResult IfActive(ScriptRunner& r, const std::vector<std::string>& a) {
+// The rest of the line runs only while the object is on screen (`onScreen`) or only while it
+// is not: for steps that a run may or may not meet (a tip, an advert), and, one condition
+// inside another, for a check that holds for one of several objects.
+ScriptResult IfShown(ScriptRunner& r, const std::vector<std::string>& a, bool onScreen) {
+    const std::string name = onScreen ? "if-active" : "if-inactive";
     if (a.size() < 2)
-        return ScriptResult::Error("usage: if-active PATH COMMAND [ARGUMENTS]");
+        return ScriptResult::Error("usage: " + name + " PATH COMMAND [ARGUMENTS]");
     GameObject* o = r.Resolve(a[0]);
-    if (!o || !o->activeInHierarchy())
+    if ((o && o->activeInHierarchy()) != onScreen)
         return ScriptResult::Ok();
     auto it = Commands().find(a[1]);
     if (it == Commands().end())
         return ScriptResult::Error("unknown command " + a[1]);
     return it->second(r, {a.begin() + 2, a.end()});
+}
+
+ScriptResult IfActive(ScriptRunner& r, const std::vector<std::string>& a) {
+    return IfShown(r, a, true);
+}
+
+ScriptResult IfInactive(ScriptRunner& r, const std::vector<std::string>& a) {
+    return IfShown(r, a, false);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 //   expect PATH text "TEXT" | expect PATH active true|false | expect PATH interactable true|false
 //   background | dump FILE|- | quit
 //   if-active PATH COMMAND [ARGUMENTS]   the command, only while PATH is on screen
+//   if-inactive PATH COMMAND [ARGUMENTS] the command, only while PATH is not on screen
 //
 // PATH is the chain of object names from a scene root, joined by "/". "background" sends the
 // app to the background and brings it back.

@@ -70,6 +70,36 @@ expect Canvas/Count text "1"
         << "the command's own failure is reported";
 }
 
+TEST_F(Script, AStepOnlyWhileItsObjectIsNotOnScreen) {
+    ScriptRunner runner(t.world);
+    std::istringstream script(R"(wait-scene Home 1
+if-inactive Canvas/Play tap Canvas/Play
+expect Canvas/Count text "0"
+if-inactive Canvas/Panel tap Canvas/Play
+expect Canvas/Count text "1"
+)");
+    std::ostringstream err;
+    EXPECT_EQ(runner.RunFile(script, err), 0) << err.str();
+    EXPECT_EQ(count, 1);
+    EXPECT_FALSE(runner.Execute("if-inactive Canvas/Panel").ok);
+    EXPECT_FALSE(runner.Execute("if-inactive Canvas/Panel jump").ok);
+    EXPECT_FALSE(runner.Execute("if-inactive Canvas/Panel expect Canvas/Count text \"0\"").ok)
+        << "the command's own failure is reported";
+}
+
+TEST_F(Script, NestedConditionsCheckThatOneOfSeveralObjectsIsOnScreen) {
+    ScriptRunner runner(t.world);
+    const std::string oneOfThem =
+        "if-inactive Canvas/Panel if-inactive Canvas/Name expect Canvas/Play active true";
+    ASSERT_TRUE(runner.Execute("wait-scene Home 1").ok);
+    runner.Resolve("Canvas/Name")->SetActive(false);
+    EXPECT_TRUE(runner.Execute(oneOfThem).ok);
+    runner.Resolve("Canvas/Play")->SetActive(false);
+    EXPECT_FALSE(runner.Execute(oneOfThem).ok) << "none of the three is on screen";
+    runner.Resolve("Canvas/Panel")->SetActive(true);
+    EXPECT_TRUE(runner.Execute(oneOfThem).ok);
+}
+
 TEST_F(Script, FailuresNameTheLineAndTheActualState) {
     struct Case {
         std::string line, message;

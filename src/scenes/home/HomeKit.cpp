@@ -72,6 +72,20 @@ tw::Toggle* Switch(const std::string& name, tw::GameObject* parent, tw::Vec2 pos
     return toggle;
 }
 
+tw::ScrollRect* ScrollView(const std::string& name, tw::GameObject* parent, tw::Vec2 pos,
+                           tw::Vec2 size) {
+    tw::GameObject* view = Picture(name, parent, pos, size, "", tw::Color::Clear())->gameObject();
+    view->AddComponent<tw::RectMask>();
+    auto* scroll = view->AddComponent<tw::ScrollRect>();
+    tw::GameObject* content = tw::NewObject("Content", view);
+    content->transform.anchorMin = {0, 1};
+    content->transform.anchorMax = {1, 1};
+    content->transform.pivot = {0.5f, 1};
+    content->transform.sizeDelta = {0, 0};
+    scroll->content = content;
+    return scroll;
+}
+
 tw::CanvasGroup* Dimming(const std::string& name, tw::GameObject* parent) {
     tw::GameObject* obj = tw::ui::MakeFill(name, parent);
     obj->AddComponent<tw::Image>()->color = homelook::kDim;

@@ -15,21 +15,6 @@ namespace {
 
 constexpr tw::Vec2 kCardSize{320, 410};
 
-tw::GameObject* ScrollContent(const std::string& name, tw::GameObject* parent, tw::Vec2 pos,
-                              tw::Vec2 size) {
-    tw::GameObject* view =
-        homekit::Picture(name, parent, pos, size, "", tw::Color::Clear())->gameObject();
-    view->AddComponent<tw::RectMask>();
-    auto* scroll = view->AddComponent<tw::ScrollRect>();
-    tw::GameObject* content = tw::NewObject("Content", view);
-    content->transform.anchorMin = {0, 1};
-    content->transform.anchorMax = {1, 1};
-    content->transform.pivot = {0.5f, 1};
-    content->transform.sizeDelta = {0, 0};
-    scroll->content = content;
-    return content;
-}
-
 // One flip card: the button that catches taps over the part that turns, whose front shows
 // the flag, name and capital, and whose back the flag and the currency symbol.
 tw::GameObject* FlagCard(tw::GameObject* parent) {
@@ -101,7 +86,7 @@ tw::GameObject* BuildPackPopup(tw::GameObject* popups, LearnScreenManager* learn
                             if (slideRef)
                                 slideRef->Close();
                         });
-    tw::GameObject* list = ScrollContent("List", card, {0, -70}, {860, 1320});
+    tw::GameObject* list = homekit::ScrollView("List", card, {0, -70}, {860, 1320})->content.get();
     auto* layout = list->AddComponent<tw::LayoutGroup>();
     layout->align = tw::LayoutGroup::Align::Start;
     layout->spacing = 10;
@@ -168,7 +153,8 @@ tw::GameObject* BuildLearnScreen(tw::GameObject* canvas, tw::GameObject* popups)
     learn->_SelectedPackIcon = icon;
 
     // The cards end above the banner advert.
-    tw::GameObject* cards = ScrollContent("Cards", screen, {0, -125}, {1040, 1290});
+    tw::GameObject* cards =
+        homekit::ScrollView("Cards", screen, {0, -125}, {1040, 1290})->content.get();
     auto* grid = cards->AddComponent<tw::GridLayout>();
     grid->cellSize = kCardSize;
     grid->spacing = {22, 26};

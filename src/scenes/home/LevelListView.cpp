@@ -173,22 +173,13 @@ LevelListParts BuildLevelLists(tw::GameObject* canvas, tw::GameObject* popups) {
         lister->levelOptions.push_back(std::move(entry));
     }
 
-    tw::GameObject* view =
-        homekit::Picture("List", screen, {0, -170}, {1000, 1180}, "", tw::Color::Clear())
-            ->gameObject();
-    view->AddComponent<tw::RectMask>();
-    auto* scroll = view->AddComponent<tw::ScrollRect>();
-    tw::GameObject* content = tw::NewObject("Content", view);
-    content->transform.anchorMin = {0, 1};
-    content->transform.anchorMax = {1, 1};
-    content->transform.pivot = {0.5f, 1};
-    content->transform.sizeDelta = {0, 0};
+    tw::GameObject* content =
+        homekit::ScrollView("List", screen, {0, -170}, {1000, 1180})->content.get();
     auto* layout = content->AddComponent<tw::LayoutGroup>();
     layout->align = tw::LayoutGroup::Align::Start;
     layout->spacing = 20;
     layout->padding = 10;
     layout->fitContent = true;
-    scroll->content = content;
     lister->buttonParent = content;
     screen->SetActive(false);
     return {screen, lister, [show, listerRef] {

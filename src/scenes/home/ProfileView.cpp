@@ -68,28 +68,13 @@ tw::GameObject* FlagEntry(tw::GameObject* parent) {
     return face->gameObject();
 }
 
-// A masked scrolling view; its content, which grows to hold what it is given, is returned.
-tw::GameObject* ScrollContent(const std::string& name, tw::GameObject* parent, tw::Vec2 pos,
-                              tw::Vec2 size, tw::ScrollRect** scrollOut = nullptr) {
-    tw::Image* viewImage = homekit::Picture(name, parent, pos, size, "", tw::Color::Clear());
-    tw::GameObject* view = viewImage->gameObject();
-    view->AddComponent<tw::RectMask>();
-    auto* scroll = view->AddComponent<tw::ScrollRect>();
-    tw::GameObject* content = tw::NewObject("Content", view);
-    content->transform.anchorMin = {0, 1};
-    content->transform.anchorMax = {1, 1};
-    content->transform.pivot = {0.5f, 1};
-    content->transform.sizeDelta = {0, 0};
-    scroll->content = content;
-    if (scrollOut)
-        *scrollOut = scroll;
-    return content;
-}
-
 // A masked scrolling list whose content stacks its children from the top.
 tw::GameObject* ScrollList(const std::string& name, tw::GameObject* parent, tw::Vec2 pos,
                            tw::Vec2 size, tw::ScrollRect** scrollOut = nullptr) {
-    tw::GameObject* content = ScrollContent(name, parent, pos, size, scrollOut);
+    tw::ScrollRect* scroll = homekit::ScrollView(name, parent, pos, size);
+    if (scrollOut)
+        *scrollOut = scroll;
+    tw::GameObject* content = scroll->content.get();
     auto* layout = content->AddComponent<tw::LayoutGroup>();
     layout->align = tw::LayoutGroup::Align::Start;
     layout->spacing = kListSpacing;
@@ -306,7 +291,8 @@ tw::CanvasGroup* BuildProfileScreen(tw::GameObject* canvas) {
 
     homekit::Label("AvatarsTitle", obj, {0, 20}, {900, 70}, "Avatars", 48, palette::kGold)->bold =
         true;
-    tw::GameObject* tiles = ScrollContent("Avatars", obj, {0, -290}, {960, 540});
+    tw::GameObject* tiles =
+        homekit::ScrollView("Avatars", obj, {0, -290}, {960, 540})->content.get();
     auto* grid = tiles->AddComponent<tw::GridLayout>();
     grid->cellSize = kAvatarTileSize;
     grid->spacing = {kListSpacing, kListSpacing};

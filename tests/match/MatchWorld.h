@@ -151,6 +151,22 @@ public:
             Continue();
         }
     }
+    // Climbs `right` steps with right answers, closing at once the in-match adverts that come
+    // a second after every third result, and tapping the continue panel below the top rung.
+    void ClimbClosingAds(int right) {
+        for (int step = 0; step < right; ++step) {
+            AnswerRight();
+            world.RunUntil(
+                [&] {
+                    if (tw::AdNetwork::Showing() == tw::AdFormat::Interstitial)
+                        tw::AdNetwork::CloseShowing();
+                    return false;
+                },
+                3.3);
+            if (step < 13)
+                Run("tap Canvas/LadderPanel/ContinuePanel");
+        }
+    }
     // Lets a level-up notice, which holds taps while it shows, go by.
     void AfterLevelUp() {
         ASSERT_TRUE(world.RunUntil(

@@ -29,6 +29,7 @@
 #include "scenes/SceneList.h"
 #include "shell/GameManager.h"
 #include "shell/InAppReviewManager.h"
+#include "support/ScriptStep.h"
 #include "support/TestWorld.h"
 
 // `count` statements of one class; statement i has its right option in slot i % 4.
@@ -133,10 +134,7 @@ public:
     }
 
     // Runs one script line and expects it to succeed.
-    void Run(const std::string& line) {
-        tw::ScriptResult r = runner.Execute(line);
-        ASSERT_TRUE(r.ok) << line << ": " << r.message;
-    }
+    void Run(const std::string& line) { RunStep(runner, line); }
     void AnswerRight() { Run("answer right 30"); }
     void AnswerWrong() { Run("answer wrong 30"); }
     // After a right answer: waits for the ladder's continue panel and taps it.

@@ -3,6 +3,7 @@
 #include "content/TextVerifer.h"
 #include "platform/ui/Builder.h"
 #include "scenes/Art.h"
+#include "shell/BackButton.h"
 #include "shell/ScreenPop.h"
 
 namespace homekit {
@@ -70,6 +71,16 @@ tw::Toggle* Switch(const std::string& name, tw::GameObject* parent, tw::Vec2 pos
     on->gameObject()->SetAsLastSibling();
     toggle->graphic = on->gameObject();
     return toggle;
+}
+
+void BackButton(tw::GameObject* screen) {
+    tw::Ref<tw::GameObject> screenRef = screen;
+    auto close = [screenRef] {
+        if (screenRef)
+            screenRef->SetActive(false);
+    };
+    IconButton("Back", screen, {-430, 820}, {130, 130}, "icon_back", "button_blue_normal", close);
+    screen->AddComponent<BackAction>()->action = close;
 }
 
 tw::ScrollRect* ScrollView(const std::string& name, tw::GameObject* parent, tw::Vec2 pos,

@@ -45,6 +45,9 @@ tw::Toggle* Switch(const std::string& name, tw::GameObject* parent, tw::Vec2 pos
 // width from the top and has no height until a layout grows it.
 tw::ScrollRect* ScrollView(const std::string& name, tw::GameObject* parent, tw::Vec2 pos,
                            tw::Vec2 size);
+// The back button at the top left of a full screen: it hides the screen, as the back key
+// does while the screen shows.
+void BackButton(tw::GameObject* screen);
 // A dimming over the whole parent, hidden until a pop-up shows it.
 tw::CanvasGroup* Dimming(const std::string& name, tw::GameObject* parent);
 // A pop-up card of the given size centred on the parent, with its own fade group.

@@ -6,7 +6,6 @@
 #include "scenes/Art.h"
 #include "scenes/home/HomeKit.h"
 #include "scenes/home/HomeScreen.h"
-#include "shell/BackButton.h"
 #include "shell/EarthRotation.h"
 #include "shell/LearnScreenManager.h"
 #include "shell/Popper.h"
@@ -115,14 +114,7 @@ tw::GameObject* BuildLearnScreen(tw::GameObject* canvas, tw::GameObject* popups)
 
     homekit::Label("Title", screen, {0, 820}, {640, 120}, "Learn", 72, palette::kGold, "Learn")
         ->bold = true;
-    tw::Ref<tw::GameObject> screenRef = screen;
-    auto close = [screenRef] {
-        if (screenRef)
-            screenRef->SetActive(false);
-    };
-    homekit::IconButton("Back", screen, {-430, 820}, {130, 130}, "icon_back", "button_blue_normal",
-                        close);
-    screen->AddComponent<BackAction>()->action = close;
+    homekit::BackButton(screen);
     tw::Image* globe = homekit::Picture("Globe", screen, {430, 820}, {140, 140}, "landmark_00");
     globe->preserveAspect = true;
     globe->raycastTarget = false;

@@ -11,7 +11,6 @@
 #include "scenes/Art.h"
 #include "scenes/home/HomeKit.h"
 #include "scenes/home/HomeScreen.h"
-#include "shell/BackButton.h"
 #include "shell/SceneLoaderBtn.h"
 #include "shell/ScreenPop.h"
 
@@ -129,14 +128,7 @@ LevelListParts BuildLevelLists(tw::GameObject* canvas, tw::GameObject* popups) {
     homekit::Label("Title", screen, {0, 820}, {640, 120}, "Levels", 72, palette::kGold,
                    "strAllLevelsButton")
         ->bold = true;
-    tw::Ref<tw::GameObject> screenRef = screen;
-    auto close = [screenRef] {
-        if (screenRef)
-            screenRef->SetActive(false);
-    };
-    homekit::IconButton("Back", screen, {-430, 820}, {130, 130}, "icon_back", "button_blue_normal",
-                        close);
-    screen->AddComponent<BackAction>()->action = close;
+    homekit::BackButton(screen);
 
     // One tab per mode, with the mode's progress under it; the tab of the list shown is lit.
     tw::Ref<LevelLister> listerRef = lister;

@@ -106,11 +106,8 @@ void MultiPLayerSuffler::ShowOpponent() {
 
     const std::string code = FlagCode(drawn->country);
     if (ImageHolder* pictures = tw::FindObjectOfType<ImageHolder>())
-        for (const tw::SpritePtr& flag : pictures->wordImagesList)
-            if (flag && flag->name == code) {
-                SetSprite(selected_Profile.profileIcon, flag);
-                break;
-            }
+        if (tw::SpritePtr flag = ImageHolder::FindByName(pictures->wordImagesList, code))
+            SetSprite(selected_Profile.profileIcon, flag);
 
     const std::string path = tw::Resources::PathOf(folder + drawn->picture + ".png");
     tw::SpritePtr picture = tw::Sprite::FromFile(drawn->picture, path);

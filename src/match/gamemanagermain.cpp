@@ -1,7 +1,5 @@
 #include "match/gamemanagermain.h"
 
-#include <charconv>
-
 #include "ads/AdsController.h"
 #include "content/AllLists.h"
 #include "content/ImageHolder.h"
@@ -13,6 +11,7 @@
 #include "platform/engine/Random.h"
 #include "platform/engine/Tween.h"
 #include "platform/io/PlayerPrefs.h"
+#include "platform/text/Numbers.h"
 #include "shell/GameManager.h"
 
 namespace {
@@ -29,12 +28,6 @@ tw::Ref<T> FindComponent(const char* objectName) {
     if (auto* obj = tw::Find(objectName))
         return obj->GetComponent<T>();
     return nullptr;
-}
-
-// A decimal integer and nothing else.
-bool ParseInt(const std::string& text, int& out) {
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc() && end == text.data() + text.size() && !text.empty();
 }
 
 }  // namespace
@@ -197,8 +190,8 @@ bool gamemanagermain::ReadPoints() {
     const Points* points = allLists_ && allLists_->_points ? allLists_->_points.get() : nullptr;
     if (!points)
         return false;
-    if (!ParseInt(points->heartPoints, heartPoints) ||
-        !ParseInt(points->timePointsIncrementer, timePointsIncrementer)) {
+    if (!tw::ParseInt(points->heartPoints, heartPoints) ||
+        !tw::ParseInt(points->timePointsIncrementer, timePointsIncrementer)) {
         tw::Debug::LogError("The scoring constants are not decimal integers");
         return false;
     }

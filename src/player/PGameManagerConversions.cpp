@@ -5,21 +5,10 @@
 
 #include "platform/engine/Random.h"
 #include "platform/engine/Tween.h"
+#include "platform/text/Numbers.h"
 #include "platform/time/Culture.h"
 #include "player/PGameManager.h"
 #include "shell/GameManager.h"
-
-namespace {
-
-std::optional<int> ParseInt(std::string_view text) {
-    int value = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size())
-        return std::nullopt;
-    return value;
-}
-
-}  // namespace
 
 std::string PGameManager::ReturnConvertedAmount(int amt) {
     const float amount = static_cast<float>(amt);
@@ -39,12 +28,12 @@ bool PGameManager::GetIds(const std::string& i, int& I, int& II, int& III) {
     std::string_view rest = i;
     for (int k = 0; k < 3; ++k) {
         const size_t cut = rest.find('/');
-        const std::optional<int> value = ParseInt(rest.substr(0, cut));
-        if (!value || (k < 2 && cut == std::string_view::npos)) {
+        int value = 0;
+        if (!tw::ParseInt(rest.substr(0, cut), value) || (k < 2 && cut == std::string_view::npos)) {
             I = II = III = 0;
             return false;
         }
-        *out[k] = *value;
+        *out[k] = value;
         rest = cut == std::string_view::npos ? std::string_view() : rest.substr(cut + 1);
     }
     return true;

@@ -4,6 +4,7 @@
 
 #include "platform/automation/Script.h"
 #include "platform/engine/Input.h"
+#include "platform/text/Numbers.h"
 #include "progression/Swipe.h"
 
 namespace {
@@ -41,7 +42,7 @@ tw::ScriptResult SwipeCommand(tw::ScriptRunner& r, const std::vector<std::string
 
 tw::ScriptResult SelectLevel(tw::ScriptRunner& r, const std::vector<std::string>& a) {
     int level = -1;
-    if (a.size() != 1 || !tw::ScriptRunner::ParseInt(a[0], level) || level < 0)
+    if (a.size() != 1 || !tw::ParseInt(a[0], level) || level < 0)
         return tw::ScriptResult::Error("usage: select-level N");
     tw::Ref<Swipe> carousel = tw::FindObjectOfType<Swipe>();
     if (!carousel)

@@ -4,16 +4,8 @@
 
 #include "platform/engine/World.h"
 #include "platform/io/Files.h"
+#include "platform/ui/Bitmap.h"
 #include "render/SdlLibraries.h"
-
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wunused-function"
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#pragma GCC diagnostic ignored "-Wsign-compare"
-#define STB_IMAGE_WRITE_STATIC
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#include <stb_image_write.h>
-#pragma GCC diagnostic pop
 
 namespace tw::render {
 
@@ -90,11 +82,7 @@ std::string Offscreen::Png() const {
     SDL_Surface* rgb = SDL_ConvertSurfaceFormat(surface_, SDL_PIXELFORMAT_RGB24, 0);
     if (!rgb)
         return bytes;
-    stbi_write_png_to_func(
-        [](void* out, void* data, int size) {
-            static_cast<std::string*>(out)->append(static_cast<const char*>(data), size);
-        },
-        &bytes, rgb->w, rgb->h, 3, rgb->pixels, rgb->pitch);
+    bytes = EncodePng(rgb->w, rgb->h, 3, rgb->pixels, rgb->pitch);
     SDL_FreeSurface(rgb);
     return bytes;
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/automation/Script.h"
+#include "platform/text/Numbers.h"
 #include "render/Offscreen.h"
 
 namespace tw::render {
@@ -13,7 +14,7 @@ namespace {
 constexpr int kLargest = 8192;
 
 bool ParseSide(const std::string& text, int& out) {
-    return ScriptRunner::ParseInt(text, out) && out >= 1 && out <= kLargest;
+    return ParseInt(text, out) && out >= 1 && out <= kLargest;
 }
 
 }  // namespace

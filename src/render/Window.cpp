@@ -8,6 +8,7 @@
 
 #include "platform/automation/Script.h"
 #include "platform/engine/World.h"
+#include "platform/text/Numbers.h"
 #include "platform/ui/UiTree.h"
 #include "render/SdlLibraries.h"
 
@@ -167,26 +168,26 @@ void Window::Run(World& world) {
 
 void Window::RegisterScriptCommands() {
     const Uint32 id = SDL_GetWindowID(window_);
-    ScriptRunner::RegisterCommand("click", [id](ScriptRunner& r,
-                                                const std::vector<std::string>& a) {
-        int x = 0, y = 0;
-        if (a.size() != 2 || !ScriptRunner::ParseInt(a[0], x) || !ScriptRunner::ParseInt(a[1], y))
-            return ScriptResult::Error("usage: click X Y (window coordinates)");
-        for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-            SDL_Event e{};
-            e.type = type;
-            e.button.windowID = id;
-            e.button.which = 0;
-            e.button.button = SDL_BUTTON_LEFT;
-            e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-            e.button.clicks = 1;
-            e.button.x = static_cast<Sint32>(x);
-            e.button.y = static_cast<Sint32>(y);
-            SDL_PushEvent(&e);
-        }
-        r.Step();
-        return ScriptResult::Ok();
-    });
+    ScriptRunner::RegisterCommand(
+        "click", [id](ScriptRunner& r, const std::vector<std::string>& a) {
+            int x = 0, y = 0;
+            if (a.size() != 2 || !ParseInt(a[0], x) || !ParseInt(a[1], y))
+                return ScriptResult::Error("usage: click X Y (window coordinates)");
+            for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+                SDL_Event e{};
+                e.type = type;
+                e.button.windowID = id;
+                e.button.which = 0;
+                e.button.button = SDL_BUTTON_LEFT;
+                e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+                e.button.clicks = 1;
+                e.button.x = static_cast<Sint32>(x);
+                e.button.y = static_cast<Sint32>(y);
+                SDL_PushEvent(&e);
+            }
+            r.Step();
+            return ScriptResult::Ok();
+        });
     ScriptRunner::RegisterCommand("close-window",
                                   [id](ScriptRunner& r, const std::vector<std::string>& a) {
                                       if (!a.empty())

@@ -28,18 +28,7 @@ struct Outcome {
     }
     // The in-match ads that come a second after every third result are closed at once.
     void Climb(int right) {
-        for (int step = 0; step < right; ++step) {
-            w.AnswerRight();
-            w.world.RunUntil(
-                [&] {
-                    if (tw::AdNetwork::Showing() == tw::AdFormat::Interstitial)
-                        tw::AdNetwork::CloseShowing();
-                    return false;
-                },
-                3.3);
-            if (step < 13)
-                w.Run("tap Canvas/LadderPanel/ContinuePanel");
-        }
+        w.ClimbClosingAds(right);
         if (right < 14)
             w.AnswerWrong();
     }

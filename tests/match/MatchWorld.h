@@ -29,6 +29,7 @@
 #include "scenes/SceneList.h"
 #include "shell/GameManager.h"
 #include "shell/InAppReviewManager.h"
+#include "support/ScriptStep.h"
 #include "support/TestWorld.h"
 
 // `count` statements of one class; statement i has its right option in slot i % 4.
@@ -133,10 +134,7 @@ public:
     }
 
     // Runs one script line and expects it to succeed.
-    void Run(const std::string& line) {
-        tw::ScriptResult r = runner.Execute(line);
-        ASSERT_TRUE(r.ok) << line << ": " << r.message;
-    }
+    void Run(const std::string& line) { RunStep(runner, line); }
     void AnswerRight() { Run("answer right 30"); }
     void AnswerWrong() { Run("answer wrong 30"); }
     // After a right answer: waits for the ladder's continue panel and taps it.
@@ -149,6 +147,22 @@ public:
         for (int step = 0; step < steps; ++step) {
             AnswerRight();
             Continue();
+        }
+    }
+    // Climbs `right` steps with right answers, closing at once the in-match adverts that come
+    // a second after every third result, and tapping the continue panel below the top rung.
+    void ClimbClosingAds(int right) {
+        for (int step = 0; step < right; ++step) {
+            AnswerRight();
+            world.RunUntil(
+                [&] {
+                    if (tw::AdNetwork::Showing() == tw::AdFormat::Interstitial)
+                        tw::AdNetwork::CloseShowing();
+                    return false;
+                },
+                3.3);
+            if (step < 13)
+                Run("tap Canvas/LadderPanel/ContinuePanel");
         }
     }
     // Lets a level-up notice, which holds taps while it shows, go by.

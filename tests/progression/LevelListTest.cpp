@@ -9,6 +9,7 @@
 #include "progression/LevelLister.h"
 #include "scenes/HomeWorld.h"
 #include "shell/SceneLoaderBtn.h"
+#include "support/ScriptStep.h"
 
 namespace {
 
@@ -142,10 +143,7 @@ TEST(LevelLists, AWatchedAdvertBuysTheLockedLevelAndRedrawsTheList) {
         ASSERT_TRUE(w.Launch(2));
         tw::ScriptRunner script(w.world);
         tw::AdNetwork::RegisterScriptCommands();
-        auto run = [&](const std::string& line) {
-            tw::ScriptResult r = script.Execute(line);
-            ASSERT_TRUE(r.ok) << line << ": " << r.message;
-        };
+        auto run = [&](const std::string& line) { RunStep(script, line); };
         run("ad fill 1");
         run("ad wait-loaded rewarded 10");
         ShowList(w);

@@ -15,15 +15,13 @@
 #include "player/PlayerLevelManager.h"
 #include "progression/CarouselCommands.h"
 #include "scenes/HomeWorld.h"
+#include "support/ScriptStep.h"
 
 namespace {
 
 // Climbs all fourteen rungs, past the tutorial's texts and the ads shown on the way.
 void PlayToTheTop(HomeWorld& w, tw::ScriptRunner& script) {
-    auto run = [&](const std::string& line) {
-        tw::ScriptResult r = script.Execute(line);
-        ASSERT_TRUE(r.ok) << line << ": " << r.message;
-    };
+    auto run = [&](const std::string& line) { RunStep(script, line); };
     auto questions = [] { return tw::FindObjectOfType<gameplay>(); };
     auto inTheWay = [&] {
         return w.Active("Canvas/TutorialPanel") || tw::AdNetwork::Showing().has_value();
@@ -230,10 +228,7 @@ TEST(NewPlayerJourney, RatingTheGameAfterAMatchCompletesItsAchievementAtHome) {
          {"GameOpenCount", "IsTutorialShown", "IsTutorialShown1", "IsTutorialShown2"})
         tw::PlayerPrefs::SetInt(key, 1);
     tw::ScriptRunner script(w.world);
-    auto run = [&](const std::string& line) {
-        tw::ScriptResult r = script.Execute(line);
-        ASSERT_TRUE(r.ok) << line << ": " << r.message;
-    };
+    auto run = [&](const std::string& line) { RunStep(script, line); };
     ASSERT_TRUE(w.Launch(1));
     ASSERT_FALSE(w.Achievements().FindEntry("0/4")->completed);
     Tap(w, "Canvas/HomePanel/PlayButton");

@@ -152,20 +152,7 @@ struct Played {
         tw::Analytics::Reset();
     }
     // Right answers, closing the in-match adverts that follow every third one.
-    void Climb(int right) {
-        for (int step = 0; step < right; ++step) {
-            w.AnswerRight();
-            w.world.RunUntil(
-                [&] {
-                    if (tw::AdNetwork::Showing() == tw::AdFormat::Interstitial)
-                        tw::AdNetwork::CloseShowing();
-                    return false;
-                },
-                3.3);
-            if (step < 13)
-                w.Run("tap Canvas/LadderPanel/ContinuePanel");
-        }
-    }
+    void Climb(int right) { w.ClimbClosingAds(right); }
     // Runs until `panel` shows, closing the high-score notice and adverts on the way.
     void Until(const std::string& panel) {
         ASSERT_TRUE(w.world.RunUntil(

@@ -13,6 +13,7 @@
 #include "shell/MainPageManager.h"
 #include "shell/ToggleSelecter.h"
 #include "shell/UiGroupFader.h"
+#include "support/ScriptStep.h"
 
 namespace {
 
@@ -332,10 +333,7 @@ TEST(HomeScreen, TheGetCoinsButtonPaysItsCoinsForAWatchedAdvertOnly) {
     ASSERT_TRUE(w.Launch(1));
     tw::ScriptRunner script(w.world);
     tw::AdNetwork::RegisterScriptCommands();
-    auto run = [&](const std::string& line) {
-        tw::ScriptResult r = script.Execute(line);
-        ASSERT_TRUE(r.ok) << line << ": " << r.message;
-    };
+    auto run = [&](const std::string& line) { RunStep(script, line); };
     run("ad fill 1");
     for (bool watched : {false, true}) {
         SCOPED_TRACE(watched);

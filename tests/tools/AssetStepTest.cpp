@@ -20,15 +20,8 @@
 #include <vector>
 
 #include "platform/io/Paths.h"
+#include "platform/ui/Bitmap.h"
 #include "shell/SoundEffects.h"
-
-#define STB_IMAGE_STATIC
-#define STB_IMAGE_IMPLEMENTATION
-#define STBI_ONLY_PNG
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wunused-function"
-#include <stb_image.h>
-#pragma GCC diagnostic pop
 
 namespace fs = std::filesystem;
 
@@ -45,14 +38,10 @@ struct Png {
 
 // Decodes the whole file, so a truncated or corrupt PNG fails here.
 std::optional<Png> DecodePng(const fs::path& path) {
-    const std::string bytes = ReadFile(path);
-    int w = 0, h = 0, channels = 0;
-    stbi_uc* pixels = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()),
-                                            int(bytes.size()), &w, &h, &channels, 4);
-    if (!pixels)
+    const std::optional<tw::Bitmap> picture = tw::DecodePictureFile(path.string(), 0, nullptr);
+    if (!picture)
         return std::nullopt;
-    stbi_image_free(pixels);
-    return Png{w, h};
+    return Png{picture->width, picture->height};
 }
 
 struct Wav {

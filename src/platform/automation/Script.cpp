@@ -1,6 +1,5 @@
 #include "platform/automation/Script.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -169,16 +168,6 @@ ScriptResult DumpCommand(ScriptRunner& r, const std::vector<std::string>& a) {
 
 ScriptResult IfActive(ScriptRunner& r, const std::vector<std::string>& a);
 ScriptResult IfInactive(ScriptRunner& r, const std::vector<std::string>& a);
-
-}  // namespace
-
-bool ScriptRunner::ParseInt(const std::string& text, int& out) {
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && ptr == end && !text.empty();
-}
-
-namespace {
 
 std::map<std::string, ScriptRunner::Command>& Commands() {
     static std::map<std::string, ScriptRunner::Command> commands = {

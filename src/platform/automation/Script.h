@@ -77,9 +77,6 @@ public:
     GameObject* Resolve(const std::string& path) const;
 
     static std::vector<std::string> Split(const std::string& line);
-    // A whole decimal number of int's range, the whole text of it ("-3"; not "1e3", "0x5",
-    // "2abc", "+4" or ""): the one way commands read their numbers.
-    static bool ParseInt(const std::string& text, int& out);
 
 private:
     World& world_;

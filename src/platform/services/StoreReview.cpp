@@ -1,7 +1,7 @@
 #include "platform/services/StoreReview.h"
 
 #include "platform/engine/Debug.h"
-#include "platform/engine/World.h"
+#include "platform/services/StoreRoundTrip.h"
 
 namespace tw {
 namespace {
@@ -15,15 +15,6 @@ struct ReviewState {
 ReviewState& State() {
     static ReviewState state;
     return state;
-}
-
-// Finishes the operation at the next frame, as a store answers after a round trip.
-std::shared_ptr<ReviewOperation> FinishLater(std::shared_ptr<ReviewOperation> op) {
-    if (World::HasCurrent())
-        World::Current().Post([op] { op->isDone = true; });
-    else
-        op->isDone = true;
-    return op;
 }
 
 }  // namespace

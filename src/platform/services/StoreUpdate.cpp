@@ -1,8 +1,8 @@
 #include "platform/services/StoreUpdate.h"
 
 #include "platform/engine/Debug.h"
-#include "platform/engine/World.h"
 #include "platform/io/AppSettings.h"
+#include "platform/services/StoreRoundTrip.h"
 
 namespace tw {
 namespace {
@@ -15,16 +15,6 @@ std::vector<std::string>& Lines() {
 void Record(const std::string& line) {
     Lines().push_back(line);
     Debug::Log("Store update: " + line);
-}
-
-// Finishes the operation at the next frame, as a store answers after a round trip.
-template <class Operation>
-std::shared_ptr<Operation> FinishLater(std::shared_ptr<Operation> op) {
-    if (World::HasCurrent())
-        World::Current().Post([op] { op->isDone = true; });
-    else
-        op->isDone = true;
-    return op;
 }
 
 }  // namespace

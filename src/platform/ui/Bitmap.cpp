@@ -101,15 +101,19 @@ Bitmap CropSquare(const Bitmap& picture, int x, int y, int size) {
 }
 
 std::string EncodePng(const Bitmap& picture) {
+    return EncodePng(picture.width, picture.height, 4, picture.rgba.data(), picture.width * 4);
+}
+
+std::string EncodePng(int width, int height, int channels, const void* pixels, int stride) {
     std::string out;
-    if (picture.width <= 0 || picture.height <= 0)
+    if (width <= 0 || height <= 0)
         return out;
     stbi_write_png_to_func(
         [](void* context, void* data, int size) {
             static_cast<std::string*>(context)->append(static_cast<const char*>(data),
                                                        static_cast<size_t>(size));
         },
-        &out, picture.width, picture.height, 4, picture.rgba.data(), picture.width * 4);
+        &out, width, height, channels, pixels, stride);
     return out;
 }
 

@@ -1,5 +1,5 @@
 // Pictures as pixels: decoding a picture file within bounds, cropping, scaling and encoding
-// as PNG, for pictures the player brings (an uploaded avatar).
+// as PNG, for pictures the player brings (an uploaded avatar) and the frames the game takes.
 #pragma once
 
 #include <cstdint>
@@ -24,5 +24,8 @@ std::optional<Bitmap> DecodePictureFile(const std::string& path, int maxSide, st
 // The square of `size` pixels whose top-left corner is (x, y), clamped into the picture.
 Bitmap CropSquare(const Bitmap& picture, int x, int y, int size);
 std::string EncodePng(const Bitmap& picture);
+// PNG bytes of `height` rows of `width` pixels of `channels` bytes each (3 RGB, 4 RGBA), the
+// rows `stride` bytes apart; empty when the picture has no pixels.
+std::string EncodePng(int width, int height, int channels, const void* pixels, int stride);
 
 }  // namespace tw

@@ -39,9 +39,11 @@ void GridLayout::Arrange() {
     if (fitContent)
         gameObject()->transform.sizeDelta.y =
             2 * padding + rows * cellSize.y + std::max(0, rows - 1) * spacing.y;
-    const float rowWidth = perRow * cellSize.x + (perRow - 1) * spacing.x;
-    for (size_t i = 0; i < seen_.size(); ++i) {
-        const int row = static_cast<int>(i) / perRow, column = static_cast<int>(i) % perRow;
+    const int count = static_cast<int>(seen_.size());
+    for (int i = 0; i < count; ++i) {
+        const int row = i / perRow, column = i % perRow;
+        const int inRow = centreShortRow ? std::min(perRow, count - row * perRow) : perRow;
+        const float rowWidth = inRow * cellSize.x + (inRow - 1) * spacing.x;
         RectTransform& t = seen_[i]->transform;
         t.anchorMin = t.anchorMax = {0.5f, 1.f};
         t.pivot = {0.5f, 0.5f};

@@ -1,7 +1,5 @@
 #include "platform/ui/LayoutGroup.h"
 
-#include <algorithm>
-
 #include "platform/engine/GameObject.h"
 
 namespace tw {
@@ -28,40 +26,9 @@ void LayoutGroup::Update() {
         Arrange();
 }
 
-void LayoutGroup::ArrangeGrid() {
-    float total = padding;
-    for (size_t row = 0; row < seen_.size(); row += static_cast<size_t>(columns)) {
-        const size_t end = std::min(seen_.size(), row + static_cast<size_t>(columns));
-        float height = 0, width = 0;
-        for (size_t i = row; i < end; ++i) {
-            height = std::max(height, seen_[i].size.y);
-            width += seen_[i].size.x + (i > row ? spacing : 0);
-        }
-        float x = -width / 2;
-        for (size_t i = row; i < end; ++i) {
-            RectTransform& t = seen_[i].obj->transform;
-            t.anchorMin.y = t.anchorMax.y = 1.f;
-            t.anchorMin.x = t.anchorMax.x = 0.5f;
-            t.anchoredPosition.x = x + seen_[i].size.x / 2;
-            t.anchoredPosition.y = -(total + height / 2);
-            x += seen_[i].size.x + spacing;
-        }
-        total += height + (end < seen_.size() ? spacing : 0);
-    }
-    if (fitContent)
-        gameObject()->transform.sizeDelta.y = total + padding;
-}
-
 void LayoutGroup::Arrange() {
     seen_.clear();
     const bool vertical = axis == Axis::Vertical;
-    if (vertical && columns > 1) {
-        for (GameObject* child : gameObject()->children())
-            if (child->activeSelf() && !child->destroyRequested())
-                seen_.push_back(SeenOf(child));
-        ArrangeGrid();
-        return;
-    }
     float total = 0;
     for (GameObject* child : gameObject()->children()) {
         if (!child->activeSelf() || child->destroyRequested())

@@ -22,8 +22,6 @@ public:
     float spacing = 0;
     float padding = 0;        // before the first child and after the last
     bool fitContent = false;  // the object's size along the axis holds the children
-    // Vertical only: children stand in rows of this many, centred across, `spacing` apart.
-    int columns = 1;
     bool childScale = false;  // a child's length along the axis includes its own scale
 
     // Places the children now.
@@ -34,7 +32,6 @@ protected:
     void Update() override;
 
 private:
-    void ArrangeGrid();
     struct Seen {
         GameObject* obj;
         Vec2 size;

@@ -52,22 +52,14 @@ tw::GameObject* Entry(tw::GameObject* parent) {
 // A scrolling list with its empty notice.
 tw::GameObject* List(const std::string& name, tw::GameObject* card, const std::string& empty,
                      tw::GameObject*& emptyIndicator, const std::string& emptyKey) {
-    tw::Image* viewImage =
-        homekit::Picture(name, card, {0, -90}, {kListWidth, kListHeight}, "", tw::Color::Clear());
-    tw::GameObject* view = viewImage->gameObject();
-    view->AddComponent<tw::RectMask>();
-    auto* scroll = view->AddComponent<tw::ScrollRect>();
-    tw::GameObject* content = tw::NewObject("Content", view);
-    content->transform.anchorMin = {0, 1};
-    content->transform.anchorMax = {1, 1};
-    content->transform.pivot = {0.5f, 1};
-    content->transform.sizeDelta = {0, 0};
+    tw::ScrollRect* scroll = homekit::ScrollView(name, card, {0, -90}, {kListWidth, kListHeight});
+    tw::GameObject* view = scroll->gameObject();
+    tw::GameObject* content = scroll->content.get();
     auto* layout = content->AddComponent<tw::LayoutGroup>();
     layout->align = tw::LayoutGroup::Align::Start;
     layout->spacing = 18;
     layout->padding = 10;
     layout->fitContent = true;
-    scroll->content = content;
     emptyIndicator =
         homekit::Label("Empty", view, {0, 0}, {700, 120}, empty, 44, homelook::kMuted, emptyKey)
             ->gameObject();

@@ -3,6 +3,7 @@
 #include "content/TextVerifer.h"
 #include "platform/ui/Builder.h"
 #include "scenes/Art.h"
+#include "shell/BackButton.h"
 #include "shell/ScreenPop.h"
 
 namespace homekit {
@@ -70,6 +71,30 @@ tw::Toggle* Switch(const std::string& name, tw::GameObject* parent, tw::Vec2 pos
     on->gameObject()->SetAsLastSibling();
     toggle->graphic = on->gameObject();
     return toggle;
+}
+
+void BackButton(tw::GameObject* screen) {
+    tw::Ref<tw::GameObject> screenRef = screen;
+    auto close = [screenRef] {
+        if (screenRef)
+            screenRef->SetActive(false);
+    };
+    IconButton("Back", screen, {-430, 820}, {130, 130}, "icon_back", "button_blue_normal", close);
+    screen->AddComponent<BackAction>()->action = close;
+}
+
+tw::ScrollRect* ScrollView(const std::string& name, tw::GameObject* parent, tw::Vec2 pos,
+                           tw::Vec2 size) {
+    tw::GameObject* view = Picture(name, parent, pos, size, "", tw::Color::Clear())->gameObject();
+    view->AddComponent<tw::RectMask>();
+    auto* scroll = view->AddComponent<tw::ScrollRect>();
+    tw::GameObject* content = tw::NewObject("Content", view);
+    content->transform.anchorMin = {0, 1};
+    content->transform.anchorMax = {1, 1};
+    content->transform.pivot = {0.5f, 1};
+    content->transform.sizeDelta = {0, 0};
+    scroll->content = content;
+    return scroll;
 }
 
 tw::CanvasGroup* Dimming(const std::string& name, tw::GameObject* parent) {

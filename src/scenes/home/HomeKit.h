@@ -1,5 +1,6 @@
 // The pieces the home screen's builders share: pictures from the art step, labels (keyed to
-// the interface texts when given a key), buttons, switches, dimmings and pop-up cards.
+// the interface texts when given a key), buttons, switches, scroll views, dimmings and pop-up
+// cards.
 #pragma once
 
 #include <functional>
@@ -40,6 +41,13 @@ tw::Button* IconButton(const std::string& name, tw::GameObject* parent, tw::Vec2
                        std::function<void()> onClick);
 // An on/off switch: a track with a knob shown while on.
 tw::Toggle* Switch(const std::string& name, tw::GameObject* parent, tw::Vec2 pos);
+// A masked scrolling view, clear, whose content (`content` of the returned scroll) spans its
+// width from the top and has no height until a layout grows it.
+tw::ScrollRect* ScrollView(const std::string& name, tw::GameObject* parent, tw::Vec2 pos,
+                           tw::Vec2 size);
+// The back button at the top left of a full screen: it hides the screen, as the back key
+// does while the screen shows.
+void BackButton(tw::GameObject* screen);
 // A dimming over the whole parent, hidden until a pop-up shows it.
 tw::CanvasGroup* Dimming(const std::string& name, tw::GameObject* parent);
 // A pop-up card of the given size centred on the parent, with its own fade group.

@@ -63,21 +63,13 @@ tw::GameObject* PlayerRow(tw::GameObject* parent) {
 // A vertical list of rows in a masked, scrolling view.
 tw::ScrollRect* RowList(const std::string& name, tw::GameObject* parent, tw::Vec2 pos,
                         tw::Vec2 size, tw::GameObject*& content) {
-    tw::Image* viewImage = homekit::Picture(name, parent, pos, size, "", tw::Color::Clear());
-    tw::GameObject* view = viewImage->gameObject();
-    view->AddComponent<tw::RectMask>();
-    auto* scroll = view->AddComponent<tw::ScrollRect>();
-    content = tw::NewObject("Content", view);
-    content->transform.anchorMin = {0, 1};
-    content->transform.anchorMax = {1, 1};
-    content->transform.pivot = {0.5f, 1};
-    content->transform.sizeDelta = {0, 0};
+    tw::ScrollRect* scroll = homekit::ScrollView(name, parent, pos, size);
+    content = scroll->content.get();
     auto* layout = content->AddComponent<tw::LayoutGroup>();
     layout->align = tw::LayoutGroup::Align::Start;
     layout->spacing = 8;
     layout->padding = 6;
     layout->fitContent = true;
-    scroll->content = content;
     return scroll;
 }
 

@@ -6,7 +6,6 @@
 #include "scenes/Art.h"
 #include "scenes/home/HomeKit.h"
 #include "scenes/home/HomeScreen.h"
-#include "shell/BackButton.h"
 #include "shell/EarthRotation.h"
 #include "shell/LearnScreenManager.h"
 #include "shell/Popper.h"
@@ -14,21 +13,6 @@
 namespace {
 
 constexpr tw::Vec2 kCardSize{320, 410};
-
-tw::GameObject* ScrollContent(const std::string& name, tw::GameObject* parent, tw::Vec2 pos,
-                              tw::Vec2 size) {
-    tw::GameObject* view =
-        homekit::Picture(name, parent, pos, size, "", tw::Color::Clear())->gameObject();
-    view->AddComponent<tw::RectMask>();
-    auto* scroll = view->AddComponent<tw::ScrollRect>();
-    tw::GameObject* content = tw::NewObject("Content", view);
-    content->transform.anchorMin = {0, 1};
-    content->transform.anchorMax = {1, 1};
-    content->transform.pivot = {0.5f, 1};
-    content->transform.sizeDelta = {0, 0};
-    scroll->content = content;
-    return content;
-}
 
 // One flip card: the button that catches taps over the part that turns, whose front shows
 // the flag, name and capital, and whose back the flag and the currency symbol.
@@ -101,7 +85,7 @@ tw::GameObject* BuildPackPopup(tw::GameObject* popups, LearnScreenManager* learn
                             if (slideRef)
                                 slideRef->Close();
                         });
-    tw::GameObject* list = ScrollContent("List", card, {0, -70}, {860, 1320});
+    tw::GameObject* list = homekit::ScrollView("List", card, {0, -70}, {860, 1320})->content.get();
     auto* layout = list->AddComponent<tw::LayoutGroup>();
     layout->align = tw::LayoutGroup::Align::Start;
     layout->spacing = 10;
@@ -130,14 +114,7 @@ tw::GameObject* BuildLearnScreen(tw::GameObject* canvas, tw::GameObject* popups)
 
     homekit::Label("Title", screen, {0, 820}, {640, 120}, "Learn", 72, palette::kGold, "Learn")
         ->bold = true;
-    tw::Ref<tw::GameObject> screenRef = screen;
-    auto close = [screenRef] {
-        if (screenRef)
-            screenRef->SetActive(false);
-    };
-    homekit::IconButton("Back", screen, {-430, 820}, {130, 130}, "icon_back", "button_blue_normal",
-                        close);
-    screen->AddComponent<BackAction>()->action = close;
+    homekit::BackButton(screen);
     tw::Image* globe = homekit::Picture("Globe", screen, {430, 820}, {140, 140}, "landmark_00");
     globe->preserveAspect = true;
     globe->raycastTarget = false;
@@ -168,7 +145,8 @@ tw::GameObject* BuildLearnScreen(tw::GameObject* canvas, tw::GameObject* popups)
     learn->_SelectedPackIcon = icon;
 
     // The cards end above the banner advert.
-    tw::GameObject* cards = ScrollContent("Cards", screen, {0, -125}, {1040, 1290});
+    tw::GameObject* cards =
+        homekit::ScrollView("Cards", screen, {0, -125}, {1040, 1290})->content.get();
     auto* grid = cards->AddComponent<tw::GridLayout>();
     grid->cellSize = kCardSize;
     grid->spacing = {22, 26};

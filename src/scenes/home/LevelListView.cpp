@@ -11,7 +11,6 @@
 #include "scenes/Art.h"
 #include "scenes/home/HomeKit.h"
 #include "scenes/home/HomeScreen.h"
-#include "shell/BackButton.h"
 #include "shell/SceneLoaderBtn.h"
 #include "shell/ScreenPop.h"
 
@@ -129,14 +128,7 @@ LevelListParts BuildLevelLists(tw::GameObject* canvas, tw::GameObject* popups) {
     homekit::Label("Title", screen, {0, 820}, {640, 120}, "Levels", 72, palette::kGold,
                    "strAllLevelsButton")
         ->bold = true;
-    tw::Ref<tw::GameObject> screenRef = screen;
-    auto close = [screenRef] {
-        if (screenRef)
-            screenRef->SetActive(false);
-    };
-    homekit::IconButton("Back", screen, {-430, 820}, {130, 130}, "icon_back", "button_blue_normal",
-                        close);
-    screen->AddComponent<BackAction>()->action = close;
+    homekit::BackButton(screen);
 
     // One tab per mode, with the mode's progress under it; the tab of the list shown is lit.
     tw::Ref<LevelLister> listerRef = lister;
@@ -173,22 +165,13 @@ LevelListParts BuildLevelLists(tw::GameObject* canvas, tw::GameObject* popups) {
         lister->levelOptions.push_back(std::move(entry));
     }
 
-    tw::GameObject* view =
-        homekit::Picture("List", screen, {0, -170}, {1000, 1180}, "", tw::Color::Clear())
-            ->gameObject();
-    view->AddComponent<tw::RectMask>();
-    auto* scroll = view->AddComponent<tw::ScrollRect>();
-    tw::GameObject* content = tw::NewObject("Content", view);
-    content->transform.anchorMin = {0, 1};
-    content->transform.anchorMax = {1, 1};
-    content->transform.pivot = {0.5f, 1};
-    content->transform.sizeDelta = {0, 0};
+    tw::GameObject* content =
+        homekit::ScrollView("List", screen, {0, -170}, {1000, 1180})->content.get();
     auto* layout = content->AddComponent<tw::LayoutGroup>();
     layout->align = tw::LayoutGroup::Align::Start;
     layout->spacing = 20;
     layout->padding = 10;
     layout->fitContent = true;
-    scroll->content = content;
     lister->buttonParent = content;
     screen->SetActive(false);
     return {screen, lister, [show, listerRef] {

@@ -9,6 +9,7 @@
 #include "platform/services/CropView.h"
 #include "platform/services/FileChooser.h"
 #include "platform/ui/Builder.h"
+#include "platform/ui/GridLayout.h"
 #include "platform/ui/LayoutGroup.h"
 #include "player/ProfileIconData.h"
 #include "scenes/home/HomeKit.h"
@@ -17,16 +18,21 @@
 
 namespace {
 
+constexpr tw::Vec2 kAvatarTileSize{170, 214};
+constexpr float kListSpacing = 14;
+constexpr float kListPadding = 8;
+
 // A tile of the avatar grid: its picture, the price or state label and the coin badge.
 tw::GameObject* AvatarTile(tw::GameObject* parent) {
-    tw::GameObject* obj = tw::ui::MakeRect("Avatar", parent, {0, 0}, {170, 214});
+    tw::GameObject* obj = tw::ui::MakeRect("Avatar", parent, {0, 0}, kAvatarTileSize);
     obj->AddComponent<tw::Image>()->color = tw::Color::Clear();
     auto* tile = obj->AddComponent<ProfileIconData>();
-    tw::Image* normal = homekit::Picture("Normal", obj, {0, 0}, {170, 214}, "button_blue_normal");
+    tw::Image* normal =
+        homekit::Picture("Normal", obj, {0, 0}, kAvatarTileSize, "button_blue_normal");
     normal->raycastTarget = false;
     tile->NormalGraphics = normal;
     tw::Image* selected =
-        homekit::Picture("Selected", obj, {0, 0}, {170, 214}, "button_gold_normal");
+        homekit::Picture("Selected", obj, {0, 0}, kAvatarTileSize, "button_gold_normal");
     selected->raycastTarget = false;
     tile->SelectedGraphics = selected;
     tw::Image* discount = homekit::Picture("Discount", obj, {55, 80}, {50, 50}, "icon_star");
@@ -62,27 +68,18 @@ tw::GameObject* FlagEntry(tw::GameObject* parent) {
     return face->gameObject();
 }
 
-// A masked scrolling list whose content stacks its children, in rows of `columns`.
+// A masked scrolling list whose content stacks its children from the top.
 tw::GameObject* ScrollList(const std::string& name, tw::GameObject* parent, tw::Vec2 pos,
-                           tw::Vec2 size, int columns, tw::ScrollRect** scrollOut = nullptr) {
-    tw::Image* viewImage = homekit::Picture(name, parent, pos, size, "", tw::Color::Clear());
-    tw::GameObject* view = viewImage->gameObject();
-    view->AddComponent<tw::RectMask>();
-    auto* scroll = view->AddComponent<tw::ScrollRect>();
-    tw::GameObject* content = tw::NewObject("Content", view);
-    content->transform.anchorMin = {0, 1};
-    content->transform.anchorMax = {1, 1};
-    content->transform.pivot = {0.5f, 1};
-    content->transform.sizeDelta = {0, 0};
-    auto* layout = content->AddComponent<tw::LayoutGroup>();
-    layout->align = tw::LayoutGroup::Align::Start;
-    layout->columns = columns;
-    layout->spacing = 14;
-    layout->padding = 8;
-    layout->fitContent = true;
-    scroll->content = content;
+                           tw::Vec2 size, tw::ScrollRect** scrollOut = nullptr) {
+    tw::ScrollRect* scroll = homekit::ScrollView(name, parent, pos, size);
     if (scrollOut)
         *scrollOut = scroll;
+    tw::GameObject* content = scroll->content.get();
+    auto* layout = content->AddComponent<tw::LayoutGroup>();
+    layout->align = tw::LayoutGroup::Align::Start;
+    layout->spacing = kListSpacing;
+    layout->padding = kListPadding;
+    layout->fitContent = true;
     return content;
 }
 
@@ -145,7 +142,7 @@ FlagSelectPopup* BuildFlagList(tw::GameObject* owner, tw::GameObject* popups) {
         true;
     auto* popup = owner->AddComponent<FlagSelectPopup>();
     tw::ScrollRect* scroll = nullptr;
-    popup->_FlagContainer = ScrollList("List", card, {0, -60}, {880, 1380}, 1, &scroll);
+    popup->_FlagContainer = ScrollList("List", card, {0, -60}, {880, 1380}, &scroll);
     popup->scroll = scroll;
     popup->_FlagSelectPrefab = FlagEntry;
     popup->_FlagSelectPopup = card;
@@ -231,7 +228,7 @@ void BuildFileChooser(tw::GameObject* popups) {
                    homelook::kMuted);
     auto* chooser = tw::NewObject("ImagePicker", popups)->AddComponent<tw::FileChooser>();
     chooser->panel = panel;
-    chooser->container = ScrollList("List", card, {0, -20}, {880, 1080}, 1);
+    chooser->container = ScrollList("List", card, {0, -20}, {880, 1080});
     chooser->entryPrefab = [](tw::GameObject* parent) {
         tw::Image* face =
             homekit::Picture("File", parent, {0, 0}, {840, 100}, "panel_dark", palette::kNight);
@@ -294,7 +291,15 @@ tw::CanvasGroup* BuildProfileScreen(tw::GameObject* canvas) {
 
     homekit::Label("AvatarsTitle", obj, {0, 20}, {900, 70}, "Avatars", 48, palette::kGold)->bold =
         true;
-    tw::GameObject* tiles = ScrollList("Avatars", obj, {0, -290}, {960, 540}, 5);
+    tw::GameObject* tiles =
+        homekit::ScrollView("Avatars", obj, {0, -290}, {960, 540})->content.get();
+    auto* grid = tiles->AddComponent<tw::GridLayout>();
+    grid->cellSize = kAvatarTileSize;
+    grid->spacing = {kListSpacing, kListSpacing};
+    grid->columns = 5;
+    grid->padding = kListPadding;
+    grid->fitContent = true;
+    grid->centreShortRow = true;
 
     tw::GameObject* screenObj = tw::NewObject("ProfileScreen", obj);
     // The parts are set before the screen wakes, as a scene's would be.

@@ -4,6 +4,7 @@
 
 #include "platform/automation/Dump.h"
 #include "platform/automation/Script.h"
+#include "platform/text/Numbers.h"
 #include "platform/ui/Builder.h"
 #include "support/TestWorld.h"
 
@@ -156,7 +157,7 @@ TEST(ScriptNumbers, OnlyWholeDecimalNumbersParse) {
     };
     for (const Case& c : cases) {
         int value = 0;
-        EXPECT_EQ(ScriptRunner::ParseInt(c.text, value), c.ok) << c.text;
+        EXPECT_EQ(tw::ParseInt(c.text, value), c.ok) << c.text;
         if (c.ok) {
             EXPECT_EQ(value, c.value) << c.text;
         }

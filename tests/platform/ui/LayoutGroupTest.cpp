@@ -30,15 +30,24 @@ TEST(LayoutGroup, ListsFromTheTopGrowsToHoldThemAndFollowsChanges) {
     EXPECT_FLOAT_EQ(list->transform.sizeDelta.y, 60);
 }
 
-TEST(LayoutGroup, CentresARow) {
+// A row 1000 wide laying out its children across, 20 apart, with two 100 x 100 children.
+struct TwoInARow {
+    TwoInARow() {
+        layout->axis = tw::LayoutGroup::Axis::Horizontal;
+        layout->spacing = 20;
+    }
     TestWorld t;
     tw::GameObject* canvas = tw::ui::MakeCanvas("Canvas");
     tw::GameObject* row = tw::ui::MakeRect("Row", canvas, {}, {1000, 100});
-    auto* layout = row->AddComponent<tw::LayoutGroup>();
-    layout->axis = tw::LayoutGroup::Axis::Horizontal;
-    layout->spacing = 20;
+    tw::LayoutGroup* layout = row->AddComponent<tw::LayoutGroup>();
     tw::GameObject* a = tw::ui::MakeRect("A", row, {}, {100, 100});
     tw::GameObject* b = tw::ui::MakeRect("B", row, {}, {100, 100});
+};
+
+TEST(LayoutGroup, CentresARow) {
+    TwoInARow r;
+    TestWorld& t = r.t;
+    tw::GameObject *a = r.a, *b = r.b;
     t.world.Tick();
     EXPECT_FLOAT_EQ(a->transform.anchoredPosition.x, -60);
     EXPECT_FLOAT_EQ(b->transform.anchoredPosition.x, 60);
@@ -72,15 +81,10 @@ TEST(GridLayout, FillsRowsLeftToRightCentredAndGrowsToHoldThem) {
 }
 
 TEST(LayoutGroup, SpacesChildrenAtTheirScaleWhenAskedAndFollowsAScaleChange) {
-    TestWorld t;
-    tw::GameObject* canvas = tw::ui::MakeCanvas("Canvas");
-    tw::GameObject* row = tw::ui::MakeRect("Row", canvas, {}, {1000, 100});
-    auto* layout = row->AddComponent<tw::LayoutGroup>();
-    layout->axis = tw::LayoutGroup::Axis::Horizontal;
-    layout->spacing = 20;
-    layout->childScale = true;
-    tw::GameObject* a = tw::ui::MakeRect("A", row, {}, {100, 100});
-    tw::GameObject* b = tw::ui::MakeRect("B", row, {}, {100, 100});
+    TwoInARow r;
+    TestWorld& t = r.t;
+    tw::GameObject *a = r.a, *b = r.b;
+    r.layout->childScale = true;
     b->transform.localScale = {2, 2, 1};
     t.world.Tick();
     EXPECT_FLOAT_EQ(a->transform.anchoredPosition.x, -110);

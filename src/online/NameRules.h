@@ -8,3 +8,7 @@
 // examined one UTF-16 code unit at a time: a symbol or punctuation unit refuses it, and so
 // does a length below three units.
 std::string CheckPlayerName(std::string_view name);
+
+// The name as a cloud record may hold it: its first kMaxPlayerNameCharacters characters (code
+// points of the UTF-8 text, counted as the server counts them).
+std::string FitPlayerName(std::string_view name);

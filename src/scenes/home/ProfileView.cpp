@@ -6,6 +6,7 @@
 #include "online/ImageUpload.h"
 #include "online/ProfileScreen.h"
 #include "online/UploadButton.h"
+#include "online/UserRecordLimits.h"
 #include "platform/services/CropView.h"
 #include "platform/services/FileChooser.h"
 #include "platform/ui/Builder.h"
@@ -277,7 +278,7 @@ tw::CanvasGroup* BuildProfileScreen(tw::GameObject* canvas) {
     tw::Image* box =
         homekit::Picture("NameField", card, {190, 110}, {480, 100}, "panel_dark", palette::kNight);
     auto* field = box->gameObject()->AddComponent<tw::InputField>();
-    field->characterLimit = 20;
+    field->characterLimit = kNameFieldCharacters;
     tw::Text* typed = homekit::Label("Text", box->gameObject(), {-20, 0}, {400, 80}, "", 44);
     field->textComponent = typed;
     homekit::Picture("Pencil", box->gameObject(), {205, 0}, {50, 50}, "icon_settings")

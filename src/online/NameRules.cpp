@@ -1,6 +1,5 @@
 #include "online/NameRules.h"
 
-#include "online/UserRecordLimits.h"
 #include "platform/text/UnicodeCategory.h"
 
 std::string CheckPlayerName(std::string_view name) {
@@ -17,7 +16,7 @@ std::string FitPlayerName(std::string_view name) {
     size_t characters = 0;
     for (size_t i = 0; i < name.size(); ++i) {
         const bool starts = (static_cast<unsigned char>(name[i]) & 0xC0) != 0x80;
-        if (starts && ++characters > kMaxPlayerNameCharacters)
+        if (starts && ++characters > cloud::kMaxPlayerNameCharacters)
             return std::string(name.substr(0, i));
     }
     return std::string(name);

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "online/UserRecordLimits.h"
+#include "server/Limits.h"
 
 namespace cloud {
 

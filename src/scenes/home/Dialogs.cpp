@@ -1,7 +1,7 @@
 // The home screen's questions and overlays: the country question, the name prompt, the
 // ask-to-rate panel, the question before the game is left and the screen fade "Fader".
 #include "online/AskUsername.h"
-#include "online/UserRecordLimits.h"
+#include "online/NameRules.h"
 #include "platform/ui/Builder.h"
 #include "scenes/home/HomeKit.h"
 #include "scenes/home/HomeScreen.h"

@@ -22,10 +22,11 @@ void LeaderBoardManager::Start() {
     ProfileInfo* profile = Profile();
     if (!pm || !profile)
         return;
-    // "#" may not stand in a player id or name of the cloud's records.
+    // "#" may not stand in a player id or name of the cloud's records, and a record's name is
+    // never empty.
     if (profile->userId.find('#') != std::string::npos)
         pm->NewUserId();
-    if (profile->playerName.find('#') != std::string::npos)
+    if (profile->playerName.empty() || profile->playerName.find('#') != std::string::npos)
         pm->NewPlayerName();
 }
 

@@ -11,3 +11,13 @@ std::string CheckPlayerName(std::string_view name) {
         return "Username is too short!";
     return "";
 }
+
+std::string FitPlayerName(std::string_view name) {
+    size_t characters = 0;
+    for (size_t i = 0; i < name.size(); ++i) {
+        const bool starts = (static_cast<unsigned char>(name[i]) & 0xC0) != 0x80;
+        if (starts && ++characters > cloud::kMaxPlayerNameCharacters)
+            return std::string(name.substr(0, i));
+    }
+    return std::string(name);
+}

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "content/ImageHolder.h"
+#include "online/NameRules.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Random.h"
 #include "player/PGameManager.h"
@@ -39,9 +40,10 @@ void GrowByOne(int32_t& reached, int currentLevel) {
 }  // namespace
 
 void ProfileInfo::ChangeName(const std::string& name) {
-    playerName = name;
+    // A longer name would leave the player without a cloud record: the server refuses it.
+    playerName = FitPlayerName(name);
     if (GameManager* gm = GameManager::Instance.get())
-        gm->playerName = name;
+        gm->playerName = playerName;
 }
 
 void ProfileInfo::ChangeFlag(const std::string& flag) {

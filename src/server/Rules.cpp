@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "server/Limits.h"
+
 namespace cloud {
 
 namespace {
@@ -49,14 +51,16 @@ std::string RecordProblem(const std::string& id, const tw::json::Node& record) {
             if (!v.IsString())
                 return "playerName must be a text";
             size_t n = Characters(v.GetString());
-            if (n < 1 || n > 32)
-                return "playerName must have 1 to 32 characters";
+            if (n < 1 || n > kMaxPlayerNameCharacters)
+                return "playerName must have 1 to " + std::to_string(kMaxPlayerNameCharacters) +
+                       " characters";
             if (v.GetString().find('#') != std::string_view::npos)
                 return "playerName may not hold '#'";
             playerName = true;
         } else if (key == "profileIcon") {
-            if (!v.IsString() || Characters(v.GetString()) > 64)
-                return "profileIcon must be a text of at most 64 characters";
+            if (!v.IsString() || Characters(v.GetString()) > kMaxProfileIconCharacters)
+                return "profileIcon must be a text of at most " +
+                       std::to_string(kMaxProfileIconCharacters) + " characters";
             profileIcon = true;
         } else if (key == "earnedCoins") {
             bool integer = v.kind() == tw::json::Kind::Int || v.kind() == tw::json::Kind::UInt;

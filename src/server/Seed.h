@@ -1,5 +1,6 @@
-// Seeding a store: the game's content document at "GameData" and, while there is none, one
-// player record that any player can reach, so that a first leaderboard is never empty.
+// Seeding a store: the game's content document at "GameData", its version written as the text
+// the game's version check reads, and, while there is none, one player record that any player
+// can reach, so that a first leaderboard is never empty.
 #pragma once
 
 #include <string>

@@ -1,7 +1,10 @@
 // Where the tree is kept: one row per value, keyed by its path. An object or array holds "{}"
 // or "[]" and has its children in rows of their own; any other value holds its JSON text.
 // Every write runs in one transaction that also advances the store's generation, so that a
-// reader who sees a generation sees every write up to it.
+// reader who sees a generation sees every write up to it. Kept over a document per top-level
+// child (bench/server/TableLayoutBench.cpp): a record's update there rewrites the whole user
+// list, several times slower and growing with it, while reads are answered from the cache of
+// the last generation and build from rows only once after each write.
 #pragma once
 
 #include <cstdint>

@@ -65,6 +65,20 @@ TEST(ContentRefresh, TheCloudDocumentIsTakenOnlyWhenItsVersionDiffersAndItWorks)
     }
 }
 
+TEST(ContentRefresh, AFreshInstallationDownloadsNothingFromACloudSeededWithItsOwnContent) {
+    CloudWorld w;  // seeded by the server with the game's built-in content
+    ASSERT_TRUE(w.Launch());
+    w.Settle();
+    EXPECT_FALSE(tw::Debug::Contains("has no version number"));
+    EXPECT_FLOAT_EQ(w.Client().serverDatabaseVersion, 1);
+    EXPECT_FLOAT_EQ(w.Client().currentDatabaseVersion, 1);
+    EXPECT_EQ(StartupState::Current().contentSource, "built-in copy");
+    // The first-run set-up clears the preference store after the check: no version stands
+    // for 1 at the next start.
+    EXPECT_FLOAT_EQ(tw::PlayerPrefs::GetFloat("dbVersion", 1), 1);
+    EXPECT_FALSE(FirstCountry().empty());
+}
+
 TEST(ContentRefresh, AFailedVersionReadOrABadDocumentKeepsTheStoredDocumentAndVersion) {
     // A stored document of an earlier download, version 2.
     auto storeEarlier = [](CloudWorld& w) {

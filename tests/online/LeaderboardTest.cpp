@@ -9,6 +9,19 @@ namespace {
 
 using Rows = std::vector<std::pair<std::string, std::string>>;
 
+// A member of a record read from the server, as JSON text ("" when absent).
+std::string MemberOf(const std::string& record, std::string_view key) {
+    tw::json::Document doc;
+    std::string text;
+    if (doc.Parse(record))
+        doc.root().ForEachMember([&](std::string_view k, tw::json::Node v) {
+            if (k == key)
+                text = v.IsString() ? "\"" + std::string(v.GetString()) + "\""
+                                    : std::to_string(v.GetInt());
+        });
+    return text;
+}
+
 // The seeded server holds one record: "Tarnwick" with 100 coins.
 struct Case {
     const char* name;
@@ -104,6 +117,69 @@ TEST(Leaderboard, ARecordInTheDownloadIsUpdatedAndDrawnAsThePlayersOwnRow) {
             refusals += line + "\n";
     EXPECT_NE(record.find("\"earnedCoins\":180"), std::string::npos) << record << refusals;
     EXPECT_NE(record.find("\"profileIcon\":\"m7\""), std::string::npos) << record << refusals;
+}
+
+TEST(Leaderboard, TheBoardsUpdateWritesAWholeRecordWhereTheRankCheckHadJustRemovedIt) {
+    CloudWorld w;
+    w.StoreProfile([](PlayerStat& s) {
+        s.playerName = "Ann";
+        s.earnedCoins = s.playerCash = 150;
+    });
+    ASSERT_TRUE(w.Launch());
+    w.OpenLeaderboard();
+    const std::string id = w.Profile().userId;
+    ASSERT_NE(w.cloud.Read("UserData/users/" + id), "null");
+
+    // The earned coins fall below the lowest score, the balance stays above it: the rank check
+    // removes the record it found, then the board updates it as a record that exists.
+    w.Profile().earnedCoins = 50;
+    Tap(w, "Canvas/TabBar/GoBack_Home");
+    w.OpenLeaderboard();
+    EXPECT_TRUE(w.Client().already_exists);
+    EXPECT_FALSE(tw::Debug::Contains("Updating the player's record failed"));
+    const std::string record = w.cloud.Read("UserData/users/" + id);
+    EXPECT_EQ(MemberOf(record, "userId"), "\"" + id + "\"") << record;
+    EXPECT_EQ(MemberOf(record, "playerName"), "\"Ann\"") << record;
+    EXPECT_EQ(MemberOf(record, "profileIcon"), "\"" + w.Profile().profileIcon + "\"") << record;
+    EXPECT_EQ(MemberOf(record, "earnedCoins"), "50") << record;
+}
+
+TEST(Leaderboard, ANameOfAnyLengthFromTheSaveFileStillGetsItsRecordWritten) {
+    const std::string e = "\u00e9";  // two bytes, one character
+    std::string e32, e33;
+    for (int i = 0; i < 32; ++i)
+        e32 += e;
+    e33 = e32 + e;
+    struct NameCase {
+        const char* name;
+        std::string saved, recorded;  // recorded empty: a fresh "Player" name
+    };
+    const NameCase kCases[] = {
+        {"a short name is kept", "Ann", "Ann"},
+        {"32 characters are kept", std::string(32, 'a'), std::string(32, 'a')},
+        {"40 letters keep their first 32", std::string(40, 'b'), std::string(32, 'b')},
+        {"characters, not bytes, are counted", e33, e32},
+        {"an empty name is replaced", "", ""},
+    };
+    for (const NameCase& c : kCases) {
+        CloudWorld w;
+        w.StoreProfile([&](PlayerStat& s) {
+            s.playerName = c.saved;
+            s.earnedCoins = s.playerCash = 150;
+        });
+        ASSERT_TRUE(w.Launch()) << c.name;
+        w.OpenLeaderboard();
+        const std::string name = w.Profile().playerName;
+        if (c.recorded.empty())
+            EXPECT_EQ(name.rfind("Player", 0), 0u) << c.name << ": " << name;
+        else
+            EXPECT_EQ(name, c.recorded) << c.name;
+        const std::string record = w.cloud.Read("UserData/users/" + w.Profile().userId);
+        EXPECT_EQ(MemberOf(record, "playerName"), "\"" + name + "\"") << c.name << ": " << record;
+        w.Frames(2);
+        ASSERT_TRUE(w.Saved()) << c.name;
+        EXPECT_EQ(w.Saved()->playerName, name) << c.name;
+    }
 }
 
 TEST(Leaderboard, AfterAResetTheNewPlayerIdIsClaimedAndItsRecordWritten) {

@@ -128,10 +128,15 @@ TEST(CloudStoreTest, SeedingStoresTheContentAndAReachableFirstPlayer) {
     ASSERT_TRUE(server.running()) << server.log();
     auto content = tw::Files::Read(std::string(TARNWICK_ASSET_DIR) + "/content/gameData.json");
     ASSERT_TRUE(content);
+    // The content as it is, but its version as the text the game's version check reads.
+    const std::string number = "\"version\":1.0";
+    size_t at = content->find(number, content->find("\"settings\""));
+    ASSERT_NE(at, std::string::npos);
+    content->replace(at, number.size(), "\"version\":\"content/1.0\"");
     Answer stored = Send(server.host(), server.port(), "GET", "/GameData.json");
     EXPECT_TRUE(SameJson(stored.body, *content));
-    EXPECT_NE(Send(server.host(), server.port(), "GET", "/GameData/settings/version.json").body,
-              "null");
+    EXPECT_EQ(Send(server.host(), server.port(), "GET", "/GameData/settings/version.json").body,
+              "\"content/1.0\"");
 
     Answer users = Send(server.host(), server.port(), "GET", "/UserData/users.json");
     tw::json::Document doc;

@@ -1,6 +1,7 @@
 // The home screen's questions and overlays: the country question, the name prompt, the
 // ask-to-rate panel, the question before the game is left and the screen fade "Fader".
 #include "online/AskUsername.h"
+#include "online/NameRules.h"
 #include "platform/ui/Builder.h"
 #include "scenes/home/HomeKit.h"
 #include "scenes/home/HomeScreen.h"
@@ -68,7 +69,7 @@ tw::GameObject* BuildNamePrompt(tw::GameObject* parent) {
     tw::Image* box =
         homekit::Picture("NameField", card, {0, -40}, {700, 110}, "panel_dark", palette::kNight);
     auto* field = box->gameObject()->AddComponent<tw::InputField>();
-    field->characterLimit = 20;
+    field->characterLimit = kNameFieldCharacters;
     tw::Text* typed = homekit::Label("Text", box->gameObject(), {0, 0}, {660, 90}, "", 46);
     field->textComponent = typed;
     field->placeholder = homekit::Label("Placeholder", box->gameObject(), {0, 0}, {660, 90},

@@ -4,6 +4,7 @@
 #include "content/FlagData.h"
 #include "online/FlagSelectPopup.h"
 #include "online/ImageUpload.h"
+#include "online/NameRules.h"
 #include "online/ProfileScreen.h"
 #include "online/UploadButton.h"
 #include "platform/services/CropView.h"
@@ -274,7 +275,7 @@ tw::CanvasGroup* BuildProfileScreen(tw::GameObject* canvas) {
     tw::Image* box =
         homekit::Picture("NameField", card, {190, 110}, {480, 100}, "panel_dark", palette::kNight);
     auto* field = box->gameObject()->AddComponent<tw::InputField>();
-    field->characterLimit = 20;
+    field->characterLimit = kNameFieldCharacters;
     tw::Text* typed = homekit::Label("Text", box->gameObject(), {-20, 0}, {400, 80}, "", 44);
     field->textComponent = typed;
     homekit::Picture("Pencil", box->gameObject(), {205, 0}, {50, 50}, "icon_settings")

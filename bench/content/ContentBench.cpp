@@ -145,12 +145,12 @@ double FirstInterpretationMicros() {
 namespace {
 
 const int registered[] = {
-    bench::Register({"content document interpretation / simdjson plain parse", "x", "at most 2",
+    bench::Register({"content document interpretation / simdjson plain parse", "x", "at most 1.8",
                      [](const bench::Results& r) {
                          return r.Counter("BM_InterpretToParseRatio/min_time:1.000/manual_time",
                                           "ratio");
                      },
-                     [](double v) { return v <= 2; }}),
+                     [](double v) { return v <= 1.8; }}),
     bench::Register({"built-in content document size",
                      "KiB",
                      "",

@@ -6,9 +6,6 @@
 // own collection of the tree that it starts from. The drawing figures are medians of three runs.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-#include <thread>
-
 #include "Figures.h"
 #include "HomeScreen.h"
 #include "match/RunningMatch.h"
@@ -124,8 +121,8 @@ void BM_QuestionFullRedraw(benchmark::State& state) {
 }
 BENCHMARK(BM_QuestionFullRedraw)->Unit(benchmark::kMillisecond);
 
-// The start-up screen a few frames in, its bar part-way, in a data folder of its own. The ad
-// network answers at once, and its answers are taken before the world goes.
+// The start-up screen a few frames in, its bar part-way, in a data folder of its own, with an
+// ad network that answers at once.
 struct StartUpScreen {
     bench::BenchFolder dir{"render"};
     tw::World world;
@@ -141,11 +138,7 @@ struct StartUpScreen {
         for (int i = 0; i < 10; ++i)
             world.Tick();
     }
-    ~StartUpScreen() {
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        world.Tick();
-        tw::AppSettings::Reload();
-    }
+    ~StartUpScreen() { tw::AppSettings::Reload(); }
 };
 
 // The renderer's walk of a screen's tree (no pixels), and the engine's collection of it.

@@ -71,7 +71,7 @@ void OnMatchObject(tw::GameObject* match, void (AdRouteTargets::*call)(tw::GameO
 
 template <class... Args>
 std::function<void(Args...)> AdsController::OnMain(void (AdsController::*reaction)(Args...)) {
-    tw::World* world = &tw::World::Current();
+    std::shared_ptr<tw::Mailbox> world = tw::World::Current().mailbox();
     tw::Ref<AdsController> self(this);
     return [world, self, reaction](Args... args) {
         world->Post([self, reaction, args...] {
@@ -85,7 +85,7 @@ template <class... Args>
 std::function<void(Args...)> AdsController::OnMain(void (AdsController::*reaction)(uint64_t,
                                                                                    Args...),
                                                    uint64_t ad) {
-    tw::World* world = &tw::World::Current();
+    std::shared_ptr<tw::Mailbox> world = tw::World::Current().mailbox();
     tw::Ref<AdsController> self(this);
     return [world, self, reaction, ad](Args... args) {
         world->Post([self, reaction, ad, args...] {

@@ -112,7 +112,8 @@ private:
     tw::GameObject* Match() const;
 
     // A reaction to an SDK report: the SDK calls the returned function on its own thread; it
-    // only posts `reaction` to the main thread, where it runs if this controller still exists.
+    // only posts `reaction` to the main thread, where it runs if this controller still exists;
+    // a report that comes once the controller's world has ended is dropped.
     template <class... Args>
     std::function<void(Args...)> OnMain(void (AdsController::*reaction)(Args...));
     template <class... Args>

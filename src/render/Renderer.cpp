@@ -429,6 +429,30 @@ SDL_Rect Inner(const SDL_FRect& r) {
     return {l, t, std::max(0, right - l), std::max(0, bottom - t)};
 }
 
+// The parts of `rects` outside `hole`: each one it cuts leaves the bands above and below it
+// and the pieces either side. Past a handful of parts, those it cuts are kept whole.
+std::vector<SDL_Rect> Outside(std::vector<SDL_Rect> rects, const SDL_Rect& hole) {
+    constexpr size_t kMostParts = 8;
+    std::vector<SDL_Rect> out;
+    for (const SDL_Rect& r : rects) {
+        const SDL_Rect in = Intersection(r, hole);
+        if (IsEmpty(in) || rects.size() + out.size() > kMostParts) {
+            out.push_back(r);
+            continue;
+        }
+        const SDL_Rect pieces[4] = {
+            {r.x, r.y, r.w, in.y - r.y},
+            {r.x, in.y + in.h, r.w, r.y + r.h - (in.y + in.h)},
+            {r.x, in.y, in.x - r.x, in.h},
+            {in.x + in.w, in.y, r.x + r.w - (in.x + in.w), in.h},
+        };
+        for (const SDL_Rect& p : pieces)
+            if (!IsEmpty(p))
+                out.push_back(p);
+    }
+    return out;
+}
+
 // Regions that overlap or nearly touch become the one rectangle around both; past a handful,
 // the two whose joining wastes least are joined.
 std::vector<SDL_Rect> Joined(std::vector<SDL_Rect> rects) {
@@ -650,8 +674,12 @@ std::vector<SDL_Rect> Renderer::Changes() {
     // picture changes. Outside them every pixel is painted by the same commands in the same
     // order as before.
     constexpr size_t kBehind = 24, kAhead = 8;
-    std::vector<SDL_Rect> rects;
     const size_t oldEnd = o.size() - tail, newEnd = n.size() - tail;
+    std::vector<bool> oldKept(o.size(), true), newKept(n.size(), true);
+    std::fill(oldKept.begin() + static_cast<std::ptrdiff_t>(head),
+              oldKept.begin() + static_cast<std::ptrdiff_t>(oldEnd), false);
+    std::fill(newKept.begin() + static_cast<std::ptrdiff_t>(head),
+              newKept.begin() + static_cast<std::ptrdiff_t>(newEnd), false);
     size_t next = head;
     for (size_t k = head; k < newEnd; ++k) {
         const size_t from = std::max(next, k > kBehind ? k - kBehind : 0);
@@ -660,15 +688,26 @@ std::vector<SDL_Rect> Renderer::Changes() {
         while (found < to && !same(o[found], n[k]))
             ++found;
         if (found < to) {
-            for (size_t skipped = next; skipped < found; ++skipped)
-                rects.push_back(o[skipped].bounds);
+            oldKept[found] = newKept[k] = true;
             next = found + 1;
-        } else {
-            rects.push_back(n[k].bounds);
         }
     }
-    for (size_t k = next; k < oldEnd; ++k)
-        rects.push_back(o[k].bounds);
+    // A changed command's pixels under an opaque one drawn after it, the same in both lists,
+    // keep their colour: that one paints them over again, as before.
+    std::vector<SDL_Rect> rects;
+    auto changed = [&](const std::vector<Command>& list, const std::vector<bool>& kept, size_t i) {
+        std::vector<SDL_Rect> parts{list[i].bounds};
+        for (size_t j = i + 1; j < list.size(); ++j)
+            if (kept[j] && !IsEmpty(list[j].cover))
+                parts = Outside(std::move(parts), list[j].cover);
+        rects.insert(rects.end(), parts.begin(), parts.end());
+    };
+    for (size_t i = head; i < oldEnd; ++i)
+        if (!oldKept[i])
+            changed(o, oldKept, i);
+    for (size_t k = head; k < newEnd; ++k)
+        if (!newKept[k])
+            changed(n, newKept, k);
     return Joined(std::move(rects));
 }
 

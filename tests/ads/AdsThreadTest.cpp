@@ -3,10 +3,12 @@
 
 #include <algorithm>
 #include <atomic>
+#include <memory>
 #include <thread>
 
 #include "ads/AdsFixture.h"
 #include "ads/AppOpenAdEnabler.h"
+#include "platform/io/AppSettings.h"
 #include "platform/io/PlayerPrefs.h"
 #include "platform/services/ads/FullScreenAd.h"
 
@@ -105,6 +107,27 @@ TEST_F(AdsThreads, EveryReactionToAnSdkReportRunsOnTheMainThread) {
     EXPECT_EQ(
         std::count(targets->calls.begin(), targets->calls.end(), "OnTryAgainNoThanks gamemanager"),
         4);
+}
+
+// The start-up screen's world ends with the controller's first report still waiting in the
+// SDK, and the next world's frame hands it to the SDK's thread: the report is dropped, and
+// touches neither the world that ended nor the one that runs.
+TEST(AdsAcrossWorlds, AReportForAWorldThatHasEndedIsDropped) {
+    TestWorld next;
+    AppSettings::Set("ads.initLatency", "0");
+    AppSettings::Set("ads.applicationId", "test-app");
+    auto ended = std::make_unique<World>();
+    auto* controller = NewObject("AdsController")->AddComponent<AdsController>();
+    ended->Tick();  // started: the SDK holds its report of the start
+    ASSERT_FALSE(AdNetwork::IsInitialized());
+    ASSERT_FALSE(controller->isAdInitialized);
+    ended.reset();
+
+    AdNetwork::Initialize("test-app", nullptr);  // the network's driver in this world
+    next.world.RunFor(0.1);
+
+    EXPECT_TRUE(AdNetwork::IsInitialized()) << "the report was never handed on";
+    EXPECT_FALSE(AdsController::Instance);
 }
 
 }  // namespace

@@ -120,6 +120,28 @@ TEST(ChangedFrames, AnOpaquePictureOverTheWholeScreenHidesWhatIsBeneath) {
         << "drawing starts at the cover, which hides the rest";
 }
 
+// A glow pulsing beneath an opaque panel that hides its middle: only the rim that shows
+// around the panel is redrawn, and the picture is the whole redraw's.
+TEST(ChangedFrames, AChangeBeneathAnOpaquePictureRedrawsOnlyWhatShowsAroundIt) {
+    TestWorld world;
+    GameObject* canvas = ui::MakeCanvas("Canvas");
+    ui::MakeFill("Background", canvas)->AddComponent<Image>()->color = {0.05f, 0.1f, 0.3f, 1};
+    Image* glow = ui::MakeImage("glow", canvas, {0, 0}, {240, 240}, {1, 0.8f, 0.2f, 0.5f});
+    Image* face = ui::MakeImage("face", canvas, {0, 0}, {200, 200}, {0.1f, 0.1f, 0.2f, 1});
+    ui::MakeText("label", face->gameObject(), {0, 0}, {180, 80}, "Chest", 40);
+    TwoPictures pictures;
+    for (int i = 0; i < 5; ++i)
+        ASSERT_TRUE(pictures.Draw());
+    for (float alpha : {0.3f, 0.45f, 0.6f}) {
+        glow->color.a = alpha;
+        world.world.Tick();
+        ASSERT_TRUE(pictures.Draw()) << alpha;
+        // At half size the glow is 120 pixels square and the panel 100: the rim is a third.
+        EXPECT_GT(pictures.damage().pixels, 0);
+        EXPECT_LT(pictures.damage().pixels, 120 * 120 / 2) << "the panel's pixels stay as they are";
+    }
+}
+
 // A returning player with several open levels, on the home screen.
 TEST(ChangedFrames, TheHomeScreenDrawnFromItsChangesEqualsTheWholeRedraw) {
     HomeWorld w;

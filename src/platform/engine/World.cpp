@@ -36,6 +36,7 @@ World::World() : previous_(g_current), tweens_(std::make_unique<TweenManager>())
 }
 
 World::~World() {
+    mailbox_->Close();
     for (auto& o : objects_)
         o->destroyRequested_ = true;
     destroysPending_ = true;
@@ -196,18 +197,8 @@ void World::SetApplicationPaused(bool paused) {
             comp->OnApplicationPause(paused);
 }
 
-void World::Post(std::function<void()> work) {
-    std::lock_guard lock(postMutex_);
-    posted_.push_back(std::move(work));
-}
-
 void World::RunPosted() {
-    std::vector<std::function<void()>> work;
-    {
-        std::lock_guard lock(postMutex_);
-        work.swap(posted_);
-    }
-    for (auto& w : work)
+    for (auto& w : mailbox_->Take())
         w();
 }
 

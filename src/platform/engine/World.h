@@ -6,7 +6,6 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -14,6 +13,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/Mailbox.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/Signal.h"
 
@@ -130,7 +130,9 @@ public:
     bool inFrame() const { return inFrame_; }
 
     // --- main-thread queue: safe to call from any thread ------------------------------
-    void Post(std::function<void()> work);
+    void Post(std::function<void()> work) { mailbox_->Post(std::move(work)); }
+    // The queue itself, for a thread that may post after this world has ended.
+    std::shared_ptr<Mailbox> mailbox() const { return mailbox_; }
     // Raised on the main thread in every frame just before the queue runs: a service whose
     // own thread works through the frame waits here for what that thread posts this frame.
     Signal<> beforePosted;
@@ -199,8 +201,7 @@ private:
 
     std::unique_ptr<TweenManager> tweens_;
 
-    std::mutex postMutex_;
-    std::vector<std::function<void()>> posted_;
+    std::shared_ptr<Mailbox> mailbox_ = std::make_shared<Mailbox>();
 };
 
 // --- the current world's operations, named as game code uses them ------------------------

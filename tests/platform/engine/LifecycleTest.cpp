@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -224,6 +225,26 @@ TEST_F(Lifecycle, WorkPostedWhileTheFrameWaitsBeforeItsQueueRunsInThatFrame) {
     });
     world.Tick();
     EXPECT_EQ(ran, 1);
+}
+
+// A thread that reports after the world has gone posts into its queue all the same: the work
+// waiting then, and all posted later, is dropped and freed without running.
+TEST(MainThreadQueue, WorkForAWorldThatHasEndedIsDroppedAndFreed) {
+    auto ran = std::make_shared<int>(0);
+    std::shared_ptr<Mailbox> queue;
+    {
+        World ended;
+        queue = ended.mailbox();
+        ended.Post([ran] { ++*ran; });
+    }
+    EXPECT_EQ(ran.use_count(), 1) << "the work waiting was kept";
+    bool accepted = true;
+    std::thread t([&] { accepted = queue->Post([ran] { ++*ran; }); });
+    t.join();
+    EXPECT_FALSE(accepted);
+    EXPECT_EQ(ran.use_count(), 1) << "the work posted later was kept";
+    EXPECT_TRUE(queue->Take().empty());
+    EXPECT_EQ(*ran, 0);
 }
 
 }  // namespace

@@ -30,6 +30,15 @@ void CollectLabels(tw::GameObject* obj, std::vector<tw::Text*>& out) {
         CollectLabels(child, out);
 }
 
+void CollectBars(tw::GameObject* obj, std::vector<tw::Image*>& out) {
+    if (auto* image = obj->GetComponent<tw::Image>();
+        image && image->type == tw::Image::Type::Filled &&
+        image->fillMethod == tw::Image::FillMethod::Horizontal)
+        out.push_back(image);
+    for (tw::GameObject* child : obj->children())
+        CollectBars(child, out);
+}
+
 bool RightToLeftChosen() {
     const LanguageManager* manager = LanguageManager::Instance.get();
     return manager && manager->selected_Language && manager->selected_Language->isRtl;
@@ -48,6 +57,10 @@ void RightToLeftMirror::Start() {
             p.labels.emplace_back(label, label->alignment);
         placed_.push_back(std::move(p));
     }
+    std::vector<tw::Image*> bars;
+    CollectBars(gameObject(), bars);
+    for (tw::Image* bar : bars)
+        bars_.emplace_back(bar, bar->fillOrigin);
     LanguageManager::ChangeLanguage.Connect(this, [this] { Apply(); });
     Apply();
 }
@@ -70,6 +83,9 @@ void RightToLeftMirror::Apply() {
             if (tw::Text* text = label.get())
                 text->alignment = rtl ? Turned(alignment) : alignment;
     }
+    for (const auto& [bar, origin] : bars_)
+        if (tw::Image* image = bar.get())
+            image->fillOrigin = rtl ? 1 - origin : origin;
     if (turnItself)
         gameObject()->transform.rotation = rtl ? rotation_ + 180 : rotation_;
 }

@@ -152,6 +152,78 @@ struct LanguageDatas {
     tw::json::Text strAchievementShortcut;
     tw::json::Text strAchievementConquered;
     tw::json::Text strAchievementOpenLevels;
+    tw::json::Text strPausedTitle;
+    tw::json::Text strResumeButton;
+    tw::json::Text strLeaveButton;
+    tw::json::Text strNoInternet;
+    tw::json::Text strNotEnoughCoins;
+    tw::json::Text strNotEnoughGems;
+    tw::json::Text strNewLevelUnlocked;
+    tw::json::Text strNoAds;
+    tw::json::Text strSkipChestQuestion;
+    tw::json::Text strChestSlotEmpty;
+    tw::json::Text strChestsLabel;
+    tw::json::Text strChestPending;
+    tw::json::Text strUnlockButton;
+    tw::json::Text strOpenButton;
+    tw::json::Text strFinishNowButton;
+    tw::json::Text strSkip30Button;
+    tw::json::Text strChestWatchButton;
+    tw::json::Text strCardsLeft;
+    tw::json::Text strLevelChestsTitle;
+    tw::json::Text strLevelChestsDesc;
+    tw::json::Text strLevelChestRequirement;
+    tw::json::Text strBuyAvatarHeader;
+    tw::json::Text strCancelButton;
+    tw::json::Text strBuying;
+    tw::json::Text strAvatarCost;
+    tw::json::Text strYourCountry;
+    tw::json::Text strCropTitle;
+    tw::json::Text strCropHint;
+    tw::json::Text strChoosePicture;
+    tw::json::Text strDropPicture;
+    tw::json::Text strNoPictures;
+    tw::json::Text strUploadPhoto;
+    tw::json::Text strYourName;
+    tw::json::Text strYourFlag;
+    tw::json::Text strAvatarsTitle;
+    tw::json::Text strAvatarUnlocked;
+    tw::json::Text strAvatarSelected;
+    tw::json::Text strLoadingLeaderboard;
+    tw::json::Text strYourRank;
+    tw::json::Text strLeaveMatchQuestion;
+    tw::json::Text strMatchWaits;
+    tw::json::Text strLeaveGameHeader;
+    tw::json::Text strProgressSaved;
+    tw::json::Text strLeaveGameButton;
+    tw::json::Text strStayButton;
+    tw::json::Text strUsePicture;
+    tw::json::Text strSoloButton;
+    tw::json::Text strDuelButton;
+    tw::json::Text strSinglePlayerTitle;
+    tw::json::Text strMultiPlayerTitle;
+    tw::json::Text strLevelCrate;
+    tw::json::Text strFinishNowGems;
+    tw::json::Text strOpenNowGems;
+    tw::json::Text strAchievementFirstStepsDesc;
+    tw::json::Text strAchievementSpreadDesc;
+    tw::json::Text strAchievementCriticDesc;
+    tw::json::Text strAchievementExplorerDesc;
+    tw::json::Text strAchievementShortcutDesc;
+    tw::json::Text strAchievementConqueredDesc;
+    tw::json::Text strAchievementOpenLevelsDesc;
+    tw::json::Text strSaveUnreadable;
+    tw::json::Text strCannotSave;
+    tw::json::Text strSavedAgain;
+    tw::json::Text strNoImageFound;
+    tw::json::Text strNameSpecialCharacters;
+    tw::json::Text strNameTooShort;
+    tw::json::Text strTimerReady;
+    tw::json::Text strFreeFee;
+    tw::json::Text strOpenForOneGem;
+    tw::json::Text strOpenForGems;
+    tw::json::Text strLevelWonGemsOpenNext;
+    tw::json::Text strGemsOpenLaterLevels;
 };
 TW_JSON_FIELDS(
     LanguageDatas, strAllLevelsButton, strChangeLanguageHintArrow, strChangeLanguagePopupHeader,
@@ -185,7 +257,22 @@ TW_JSON_FIELDS(
     strSecondChanceDesc, strSecondChanceWatch, strSecondChanceNo, strTopPrize, strWinRibbon,
     strTieRibbon, strLoseRibbon, strAchievementReward, strSearching, strAchievementFirstSteps,
     strAchievementSpread, strAchievementCritic, strAchievementExplorer, strAchievementShortcut,
-    strAchievementConquered, strAchievementOpenLevels)
+    strAchievementConquered, strAchievementOpenLevels, strPausedTitle, strResumeButton,
+    strLeaveButton, strNoInternet, strNotEnoughCoins, strNotEnoughGems, strNewLevelUnlocked,
+    strNoAds, strSkipChestQuestion, strChestSlotEmpty, strChestsLabel, strChestPending,
+    strUnlockButton, strOpenButton, strFinishNowButton, strSkip30Button, strChestWatchButton,
+    strCardsLeft, strLevelChestsTitle, strLevelChestsDesc, strLevelChestRequirement,
+    strBuyAvatarHeader, strCancelButton, strBuying, strAvatarCost, strYourCountry, strCropTitle,
+    strCropHint, strChoosePicture, strDropPicture, strNoPictures, strUploadPhoto, strYourName,
+    strYourFlag, strAvatarsTitle, strAvatarUnlocked, strAvatarSelected, strLoadingLeaderboard,
+    strYourRank, strLeaveMatchQuestion, strMatchWaits, strLeaveGameHeader, strProgressSaved,
+    strLeaveGameButton, strStayButton, strUsePicture, strSoloButton, strDuelButton,
+    strSinglePlayerTitle, strMultiPlayerTitle, strLevelCrate, strFinishNowGems, strOpenNowGems,
+    strAchievementFirstStepsDesc, strAchievementSpreadDesc, strAchievementCriticDesc,
+    strAchievementExplorerDesc, strAchievementShortcutDesc, strAchievementConqueredDesc,
+    strAchievementOpenLevelsDesc, strSaveUnreadable, strCannotSave, strSavedAgain, strNoImageFound,
+    strNameSpecialCharacters, strNameTooShort, strTimerReady, strFreeFee, strOpenForOneGem,
+    strOpenForGems, strLevelWonGemsOpenNext, strGemsOpenLaterLevels)
 
 // A place of the level map (a level's city) as the language names it.
 struct PlaceName {

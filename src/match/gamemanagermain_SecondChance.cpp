@@ -1,5 +1,6 @@
 // The second chance after a wrong answer: the free one of the first match and the one a
 // rewarded ad buys; and leaving the match by the back button.
+#include "content/LanguageManager.h"
 #include "match/MatchLinks.h"
 #include "match/MillionThemeHandler.h"
 #include "match/gamemanagermain.h"
@@ -104,7 +105,9 @@ void gamemanagermain::PauseMatch() {
         resume->transform.anchoredPosition.x = leavable ? -200.f : 0.f;
     if (tw::GameObject* text = card->FindChild("Text"))
         if (auto* label = text->GetComponent<tw::Text>())
-            label->text = leavable ? kLeaveQuestion : kPausedText;
+            label->text =
+                leavable ? LanguageManager::DisplayText("strLeaveMatchQuestion", kLeaveQuestion)
+                         : LanguageManager::DisplayText("strMatchWaits", kPausedText);
 }
 
 void gamemanagermain::ResumeMatch() {

@@ -1,10 +1,29 @@
 #include "online/AskUsername.h"
 
+#include "content/LanguageManager.h"
 #include "online/NameRules.h"
 #include "player/ProfileManager.h"
 #include "player/SaveManager.h"
 #include "progression/AchievementManager.h"
 #include "shell/SoundManager.h"
+
+namespace {
+
+// The name rules' refusal in the chosen language.
+std::string ShownRefusal(const std::string& refusal) {
+    struct Worded {
+        const char* english;
+        const char* key;
+    };
+    for (const Worded& w :
+         {Worded{"Please, don't use any specical characters.", "strNameSpecialCharacters"},
+          Worded{"Username is too short!", "strNameTooShort"}})
+        if (refusal == w.english)
+            return LanguageManager::DisplayText(w.key, refusal);
+    return refusal;
+}
+
+}  // namespace
 
 void AskUsername::Start() {
     if (!submit_button)
@@ -21,7 +40,7 @@ void AskUsername::OnSubmit() {
     const std::string refusal = CheckPlayerName(name);
     if (!refusal.empty()) {
         if (AchievementManager* messages = AchievementManager::Instance())
-            messages->ViewDescription(refusal);
+            messages->ViewDescription(ShownRefusal(refusal));
         if (SoundManager* sound = SoundManager::Instance.get())
             sound->PlaySound(SoundEffects::error);
         return;

@@ -5,6 +5,7 @@
 
 #include "content/AllLists.h"
 #include "content/JsonReader.h"
+#include "content/LanguageManager.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Random.h"
 #include "player/ProfileInfo.h"
@@ -61,7 +62,8 @@ void GenerateLeaderboard::LoadLeaderBoard(bool single) {
         return;
     }
     HandleBoardLoading();
-    SetText(_Title, single ? "SINGLE PLAYER" : "MULTI PLAYER");
+    SetText(_Title, single ? LanguageManager::DisplayText("strSinglePlayerTitle", "SINGLE PLAYER")
+                           : LanguageManager::DisplayText("strMultiPlayerTitle", "MULTI PLAYER"));
     std::vector<Users> users = all->_users1;
     std::stable_sort(users.begin(), users.end(), [single](const Users& a, const Users& b) {
         return single ? a.singleTotalPoints > b.singleTotalPoints

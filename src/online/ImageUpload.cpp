@@ -1,5 +1,6 @@
 #include "online/ImageUpload.h"
 
+#include "content/LanguageManager.h"
 #include "online/ProfileScreen.h"
 #include "platform/engine/Debug.h"
 #include "platform/services/ImagePicker.h"
@@ -26,7 +27,8 @@ ProfileInfo* Profile() {
 void NoImageFound(const std::string& path, const std::string& why) {
     tw::Debug::LogWarning("The picture " + path + " is not used: " + why);
     if (AchievementManager* messages = AchievementManager::Instance())
-        messages->ViewDescription("No Image Found!");
+        messages->ViewDescription(
+            LanguageManager::DisplayText("strNoImageFound", "No Image Found!"));
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "online/ProfileScreen.h"
 
 #include <algorithm>
+#include <string_view>
 
+#include "content/LanguageManager.h"
 #include "content/RectTrAlignToText.h"
 #include "online/ImageUpload.h"
 #include "player/PGameManager.h"
@@ -18,8 +20,16 @@ ProfileInfo* Profile() {
     return pm ? pm->_ProfileInfo.get() : nullptr;
 }
 
+// A tile's label in the chosen language; the locked tile's price is shown as it is.
 void SetLabel(ProfileIconData& tile, const char* text) {
-    if (tile.price)
+    if (!tile.price)
+        return;
+    const std::string_view shown = text;
+    if (shown == ProfileScreen::kSelected)
+        tile.price->text = LanguageManager::DisplayText("strAvatarSelected", text);
+    else if (shown == ProfileScreen::kUnlocked)
+        tile.price->text = LanguageManager::DisplayText("strAvatarUnlocked", text);
+    else
         tile.price->text = text;
 }
 

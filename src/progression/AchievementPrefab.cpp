@@ -25,6 +25,13 @@ std::string AchievementPrefab::ShownTitle() const {
     return LanguageManager::DisplayText(titleKey, title, LanguageManager::PlaceText(titleValue));
 }
 
+std::string AchievementPrefab::ShownDescription() const {
+    if (titleKey.empty())
+        return description;
+    return LanguageManager::DisplayText(titleKey + "Desc", description,
+                                        LanguageManager::PlaceText(titleValue));
+}
+
 void AchievementPrefab::ShowTexts() {
     if (tw::Text* label = title_text.get())
         label->text = ShownTitle();
@@ -40,7 +47,7 @@ void AchievementPrefab::ShowProgress() {
 
 void AchievementPrefab::OnClick() {
     if (AchievementManager* manager = AchievementManager::Instance())
-        manager->ViewDescription(description);
+        manager->ViewDescription(ShownDescription());
 }
 
 void AchievementPrefab::AchievementProgress() {

@@ -31,6 +31,8 @@ public:
     bool Setup();
     // The title in the chosen language, ready for display.
     std::string ShownTitle() const;
+    // The description in the chosen language (its text is the title's key followed by "Desc").
+    std::string ShownDescription() const;
     // Fills the bar to progress / power.
     void ShowProgress();
     // Shows the description on the home screen's message line.

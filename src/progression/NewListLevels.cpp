@@ -72,13 +72,17 @@ void NewListLevels::Awake() {
 }
 
 void NewListLevels::Start() {
-    // The levels' names follow the chosen language.
+    // The levels' names, lock reasons and fee follow the chosen language.
     LanguageManager::ChangeLanguage.Connect(this, [this] {
         for (size_t level = 0; level < panels_.size(); ++level)
-            if (LevelPannelPrefab* panel = panels_[level].get())
+            if (LevelPannelPrefab* panel = panels_[level].get()) {
                 if (const LvlImg* image = Image(static_cast<int>(level)))
                     if (tw::Text* title = panel->title_text.get())
                         title->text = LanguageManager::PlaceName(image->name);
+                if (tw::Text* reason = panel->lock_text.get(); reason && !reason->text.empty())
+                    reason->text = LockReason(static_cast<int>(level));
+            }
+        shownFee_ = -1;  // the fee is written again
     });
     Initialize();
     CheckExScene();
@@ -191,11 +195,20 @@ void NewListLevels::ShowPanel(LevelPannelPrefab& panel, int level, bool locked) 
 }
 
 std::string NewListLevels::LockReason(int level) const {
-    const std::string price = "Open for " + GemsText(GemPrice(level)) + "\n";
+    const int gems = GemPrice(level);
+    const std::string price =
+        gems == 1 ? LanguageManager::DisplayText("strOpenForOneGem", "Open for 1 gem")
+                  : LanguageManager::DisplayText("strOpenForGems", "Open for {0} gems",
+                                                 std::to_string(gems));
     const SavingButtonDetails* before = Record(level - 1);
     if (before && before->left_lives >= 1)
-        return price + before->name + " is won: gems open the next level";
-    return price + "Levels after the first open with gems";
+        return price + "\n" +
+               LanguageManager::DisplayText("strLevelWonGemsOpenNext",
+                                            "{0} is won: gems open the next level",
+                                            LanguageManager::PlaceText(before->name));
+    return price + "\n" +
+           LanguageManager::DisplayText("strGemsOpenLaterLevels",
+                                        "Levels after the first open with gems");
 }
 
 int NewListLevels::CheckTotalUnlocked() {
@@ -340,7 +353,8 @@ void NewListLevels::ShowSelection() {
     }
     current_level_cost = current_level * level_cost * add_bet;
     if (tw::Text* label = priceText.get(); label && current_level_cost != shownFee_) {
-        label->text = current_level_cost == 0 ? "FREE" : std::to_string(current_level_cost);
+        label->text = current_level_cost == 0 ? LanguageManager::DisplayText("strFreeFee", "FREE")
+                                              : std::to_string(current_level_cost);
         shownFee_ = current_level_cost;
     }
     const bool paid = current_level_cost != 0;
@@ -392,7 +406,7 @@ void NewListLevels::LoadLevel() {
     ProfileInfo* profile = Profile();
     PGameManager* wallet = Wallet();
     if (!profile || !wallet || profile->playerCash < current_level_cost) {
-        Message("Not enough coins!");
+        Message(LanguageManager::DisplayText("strNotEnoughCoins", "Not enough coins!"));
         uisound::Play(SoundEffects::error);
         return;
     }
@@ -433,7 +447,7 @@ void NewListLevels::BuyLevel() {
         return;
     const int price = GemPrice(current_level);
     if (profile->playerGem < price) {
-        Message("Not enough gems!");
+        Message(LanguageManager::DisplayText("strNotEnoughGems", "Not enough gems!"));
         uisound::Play(SoundEffects::error);
         return;
     }
@@ -447,7 +461,7 @@ void NewListLevels::BuyLevel() {
         panel->Initialize(true);
         ShowPanel(*panel, current_level, false);
     }
-    Message("New level unlocked!");
+    Message(LanguageManager::DisplayText("strNewLevelUnlocked", "New level unlocked!"));
     if (AchievementManager* achievements = AchievementManager::Instance())
         achievements->MaxLevelReached(max_level_reached);
     SaveProfile();

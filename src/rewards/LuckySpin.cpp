@@ -5,6 +5,7 @@
 #include "ads/AdsController.h"
 #include "content/ItemData.h"
 #include "content/ItemDescription.h"
+#include "content/LanguageManager.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Physics2D.h"
 #include "platform/engine/Random.h"
@@ -151,7 +152,8 @@ void LuckySpin::WatchForDouble() {
         return;
     if (!ads || !ads->IsRewardedAdLoaded()) {
         if (AchievementManager* messages = AchievementManager::Instance())
-            messages->ViewDescription("No ads available.");
+            messages->ViewDescription(
+                LanguageManager::DisplayText("strNoAds", "No ads available."));
         return;
     }
     gm->isSpinDoubleReward = true;

@@ -1,5 +1,6 @@
 #include "rewards/MysteryBoxHandler.h"
 
+#include "content/LanguageManager.h"
 #include "platform/engine/Debug.h"
 #include "platform/ui/OptionalRefs.h"
 #include "player/PGameManager.h"
@@ -24,6 +25,19 @@ void MysteryBoxHandler::Start() {
     }
     if (isAssigned)
         SetGlow(mb.isFinished);
+    LanguageManager::ChangeLanguage.Connect(this, [this] {
+        if (isAssigned)
+            ShowButtonLabel();
+    });
+}
+
+void MysteryBoxHandler::ShowButtonLabel() {
+    if (!mb.isOpening)
+        SetText(buttonText, LanguageManager::DisplayText("strUnlockButton", "Unlock"));
+    else if (timerIsRunning)
+        SetText(buttonText, LanguageManager::DisplayText("strFinishNowButton", "Finish Now"));
+    else
+        SetText(buttonText, LanguageManager::DisplayText("strOpenButton", "Open"));
 }
 
 tw::DateTime MysteryBoxHandler::Now() const {
@@ -85,7 +99,7 @@ void MysteryBoxHandler::SetValues(const MysteryBox& box, int index, tw::SpritePt
             }
             if (tw::Image* image = buttonImage.get())
                 image->sprite = openSprite;
-            SetText(buttonText, "Open");
+            ShowButtonLabel();
             SetText(timerText, "");
         } else {
             SetGlow(false);
@@ -97,12 +111,12 @@ void MysteryBoxHandler::SetValues(const MysteryBox& box, int index, tw::SpritePt
                 manager->currentIndex = listIndex;
             if (tw::Image* image = buttonImage.get())
                 image->sprite = unlockSprite;
-            SetText(buttonText, "Finish Now");
+            ShowButtonLabel();
         }
     } else {
         if (tw::Image* image = buttonImage.get())
             image->sprite = unlockSprite;
-        SetText(buttonText, "Unlock");
+        ShowButtonLabel();
         SetText(timerText, boxrules::HoursText(mb.openTimeInHours, true));
         SetGlow(false);
     }
@@ -156,7 +170,7 @@ void MysteryBoxHandler::OnOpenClicked() {
     timeRemaining = true;
     timerIsRunning = true;
     mb.isOpening = true;
-    SetText(buttonText, "Finish Now");
+    ShowButtonLabel();
     SetText(timerText, boxrules::TimeLeftText(ts));
     StoreBox();
 }

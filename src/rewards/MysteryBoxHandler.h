@@ -41,6 +41,9 @@ public:
     // Starts unlocking: start now, end after openTimeInHours; saved.
     void OnOpenClicked();
     void SetGlow(bool on);
+    // The button's label for the box's state, in the chosen language: "Unlock" before
+    // unlocking, "Finish Now" while the timer runs, "Open" once it has run out.
+    void ShowButtonLabel();
     // The present on the wall clock (30 minutes ahead with time_skipped).
     tw::DateTime Now() const;
     // Writes the slot's box back into the profile's list and saves.

@@ -1,6 +1,7 @@
 #include "rewards/MysteryBoxManager.h"
 
 #include "ads/AdsController.h"
+#include "content/LanguageManager.h"
 #include "platform/engine/Debug.h"
 #include "player/PGameManager.h"
 #include "player/ProfileInfo.h"
@@ -191,7 +192,7 @@ void MysteryBoxManager::CountDown(MysteryBoxHandler& slot, bool current) {
             SetText(popupTimerText, "");
         if (tw::Image* image = slot.buttonImage.get())
             image->sprite = slot.openSprite;
-        SetText(slot.buttonText, "Open");
+        slot.ShowButtonLabel();
     }
 }
 
@@ -202,7 +203,8 @@ void MysteryBoxManager::ShowPopup() {
     Show(popup, true);
     if (tw::GameObject* o = popup.get())
         o->SetAsLastSibling();
-    SetText(popupTitle, slot->mb.boxLvl + " Level Crate");
+    SetText(popupTitle, LanguageManager::DisplayText("strLevelCrate", "{0} Level Crate",
+                                                     LanguageManager::PlaceText(slot->mb.boxLvl)));
     if (tw::Image* chest = popupChest.get())
         chest->sprite = ChestIcon(slot->mb.ChestType);
     Show(startUnlockBtn, false);
@@ -245,7 +247,7 @@ void MysteryBoxManager::OnOpenNowClicked() {
 
 void MysteryBoxManager::OnFinishClicked() {
     if (!RewardedAdLoaded()) {
-        Message("No ads available.");
+        Message(LanguageManager::DisplayText("strNoAds", "No ads available."));
         return;
     }
     if (GameManager* gm = GameManager::Instance.get()) {
@@ -260,7 +262,9 @@ void MysteryBoxManager::OnSkipClicked() {
         slot && slot->timerIsRunning && (slot->eT - slot->Now()).TotalMinutes() >= kSkipMinutes;
     const bool offer = RewardedAdLoaded() && enough;
     SetText(skipDialogueText,
-            offer ? "Watch an ad to skip 30min time period." : "No ads available.");
+            offer ? LanguageManager::DisplayText("strSkipChestQuestion",
+                                                 "Watch an ad to skip 30min time period.")
+                  : LanguageManager::DisplayText("strNoAds", "No ads available."));
     if (tw::Button* b = skipAdButton.get())
         b->interactable = offer;
     Show(skipDialogue, true);
@@ -309,8 +313,10 @@ void MysteryBoxManager::SetFinishGems() {
     const double minutes = slot && slot->timerIsRunning ? slot->ts.TotalMinutes() : 0;
     const int n = boxrules::FinishGems(minutes);
     if (n > 0)
-        SetText(finishText, std::to_string(n) + " Gems \n Finish Now");
-    SetText(openNowText, "18 Gems \n Open Now");
+        SetText(finishText, LanguageManager::DisplayText(
+                                "strFinishNowGems", "{0} Gems \n Finish Now", std::to_string(n)));
+    SetText(openNowText,
+            LanguageManager::DisplayText("strOpenNowGems", "{0} Gems \n Open Now", "18"));
 }
 
 int MysteryBoxManager::CurrentChestType() const {

@@ -1,11 +1,24 @@
 #include "rewards/TimerReward.h"
 
+#include "content/LanguageManager.h"
 #include "platform/engine/Debug.h"
 #include "rewards/RewardTimer.h"
 #include "rewards/TimedMysteryBox.h"
 #include "rewards/TimerText.h"
 
+namespace {
+
+std::string ReadyText() {
+    return LanguageManager::DisplayText("strTimerReady", "Ready");
+}
+
+}  // namespace
+
 void TimerReward::Start() {
+    LanguageManager::ChangeLanguage.Connect(this, [this] {
+        if (tw::Text* label = timer_text.get(); label && !inProgress)
+            label->text = ReadyText();
+    });
     if (tw::Button* b = reset_button.get()) {
         tw::Ref<TimerReward> self(this);
         b->onClick.Connect(gameObject(), [self] {
@@ -24,7 +37,7 @@ void TimerReward::Start() {
         TimerStart = TimerEnd = tw::DateTime::Now();
         inProgress = false;
         if (tw::Text* label = timer_text.get())
-            label->text = "Ready";
+            label->text = ReadyText();
         if (TimedMysteryBox* box = timedMysteryBox.get())
             box->Done(true);
     }
@@ -69,7 +82,7 @@ tw::Routine TimerReward::Countdown() {
         co_await tw::NextFrame();
     }
     if (tw::Text* label = timer_text.get())
-        label->text = "Ready";
+        label->text = ReadyText();
     inProgress = false;
     if (TimedMysteryBox* box = timedMysteryBox.get())
         box->Done(true);

@@ -1,8 +1,27 @@
 #include "shell/StorageNotices.h"
 
+#include "content/LanguageManager.h"
 #include "platform/io/Storage.h"
 #include "progression/AchievementManager.h"
 #include "shell/SceneLoader.h"
+
+namespace {
+
+// A notice of the storage in the chosen language.
+std::string Shown(const std::string& notice) {
+    struct Worded {
+        const char* english;
+        const char* key;
+    };
+    for (const Worded& w : {Worded{"Save file unreadable; kept aside.", "strSaveUnreadable"},
+                            Worded{"Progress cannot be saved!", "strCannotSave"},
+                            Worded{"Progress is saved again.", "strSavedAgain"}})
+        if (notice == w.english)
+            return LanguageManager::DisplayText(w.key, notice);
+    return notice;
+}
+
+}  // namespace
 
 void StorageNotices::Update() {
     AchievementManager* messages = AchievementManager::Instance();
@@ -16,5 +35,5 @@ void StorageNotices::Update() {
     if (SceneLoader* loader = tw::FindObjectOfType<SceneLoader>(); loader && loader->Leaving())
         return;
     if (auto notice = tw::Storage::TakeNotice())
-        messages->ViewDescription(*notice);
+        messages->ViewDescription(Shown(*notice));
 }

@@ -141,8 +141,9 @@ TEST(Catalogue, InterfaceTextsAreFoundByFieldName) {
     EXPECT_EQ(*tw::json::FieldByName<tw::json::Text>(texts, "strNextButton"), "Next");
     EXPECT_EQ(*tw::json::FieldByName<tw::json::Text>(texts, "TouchAndLearn"), "Touch");
     EXPECT_EQ(tw::json::FieldByName<tw::json::Text>(texts, "strnextbutton"), nullptr);
-    // The 88 texts of the first screens and 55 added for the screens that had none.
-    EXPECT_EQ(std::tuple_size_v<decltype(tw::json::FieldsOf<LanguageDatas>())>, 143u);
+    // The 88 texts of the first screens, 55 added for the screens that had none and 72 for the
+    // pop-ups, notices and rows that were still English.
+    EXPECT_EQ(std::tuple_size_v<decltype(tw::json::FieldsOf<LanguageDatas>())>, 215u);
 }
 
 TEST(Catalogue, OneCatalogueAndOnePictureHolderLiveForTheRun) {

@@ -150,6 +150,19 @@ inline void Tap(HomeWorld& w, const std::string& path) {
     w.Frames(2);
 }
 
+// Settings, the language chooser, a language, and the settings closed again, all by taps.
+inline void ChooseLanguage(HomeWorld& w, const std::string& code) {
+    Tap(w, "Canvas/TopBar/SettingsButton");
+    w.world.RunFor(0.5);
+    Tap(w, "PopupCanvas/Settings/Language");
+    w.world.RunFor(0.5);
+    Tap(w, "PopupCanvas/LanguagePanel/LanguageToggles/" + code);
+    w.world.RunFor(1);
+    EXPECT_FALSE(w.Active("PopupCanvas/LanguageDim")) << "the chooser takes its dimming along";
+    Tap(w, "PopupCanvas/Settings/Close");
+    w.world.RunFor(0.5);
+}
+
 // The player's reset of the game through the settings panel and its confirmation.
 inline void ResetThroughSettings(HomeWorld& w) {
     Tap(w, "Canvas/TopBar/SettingsButton");

@@ -20,18 +20,6 @@ bool HasPresentationForms(const std::string& text) {
     return false;
 }
 
-void ChooseLanguage(HomeWorld& w, const std::string& code) {
-    Tap(w, "Canvas/TopBar/SettingsButton");
-    w.world.RunFor(0.5);
-    Tap(w, "PopupCanvas/Settings/Language");
-    w.world.RunFor(0.5);
-    Tap(w, "PopupCanvas/LanguagePanel/LanguageToggles/" + code);
-    w.world.RunFor(1);
-    EXPECT_FALSE(w.Active("PopupCanvas/LanguageDim")) << "the chooser takes its dimming along";
-    Tap(w, "PopupCanvas/Settings/Close");
-    w.world.RunFor(0.5);
-}
-
 TEST(MatchLanguage, EachLanguagesMatchAsksItsOwnStatements) {
     RegisterMatchAutomation();
     for (const char* code : {"fr-FR", "es-ES", "de-DE", "pt-PT", "it-IT", "ar-SA", "en-US"}) {

@@ -233,22 +233,6 @@ TEST(HomeScreen, TheResetStartsTheLevelMapAgainOnAFreshProfile) {
 
 }  // namespace
 
-namespace {
-
-// Settings, the language chooser, a language, and the settings closed again, all by taps.
-void ChooseLanguage(HomeWorld& w, const std::string& code) {
-    Tap(w, "Canvas/TopBar/SettingsButton");
-    w.world.RunFor(0.3);
-    Tap(w, "PopupCanvas/Settings/Language");
-    w.world.RunFor(0.5);
-    Tap(w, "PopupCanvas/LanguagePanel/LanguageToggles/" + code);
-    w.world.RunFor(0.5);
-    Tap(w, "PopupCanvas/Settings/Close");
-    w.world.RunFor(0.5);
-}
-
-}  // namespace
-
 TEST(HomeScreen, AChosenLanguageClosesItsChooserAndTheHomeScreenStillPlays) {
     HomeWorld w;
     w.StoreProfile();

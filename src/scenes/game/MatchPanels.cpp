@@ -115,13 +115,15 @@ void BuildTryAgainPanel(tw::GameObject* canvas, MatchParts& parts) {
 void BuildPausePanel(tw::GameObject* canvas, MatchParts& parts) {
     gamemanagermain* gm = parts.controller;
     tw::GameObject* card = matchkit::Dialog("PausePanel", canvas, {920, 620});
-    Label("Title", card, {0, 200}, {820, 100}, "Paused", 60, matchlook::kGold)->bold = true;
+    Label("Title", card, {0, 200}, {820, 100}, "Paused", 60, matchlook::kGold, "strPausedTitle")
+        ->bold = true;
     // The controller words the question when it pauses.
     Label("Text", card, {0, 50}, {820, 160}, "", 42);
     matchkit::TextButton("ResumeButton", card, {-200, -180}, {360, 130}, "RESUME",
-                         "button_green_normal", matchkit::Call(gm, &gamemanagermain::ResumeMatch));
+                         "button_green_normal", matchkit::Call(gm, &gamemanagermain::ResumeMatch),
+                         "strResumeButton");
     matchkit::TextButton("LeaveButton", card, {200, -180}, {360, 130}, "LEAVE", "button_red_normal",
-                         matchkit::Call(gm, &gamemanagermain::ReturnMenuBackBtn));
+                         matchkit::Call(gm, &gamemanagermain::ReturnMenuBackBtn), "strLeaveButton");
     gm->pausePanel = matchkit::Hidden(card);
 }
 

@@ -1,5 +1,6 @@
 // The player-level notification of the game screen: the panel that shows a level gained,
 // with its level number and filling bar, over a backdrop that holds taps while it shows.
+#include "content/RightToLeftMirror.h"
 #include "platform/engine/Tween.h"
 #include "player/PlayerLevelManager.h"
 #include "rewards/LevelUpAnimationAudioManager.h"
@@ -30,6 +31,7 @@ void BuildPlayerLevelBar(tw::GameObject* canvas) {
     tw::Image* fill = Picture("Fill", obj, {0, -120}, {640, 40}, "bar_fill_gold", matchlook::kGold);
     fill->type = tw::Image::Type::Filled;
     fill->fillAmount = 0;
+    fill->gameObject()->AddComponent<RightToLeftMirror>();
     manager->filler = fill;
 
     auto* animator = obj->AddComponent<tw::Animator>();

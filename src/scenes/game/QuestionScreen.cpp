@@ -103,6 +103,7 @@ void BuildTimeBar(tw::GameObject* panel, MatchParts& parts) {
     Picture("Track", bar, {0, 0}, {900, 30}, "bar_track", matchlook::kInk);
     tw::GameObject* mask = tw::ui::MakeRect("Mask", bar, {0, 0}, {892, 22});
     mask->AddComponent<tw::RectMask>();
+    mask->AddComponent<RightToLeftMirror>();
     tw::Image* marker =
         Picture("Marker", mask, {0, 0}, {892, 22}, "bar_fill_gold", matchlook::kGold);
     parts.questions->millionaireLineSlider = marker->gameObject();

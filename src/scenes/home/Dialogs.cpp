@@ -36,17 +36,22 @@ tw::GameObject* Question(const std::string& name, tw::GameObject* parent, tw::Ve
 tw::GameObject* LeaveQuestion(tw::GameObject* popups) {
     ScreenPop* pop = homekit::PopupCard("LeaveGame", popups, {860, 560});
     tw::GameObject* card = pop->gameObject();
-    homekit::Label("Header", card, {0, 180}, {740, 100}, "Leave the game?", 56, palette::kGold)
+    homekit::Label("Header", card, {0, 180}, {740, 100}, "Leave the game?", 56, palette::kGold,
+                   "strLeaveGameHeader")
         ->bold = true;
-    homekit::Label("Text", card, {0, 50}, {740, 120}, "Your progress is saved.", 42);
-    homekit::TextButton("Leave", card, {-180, -170}, {320, 130}, "Leave", "button_red_normal",
-                        [] { tw::World::Current().quitRequested = true; });
+    homekit::Label("Text", card, {0, 50}, {740, 120}, "Your progress is saved.", 42, palette::kText,
+                   "strProgressSaved");
+    homekit::TextButton(
+        "Leave", card, {-180, -170}, {320, 130}, "Leave", "button_red_normal",
+        [] { tw::World::Current().quitRequested = true; }, "strLeaveGameButton");
     tw::Ref<ScreenPop> popRef = pop;
-    homekit::TextButton("Stay", card, {180, -170}, {320, 130}, "Stay", "button_blue_normal",
-                        [popRef] {
-                            if (popRef)
-                                popRef->Close();
-                        });
+    homekit::TextButton(
+        "Stay", card, {180, -170}, {320, 130}, "Stay", "button_blue_normal",
+        [popRef] {
+            if (popRef)
+                popRef->Close();
+        },
+        "strStayButton");
     card->SetActive(false);
     return card;
 }

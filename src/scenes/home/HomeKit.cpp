@@ -1,5 +1,6 @@
 #include "scenes/home/HomeKit.h"
 
+#include "content/RightToLeftMirror.h"
 #include "content/TextVerifer.h"
 #include "platform/ui/Builder.h"
 #include "scenes/Art.h"
@@ -51,6 +52,9 @@ tw::Button* IconButton(const std::string& name, tw::GameObject* parent, tw::Vec2
         Picture("Icon", face->gameObject(), {0, 4}, {size.x * 0.6f, size.y * 0.6f}, icon);
     symbol->raycastTarget = false;
     symbol->preserveAspect = true;
+    // A back arrow points the way a right-to-left reader goes back.
+    if (icon == "icon_back")
+        symbol->gameObject()->AddComponent<RightToLeftMirror>()->turnItself = true;
     if (onClick)
         button->onClick.Connect(face->gameObject(), std::move(onClick));
     return button;

@@ -2,6 +2,7 @@
 // rank-change board that shows the player's climb after matches.
 #include "content/AllLists.h"
 #include "content/ImageHolder.h"
+#include "content/RightToLeftMirror.h"
 #include "online/GenerateLeaderboard.h"
 #include "online/LeaderBoardManager.h"
 #include "online/LeaderboardRows.h"
@@ -36,6 +37,7 @@ Row* RowParts(tw::GameObject* obj, tw::Color nameColor) {
     tw::Text* coins = homekit::Label("Coins", obj, {375, 0}, {140, 70}, "", 40, palette::kGold);
     coins->alignment = tw::TextAnchor::MiddleLeft;
     row->coinTxt = coins;
+    obj->AddComponent<RightToLeftMirror>();
     return row;
 }
 
@@ -120,6 +122,7 @@ tw::GameObject* RankingRow(tw::GameObject* parent) {
     row->player_name = homekit::Label("Name", obj, {0, 0}, {440, 70}, "", 40);
     row->player_name->alignment = tw::TextAnchor::MiddleLeft;
     row->player_score = homekit::Label("Score", obj, {350, 0}, {180, 70}, "", 40, palette::kGold);
+    obj->AddComponent<RightToLeftMirror>();
     return obj;
 }
 
@@ -181,8 +184,9 @@ std::vector<Users> LocalUsers() {
 tw::CanvasGroup* BuildLeaderboardScreen(tw::GameObject* canvas) {
     tw::GameObject* obj = tw::ui::MakeFill("LeaderboardPanel", canvas);
     auto* screen = obj->AddComponent<tw::CanvasGroup>();
-    homekit::Label("Title", obj, {0, 690}, {900, 110}, "Leaderboard", 72, palette::kGold)->bold =
-        true;
+    homekit::Label("Title", obj, {0, 690}, {900, 110}, "Leaderboard", 72, palette::kGold,
+                   "strLeaderboardTitle")
+        ->bold = true;
     // A strip of ten players' avatars under the title.
     tw::GameObject* strip = tw::ui::MakeRect("TopPlayers", obj, {-100, 600}, {700, 70});
     auto* layout = strip->AddComponent<tw::LayoutGroup>();
@@ -215,7 +219,7 @@ tw::CanvasGroup* BuildLeaderboardScreen(tw::GameObject* canvas) {
     tw::GameObject* loading = tw::ui::MakeRect("Loading", card, {0, 0}, {800, 300});
     homekit::Picture("Spinner", loading, {0, 60}, {120, 120}, "icon_clock")->preserveAspect = true;
     homekit::Label("Text", loading, {0, -60}, {800, 70}, "Loading the leaderboard…", 44,
-                   homelook::kMuted);
+                   homelook::kMuted, "strLoadingLeaderboard");
     manager->loading = loading;
 
     tw::GameObject* own = tw::ui::MakeRect("PlayerProfile", obj, {0, -530}, {kRowWidth, 110});
@@ -274,17 +278,18 @@ void BuildLocalRanking(tw::GameObject* screen, tw::GameObject* popups) {
         };
     };
     homekit::TextButton("Single", screen, {380, 690}, {150, 70}, "Solo", "button_blue_normal",
-                        open(true));
+                        open(true), "strSoloButton");
     homekit::TextButton("Multi", screen, {380, 605}, {150, 70}, "Duel", "button_blue_normal",
-                        open(false));
+                        open(false), "strDuelButton");
 }
 
 void BuildRankChangeBoard(tw::GameObject* popups, tw::GameObject* matchMakingScreen) {
     tw::GameObject* board = tw::ui::MakeFill("RankChangeBoard", popups);
     board->AddComponent<tw::Image>()->color = homelook::kDim;
     tw::GameObject* card = homekit::Card("Card", board, {960, 1300});
-    homekit::Label("Title", card, {0, 570}, {860, 100}, "Your rank", 64, palette::kGold)->bold =
-        true;
+    homekit::Label("Title", card, {0, 570}, {860, 100}, "Your rank", 64, palette::kGold,
+                   "strYourRank")
+        ->bold = true;
     tw::GameObject* content = nullptr;
     tw::ScrollRect* scroll = RowList("List", card, {0, -40}, {kRowWidth + 20, 1100}, content);
 

@@ -1,5 +1,6 @@
 // The level chests: their button beside the level map, glowing while a chest is to collect,
 // and the list of chests that the open levels have reached.
+#include "content/LanguageManager.h"
 #include "platform/engine/Tween.h"
 #include "platform/ui/Builder.h"
 #include "platform/ui/LayoutGroup.h"
@@ -41,8 +42,9 @@ tw::ObjectTemplate LockedRow(const LevelChestData& data) {
         tw::GameObject* row =
             homekit::Picture("Locked", parent, {0, 0}, kRowSize, "panel_dark", shade)->gameObject();
         homekit::Label("Requirement", row, {-110, 0}, {440, 90},
-                       "Open " + std::to_string(data.min_level_req) + " levels", 44,
-                       homelook::kMuted);
+                       LanguageManager::DisplayText("strLevelChestRequirement", "Open {0} levels",
+                                                    std::to_string(data.min_level_req)),
+                       44, homelook::kMuted);
         homekit::Picture("Icon", row, {170, 0}, {76, 76}, data.type == 1 ? "gem" : "coin",
                          tw::Color(1, 1, 1, 0.5f))
             ->preserveAspect = true;
@@ -62,10 +64,11 @@ void BuildLevelChests(tw::GameObject* homePanel, tw::GameObject* popups,
     tw::GameObject* panel = tw::ui::MakeFill("LevelChests", popups);
     panel->AddComponent<tw::Image>()->color = homelook::kDim;
     tw::GameObject* card = homekit::Card("Card", panel, {900, 1100});
-    homekit::Label("Title", card, {0, 465}, {700, 100}, "Level chests", 60, palette::kGold)->bold =
-        true;
+    homekit::Label("Title", card, {0, 465}, {700, 100}, "Level chests", 60, palette::kGold,
+                   "strLevelChestsTitle")
+        ->bold = true;
     homekit::Label("Text", card, {0, 380}, {780, 70}, "Open levels to reach more chests.", 38,
-                   homelook::kMuted);
+                   homelook::kMuted, "strLevelChestsDesc");
     tw::Ref<tw::GameObject> panelRef = panel;
     homekit::IconButton("Close", card, {400, 500}, {100, 100}, "icon_close", "button_red_normal",
                         [panelRef] {
@@ -95,8 +98,9 @@ void BuildLevelChests(tw::GameObject* homePanel, tw::GameObject* popups,
     glow->gameObject()->SetActive(false);
     tw::Tweens::Alpha(glow->gameObject(), 0.25f, 0.6f).setLoopPingPong(-1);
     homekit::Picture("Chest", obj, {0, 30}, {130, 130}, "chest_bronze")->raycastTarget = false;
-    homekit::Label("Label", obj, {0, -70}, {150, 56}, "Chests", 34, palette::kGold)->raycastTarget =
-        false;
+    homekit::Label("Label", obj, {0, -70}, {150, 56}, "Chests", 34, palette::kGold,
+                   "strChestsLabel")
+        ->raycastTarget = false;
 
     auto* chestList = obj->AddComponent<ChestBoxReward>();
     chestList->reward_Controller = controller;

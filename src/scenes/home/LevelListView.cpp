@@ -2,6 +2,7 @@
 // and the question before an advert opens a locked level.
 #include <memory>
 
+#include "content/RightToLeftMirror.h"
 #include "platform/ui/Builder.h"
 #include "platform/ui/LayoutGroup.h"
 #include "progression/LevelButton.h"
@@ -20,7 +21,8 @@ const char* ModeName(int gameMode) {
     return gameMode == 1 ? "Country" : "Flag";
 }
 
-// A bar that fills from the left: its track and the filled part.
+// A bar that fills from the reading side (the left, or the right in a right-to-left language):
+// its track and the filled part.
 tw::Image* Bar(const std::string& name, tw::GameObject* parent, tw::Vec2 pos, tw::Vec2 size,
                const std::string& fill) {
     tw::Image* track = homekit::Picture(name, parent, pos, size, "bar_track");
@@ -30,6 +32,7 @@ tw::Image* Bar(const std::string& name, tw::GameObject* parent, tw::Vec2 pos, tw
     filled->type = tw::Image::Type::Filled;
     filled->raycastTarget = false;
     filled->fillAmount = 0;
+    filled->gameObject()->AddComponent<RightToLeftMirror>();
     return filled;
 }
 

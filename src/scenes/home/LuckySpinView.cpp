@@ -127,7 +127,8 @@ void BuildLuckySpin(tw::GameObject* homePanel, tw::GameObject* popups, const Whe
                                        "panel_dark", palette::kNight);
     homekit::Picture("Wheel", face->gameObject(), {0, 30}, {130, 130}, "wheel")->raycastTarget =
         false;
-    homekit::Label("Label", face->gameObject(), {0, -70}, {150, 56}, "Spin", 34, palette::kGold)
+    homekit::Label("Label", face->gameObject(), {0, -70}, {150, 56}, "Spin", 34, palette::kGold,
+                   "strRouletteSpinButton")
         ->raycastTarget = false;
     auto* open = face->gameObject()->AddComponent<tw::Button>();
     open->targetGraphic = face;

@@ -46,7 +46,7 @@ MysteryBoxHandler* Slot(tw::GameObject* row, int i) {
     tw::Tweens::Alpha(glow->gameObject(), 0.25f, 0.6f).setLoopPingPong(-1);
 
     slot->emptyText = homekit::Label("Empty", s, {0, 0}, {230, 100}, "Win a match\nfor a chest", 34,
-                                     homelook::kMuted)
+                                     homelook::kMuted, "strChestSlotEmpty")
                           ->gameObject();
     tw::GameObject* group = tw::ui::MakeRect("Box", s, {0, 0}, kSlotSize);
     slot->boxGroup = group;
@@ -96,12 +96,13 @@ void BuildPopup(tw::GameObject* popups, MysteryBoxManager* m) {
     tw::GameObject* timer = tw::ui::MakeRect("Timer", card, {0, -120}, {500, 90});
     homekit::Picture("Clock", timer, {-150, 0}, {70, 70}, "icon_clock")->preserveAspect = true;
     m->popupTimerText = homekit::Label("Text", timer, {40, 0}, {300, 80}, "", 52);
-    m->pendingText = homekit::Label("Pending", card, {0, -200}, {800, 60},
-                                    "Another chest is unlocking.", 36, homelook::kMuted)
-                         ->gameObject();
+    m->pendingText =
+        homekit::Label("Pending", card, {0, -200}, {800, 60}, "Another chest is unlocking.", 36,
+                       homelook::kMuted, "strChestPending")
+            ->gameObject();
 
     m->startUnlockBtn = homekit::TextButton("StartUnlock", card, {0, -360}, {480, 150}, "Unlock",
-                                            "button_green_normal", nullptr);
+                                            "button_green_normal", nullptr, "strUnlockButton");
     m->openNowBtn = homekit::TextButton("OpenNow", card, {0, -360}, {480, 150}, "",
                                         "button_gold_normal", nullptr);
     m->openNowText = m->openNowBtn->gameObject()->FindChild("Text")->GetComponent<tw::Text>();
@@ -115,7 +116,7 @@ void BuildPopup(tw::GameObject* popups, MysteryBoxManager* m) {
     homekit::Picture("Video", m->finishBtn->gameObject(), {-165, 0}, {64, 64}, "icon_video")
         ->raycastTarget = false;
     m->skipBtn = homekit::TextButton("Skip", row, {215, 0}, {370, 150}, "Skip 30m",
-                                     "button_blue_normal", nullptr);
+                                     "button_blue_normal", nullptr, "strSkip30Button");
     for (tw::Button* b : {m->openNowBtn.get(), m->finishBtn.get()}) {
         tw::Text* t = b->gameObject()->FindChild("Text")->GetComponent<tw::Text>();
         t->fontSize = 36;
@@ -129,7 +130,7 @@ void BuildPopup(tw::GameObject* popups, MysteryBoxManager* m) {
     m->skipDialogue = dialogue;
     m->skipDialogueText = homekit::Label("Text", box, {0, 90}, {700, 200}, "", 44);
     m->skipAdButton = homekit::TextButton("Watch", box, {0, -150}, {420, 140}, "Watch",
-                                          "button_green_normal", nullptr);
+                                          "button_green_normal", nullptr, "strChestWatchButton");
     homekit::Picture("Video", m->skipAdButton->gameObject(), {-150, 4}, {64, 64}, "icon_video")
         ->raycastTarget = false;
     tw::Ref<tw::GameObject> dialogueRef = dialogue;
@@ -217,7 +218,8 @@ void BuildReveal(tw::GameObject* popups, MysteryBoxManager* m, const RewardsEdit
     animator->DefineState("Default").onEnter = closeLid;
 
     tw::GameObject* left = tw::ui::MakeRect("CardsLeft", view, {0, -300}, {400, 80});
-    homekit::Label("Caption", left, {-60, 0}, {260, 70}, "Cards left", 38, homelook::kMuted);
+    homekit::Label("Caption", left, {-60, 0}, {260, 70}, "Cards left", 38, homelook::kMuted,
+                   "strCardsLeft");
     reveal->leftCards_Txt =
         homekit::Label("Count", left, {110, 0}, {80, 70}, "", 48, palette::kGold);
 

@@ -85,12 +85,12 @@ tw::GameObject* ScrollList(const std::string& name, tw::GameObject* parent, tw::
 }
 
 tw::GameObject* Panel(const std::string& name, tw::GameObject* popups, tw::Vec2 size,
-                      const std::string& header) {
+                      const std::string& header, const std::string& headerKey) {
     tw::GameObject* obj = tw::ui::MakeFill(name, popups);
     obj->AddComponent<tw::Image>()->color = homelook::kDim;
     tw::GameObject* card = homekit::Card("Card", obj, size);
     homekit::Label("Header", card, {0, size.y / 2 - 90}, {size.x - 120, 100}, header, 56,
-                   palette::kGold)
+                   palette::kGold, headerKey)
         ->bold = true;
     return obj;
 }
@@ -105,7 +105,8 @@ void HideOnPress(tw::Button* button, tw::GameObject* target) {
 
 // The purchase confirmation and the not-enough-coins notice.
 void BuildPurchasePanels(ProfileScreen* screen, tw::GameObject* popups) {
-    tw::GameObject* confirm = Panel("BuyAvatar", popups, {820, 760}, "Buy this avatar?");
+    tw::GameObject* confirm =
+        Panel("BuyAvatar", popups, {820, 760}, "Buy this avatar?", "strBuyAvatarHeader");
     tw::GameObject* card = confirm->children().front();
     screen->_BuyImage = homekit::Picture("Avatar", card, {0, 60}, {260, 260}, "");
     screen->_BuyImage->preserveAspect = true;
@@ -114,21 +115,23 @@ void BuildPurchasePanels(ProfileScreen* screen, tw::GameObject* popups) {
     homekit::Picture("Coin", screen->_ConfirmButton->gameObject(), {-100, 0}, {60, 60}, "coin")
         ->raycastTarget = false;
     HideOnPress(homekit::TextButton("Cancel", card, {180, -250}, {320, 130}, "Cancel",
-                                    "button_blue_normal", nullptr),
+                                    "button_blue_normal", nullptr, "strCancelButton"),
                 confirm);
     tw::GameObject* loading = tw::ui::MakeFill("Loading", card);
     loading->AddComponent<tw::Image>()->color = homelook::kDim;
-    homekit::Label("Text", loading, {0, 0}, {700, 90}, "Buying…", 52, palette::kGold);
+    homekit::Label("Text", loading, {0, 0}, {700, 90}, "Buying…", 52, palette::kGold, "strBuying");
     loading->SetActive(false);
     screen->_LoadingEffect = loading;
     screen->_BuyConfirm = confirm;
     confirm->SetActive(false);
 
-    tw::GameObject* poor = Panel("NoEnoughCoins", popups, {820, 520}, "Not enough coins!");
+    tw::GameObject* poor =
+        Panel("NoEnoughCoins", popups, {820, 520}, "Not enough coins!", "strNotEnoughCoins");
     tw::GameObject* poorCard = poor->children().front();
-    homekit::Label("Text", poorCard, {0, 40}, {700, 120}, "An avatar costs 1000 coins.", 42);
+    homekit::Label("Text", poorCard, {0, 40}, {700, 120}, "An avatar costs 1000 coins.", 42,
+                   palette::kText, "strAvatarCost");
     HideOnPress(homekit::TextButton("Ok", poorCard, {0, -160}, {320, 130}, "OK",
-                                    "button_gold_normal", nullptr),
+                                    "button_gold_normal", nullptr, "strOkButton"),
                 poor);
     screen->_NoEnoughCoins = poor;
     poor->SetActive(false);
@@ -139,8 +142,9 @@ FlagSelectPopup* BuildFlagList(tw::GameObject* owner, tw::GameObject* popups) {
     tw::GameObject* card = homekit::Card("FlagList", popups, {940, 1560});
     auto* slide = card->AddComponent<Popper>();
     slide->semi_fader = dim;
-    homekit::Label("Title", card, {0, 690}, {700, 100}, "Your country", 60, palette::kGold)->bold =
-        true;
+    homekit::Label("Title", card, {0, 690}, {700, 100}, "Your country", 60, palette::kGold,
+                   "strYourCountry")
+        ->bold = true;
     auto* popup = owner->AddComponent<FlagSelectPopup>();
     tw::ScrollRect* scroll = nullptr;
     popup->_FlagContainer = ScrollList("List", card, {0, -60}, {880, 1380}, &scroll);
@@ -163,10 +167,11 @@ void BuildCropView(tw::GameObject* popups) {
     panel->AddComponent<tw::Image>()->color = tw::Color{0.02f, 0.04f, 0.1f, 0.96f};
     auto* view = panel->AddComponent<tw::CropView>();
     view->panel = panel;
-    homekit::Label("Title", panel, {0, 700}, {900, 100}, "Crop your picture", 60, palette::kGold)
+    homekit::Label("Title", panel, {0, 700}, {900, 100}, "Crop your picture", 60, palette::kGold,
+                   "strCropTitle")
         ->bold = true;
     homekit::Label("Hint", panel, {0, 610}, {900, 70}, "Drag the square; drag its corner to resize",
-                   36, homelook::kMuted);
+                   36, homelook::kMuted, "strCropHint");
     tw::GameObject* area = tw::ui::MakeRect("Area", panel, {0, 60}, {900, 900});
     view->picture =
         tw::ui::MakeImage("Picture", area, {0, 0}, {900, 900}, tw::Color::White(), nullptr);
@@ -206,16 +211,20 @@ void BuildCropView(tw::GameObject* popups) {
     tw::Ref<tw::CropView> ref = view;
     follow(mover, ref, false);
     follow(resizer, ref, true);
-    homekit::TextButton("Cancel", panel, {-220, -560}, {360, 140}, "Cancel", "button_blue_normal",
-                        [ref] {
-                            if (ref)
-                                ref->Cancel();
-                        });
-    homekit::TextButton("Crop", panel, {220, -560}, {360, 140}, "Use picture", "button_gold_normal",
-                        [ref] {
-                            if (ref)
-                                ref->Confirm();
-                        });
+    homekit::TextButton(
+        "Cancel", panel, {-220, -560}, {360, 140}, "Cancel", "button_blue_normal",
+        [ref] {
+            if (ref)
+                ref->Cancel();
+        },
+        "strCancelButton");
+    homekit::TextButton(
+        "Crop", panel, {220, -560}, {360, 140}, "Use picture", "button_gold_normal",
+        [ref] {
+            if (ref)
+                ref->Confirm();
+        },
+        "strUsePicture");
     view->Install();
     panel->SetActive(false);
 }
@@ -223,10 +232,11 @@ void BuildCropView(tw::GameObject* popups) {
 // The picker's list of picture files, with a cancel button; a file dropped onto the window
 // answers it as well.
 void BuildFileChooser(tw::GameObject* popups) {
-    tw::GameObject* panel = Panel("FileChooser", popups, {960, 1500}, "Choose a picture");
+    tw::GameObject* panel =
+        Panel("FileChooser", popups, {960, 1500}, "Choose a picture", "strChoosePicture");
     tw::GameObject* card = panel->children().front();
     homekit::Label("Hint", card, {0, 560}, {860, 60}, "or drop a picture onto the window", 36,
-                   homelook::kMuted);
+                   homelook::kMuted, "strDropPicture");
     auto* chooser = tw::NewObject("ImagePicker", popups)->AddComponent<tw::FileChooser>();
     chooser->panel = panel;
     chooser->container = ScrollList("List", card, {0, -20}, {880, 1080});
@@ -240,14 +250,16 @@ void BuildFileChooser(tw::GameObject* popups) {
     };
     chooser->emptyNote =
         homekit::Label("Empty", card, {0, 0}, {800, 120}, "No pictures in your picture folders", 40,
-                       homelook::kMuted);
+                       homelook::kMuted, "strNoPictures");
     chooser->folders = tw::FileChooser::DefaultFolders();
     tw::Ref<tw::FileChooser> ref = chooser;
-    homekit::TextButton("Cancel", card, {0, -640}, {360, 130}, "Cancel", "button_blue_normal",
-                        [ref] {
-                            if (ref)
-                                ref->Cancel();
-                        });
+    homekit::TextButton(
+        "Cancel", card, {0, -640}, {360, 130}, "Cancel", "button_blue_normal",
+        [ref] {
+            if (ref)
+                ref->Cancel();
+        },
+        "strCancelButton");
     chooser->Install();
     panel->SetActive(false);
 }
@@ -258,7 +270,9 @@ tw::CanvasGroup* BuildProfileScreen(tw::GameObject* canvas) {
     tw::GameObject* popups = tw::Find("PopupCanvas");
     tw::GameObject* obj = tw::ui::MakeFill("ProfilePanel", canvas);
     auto* group = obj->AddComponent<tw::CanvasGroup>();
-    homekit::Label("Title", obj, {0, 690}, {900, 110}, "Profile", 72, palette::kGold)->bold = true;
+    homekit::Label("Title", obj, {0, 690}, {900, 110}, "Profile", 72, palette::kGold,
+                   "strProfileTitle")
+        ->bold = true;
 
     tw::GameObject* card = homekit::Card("Card", obj, {960, 520});
     card->transform.anchoredPosition = {0, 330, 0};
@@ -267,11 +281,12 @@ tw::CanvasGroup* BuildProfileScreen(tw::GameObject* canvas) {
         tw::ui::MakeImage("Avatar", card, {-250, 40}, {270, 270}, tw::Color::White(), nullptr);
     avatar->preserveAspect = true;
     auto* upload = homekit::TextButton("Upload", card, {-250, -185}, {300, 100}, "Upload photo",
-                                       "button_green_normal", nullptr)
+                                       "button_green_normal", nullptr, "strUploadPhoto")
                        ->gameObject();
     upload->AddComponent<UploadButton>()->button = upload->GetComponent<tw::Button>();
 
-    homekit::Label("NameLabel", card, {190, 185}, {480, 50}, "Your name", 36, homelook::kMuted);
+    homekit::Label("NameLabel", card, {190, 185}, {480, 50}, "Your name", 36, homelook::kMuted,
+                   "strYourName");
     tw::Image* box =
         homekit::Picture("NameField", card, {190, 110}, {480, 100}, "panel_dark", palette::kNight);
     auto* field = box->gameObject()->AddComponent<tw::InputField>();
@@ -281,7 +296,8 @@ tw::CanvasGroup* BuildProfileScreen(tw::GameObject* canvas) {
     homekit::Picture("Pencil", box->gameObject(), {205, 0}, {50, 50}, "icon_settings")
         ->raycastTarget = false;
 
-    homekit::Label("FlagLabel", card, {190, 20}, {480, 50}, "Your flag", 36, homelook::kMuted);
+    homekit::Label("FlagLabel", card, {190, 20}, {480, 50}, "Your flag", 36, homelook::kMuted,
+                   "strYourFlag");
     tw::Image* flagFace = homekit::Picture("FlagButton", card, {190, -100}, {260, 170},
                                            "panel_dark", palette::kNight);
     tw::Image* flag = tw::ui::MakeImage("Flag", flagFace->gameObject(), {0, 0}, {220, 140},
@@ -290,8 +306,9 @@ tw::CanvasGroup* BuildProfileScreen(tw::GameObject* canvas) {
     auto* flagButton = flagFace->gameObject()->AddComponent<tw::Button>();
     flagButton->targetGraphic = flagFace;
 
-    homekit::Label("AvatarsTitle", obj, {0, 20}, {900, 70}, "Avatars", 48, palette::kGold)->bold =
-        true;
+    homekit::Label("AvatarsTitle", obj, {0, 20}, {900, 70}, "Avatars", 48, palette::kGold,
+                   "strAvatarsTitle")
+        ->bold = true;
     tw::GameObject* tiles =
         homekit::ScrollView("Avatars", obj, {0, -290}, {960, 540})->content.get();
     auto* grid = tiles->AddComponent<tw::GridLayout>();

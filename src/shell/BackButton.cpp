@@ -1,6 +1,7 @@
 #include "shell/BackButton.h"
 
 #include "platform/engine/Input.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/UiTree.h"
 #include "shell/Popper.h"
 #include "shell/ScreenPop.h"
@@ -32,4 +33,24 @@ bool BackButton::Press() {
 void BackButton::Update() {
     if (tw::Input::GetKeyDown(tw::KeyCode::Escape))
         Press();
+}
+
+void BackDismisses(tw::GameObject* panel, tw::GameObject* card) {
+    // The panel's answer that leaves things as they were, whichever it has and takes taps.
+    static const char* const kDismissing[] = {"NoButton",     "NoThanksButton", "LaterButton",
+                                              "OkButton",     "CloseButton",    "Close",
+                                              "ResumeButton", "HomeButton",     "ContinueButton"};
+    tw::Ref<tw::GameObject> target = card;
+    panel->AddComponent<BackAction>()->action = [target] {
+        if (!target)
+            return;
+        for (const char* name : kDismissing)
+            if (tw::GameObject* child = target->FindChild(name);
+                child && child->activeInHierarchy())
+                if (auto* button = child->GetComponent<tw::Button>();
+                    button && button->IsInteractable()) {
+                    button->onClick.Invoke();
+                    return;
+                }
+    };
 }

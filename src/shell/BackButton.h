@@ -13,6 +13,10 @@ public:
     std::function<void()> action;
 };
 
+// Back over `panel` taps its dismissing answer: the first of `card`'s no, no-thanks, later, ok,
+// close, resume, home or continue buttons that is shown and takes taps.
+void BackDismisses(tw::GameObject* panel, tw::GameObject* card);
+
 // One per screen: reads the key every frame.
 class BackButton : public tw::Component {
 public:

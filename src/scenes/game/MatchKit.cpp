@@ -41,29 +41,9 @@ tw::Button* TextButton(const std::string& name, tw::GameObject* parent, tw::Vec2
 
 tw::GameObject* Hidden(tw::GameObject* card) {
     tw::GameObject* panel = card->parent();
-    BackDismisses(card);
+    BackDismisses(card->parent(), card);
     panel->SetActive(false);
     return panel;
-}
-
-void BackDismisses(tw::GameObject* card) {
-    // The panel's answer that leaves things as they were, whichever it has and takes taps.
-    static const char* const kDismissing[] = {"NoButton",   "NoThanksButton", "LaterButton",
-                                              "OkButton",   "CloseButton",    "ResumeButton",
-                                              "HomeButton", "ContinueButton"};
-    tw::Ref<tw::GameObject> target = card;
-    card->parent()->AddComponent<BackAction>()->action = [target] {
-        if (!target)
-            return;
-        for (const char* name : kDismissing)
-            if (tw::GameObject* child = target->FindChild(name);
-                child && child->activeInHierarchy())
-                if (auto* button = child->GetComponent<tw::Button>();
-                    button && button->IsInteractable()) {
-                    button->onClick.Invoke();
-                    return;
-                }
-    };
 }
 
 std::function<void()> Call(gamemanagermain* gm, void (gamemanagermain::*op)()) {

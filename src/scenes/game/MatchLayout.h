@@ -73,9 +73,6 @@ tw::Button* TextButton(const std::string& name, tw::GameObject* parent, tw::Vec2
 // Hides the panel a dialog's card sits on, which the back button then dismisses; returns the
 // panel.
 tw::GameObject* Hidden(tw::GameObject* card);
-// The back button presses the dialog's dismissing answer (no, no thanks, later, OK, close,
-// resume, home or continue: the first it has that takes taps).
-void BackDismisses(tw::GameObject* card);
 // A press handler that runs `op` on the controller while it lives.
 std::function<void()> Call(gamemanagermain* gm, void (gamemanagermain::*op)());
 std::function<void()> Call(gamemanagermain* gm, void (gamemanagermain::*op)(int), int argument);

@@ -6,6 +6,7 @@
 #include "platform/engine/ParticleSystem.h"
 #include "platform/engine/Tween.h"
 #include "scenes/game/MatchLayout.h"
+#include "shell/BackButton.h"
 
 using matchkit::Label;
 using matchkit::Picture;
@@ -60,7 +61,7 @@ void BuildTutorialPanel(tw::GameObject* canvas, MatchParts& parts) {
                                  controller->CloseTutorialPanel(self.get());
                          });
     gm->tutorialPanel = panel;
-    matchkit::BackDismisses(card);
+    BackDismisses(card->parent(), card);
     panel->SetActive(false);
 }
 

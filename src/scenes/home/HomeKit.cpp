@@ -87,6 +87,17 @@ void BackButton(tw::GameObject* screen) {
     screen->AddComponent<BackAction>()->action = close;
 }
 
+tw::Button* CloseButton(tw::GameObject* parent, tw::GameObject* popup, tw::Vec2 pos, float size) {
+    tw::Ref<tw::GameObject> popupRef = popup;
+    tw::Button* button = IconButton("Close", parent, pos, {size, size}, "icon_close",
+                                    "button_red_normal", [popupRef] {
+                                        if (popupRef)
+                                            popupRef->SetActive(false);
+                                    });
+    BackDismisses(popup, parent);
+    return button;
+}
+
 tw::ScrollRect* ScrollView(const std::string& name, tw::GameObject* parent, tw::Vec2 pos,
                            tw::Vec2 size) {
     tw::GameObject* view = Picture(name, parent, pos, size, "", tw::Color::Clear())->gameObject();

@@ -48,6 +48,9 @@ tw::ScrollRect* ScrollView(const std::string& name, tw::GameObject* parent, tw::
 // The back button at the top left of a full screen: it hides the screen, as the back key
 // does while the screen shows.
 void BackButton(tw::GameObject* screen);
+// A pop-up's close cross at `pos` on `parent`: a tap on it, or back while the pop-up is the top
+// one, hides `popup`.
+tw::Button* CloseButton(tw::GameObject* parent, tw::GameObject* popup, tw::Vec2 pos, float size);
 // A dimming over the whole parent, hidden until a pop-up shows it.
 tw::CanvasGroup* Dimming(const std::string& name, tw::GameObject* parent);
 // A pop-up card of the given size centred on the parent, with its own fade group.

@@ -258,12 +258,8 @@ void BuildLocalRanking(tw::GameObject* screen, tw::GameObject* popups) {
     auto* fader = board->AddComponent<Fader>();
     fader->nextCanvas.emplace_back(board);
     ranking->_FaderLeaderBoard = fader;
+    homekit::CloseButton(card, board, {420, 700}, 110);
     tw::Ref<tw::GameObject> boardRef = board;
-    homekit::IconButton("Close", card, {420, 700}, {110, 110}, "icon_close", "button_red_normal",
-                        [boardRef] {
-                            if (boardRef)
-                                boardRef->SetActive(false);
-                        });
     board->SetActive(false);
 
     tw::Ref<GenerateLeaderboard> ref = ranking;

@@ -69,12 +69,8 @@ void BuildLevelChests(tw::GameObject* homePanel, tw::GameObject* popups,
         ->bold = true;
     homekit::Label("Text", card, {0, 380}, {780, 70}, "Open levels to reach more chests.", 38,
                    homelook::kMuted, "strLevelChestsDesc");
+    homekit::CloseButton(card, panel, {400, 500}, 100);
     tw::Ref<tw::GameObject> panelRef = panel;
-    homekit::IconButton("Close", card, {400, 500}, {100, 100}, "icon_close", "button_red_normal",
-                        [panelRef] {
-                            if (panelRef)
-                                panelRef->SetActive(false);
-                        });
     tw::GameObject* list = tw::ui::MakeRect("List", card, {0, -110}, {780, 900});
     auto* layout = list->AddComponent<tw::LayoutGroup>();
     layout->axis = tw::LayoutGroup::Axis::Vertical;

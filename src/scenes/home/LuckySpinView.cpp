@@ -53,12 +53,8 @@ void BuildLuckySpin(tw::GameObject* homePanel, tw::GameObject* popups, const Whe
     panel->AddComponent<tw::Image>()->color = tw::Color(0.02f, 0.05f, 0.16f, 0.94f);
     homekit::Label("Title", panel, {0, 760}, {900, 110}, "Lucky wheel", 64, palette::kGold)->bold =
         true;
+    homekit::CloseButton(panel, panel, {440, 760}, 110);
     tw::Ref<tw::GameObject> panelRef = panel;
-    homekit::IconButton("Close", panel, {440, 760}, {110, 110}, "icon_close", "button_red_normal",
-                        [panelRef] {
-                            if (panelRef)
-                                panelRef->SetActive(false);
-                        });
 
     tw::GameObject* board = tw::ui::MakeRect("Board", panel, {0, kBoardY}, {kWheel, kWheel});
     homekit::Picture("Wheel", board, {0, 0}, {kWheel, kWheel}, "wheel")->raycastTarget = false;

@@ -11,6 +11,7 @@
 #include "scenes/Art.h"
 #include "scenes/home/HomeKit.h"
 #include "scenes/home/HomeScreen.h"
+#include "shell/BackButton.h"
 
 namespace {
 
@@ -122,6 +123,7 @@ void BuildPopup(tw::GameObject* popups, MysteryBoxManager* m) {
         t->fontSize = 36;
         t->transform().anchoredPosition.x = 30;
     }
+    BackDismisses(popup, card);
     popup->SetActive(false);
 
     tw::GameObject* dialogue = tw::ui::MakeFill("SkipDialogue", popups);
@@ -133,12 +135,7 @@ void BuildPopup(tw::GameObject* popups, MysteryBoxManager* m) {
                                           "button_green_normal", nullptr, "strChestWatchButton");
     homekit::Picture("Video", m->skipAdButton->gameObject(), {-150, 4}, {64, 64}, "icon_video")
         ->raycastTarget = false;
-    tw::Ref<tw::GameObject> dialogueRef = dialogue;
-    homekit::IconButton("Close", box, {350, 220}, {96, 96}, "icon_close", "button_red_normal",
-                        [dialogueRef] {
-                            if (dialogueRef)
-                                dialogueRef->SetActive(false);
-                        });
+    homekit::CloseButton(box, dialogue, {350, 220}, 96);
     dialogue->SetActive(false);
 }
 

@@ -2,12 +2,12 @@
 
 #include <unistd.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "platform/io/Files.h"
+#include "support/RunGame.h"
 
 // The state dumps of four scripted journeys, compared with the ones recorded in
 // tests/app/journeys: a change that means to keep the game's behaviour keeps them byte for byte.
@@ -125,14 +125,7 @@ std::string RunJourney(const std::string& data, const std::string& script) {
     tw::Files::WriteAtomic(scriptPath, script);
     std::string cmd = std::string(TARNWICK_BINARY) + " --headless --seed 3 --clock \"2026-03-02 " +
                       "09:00\" --data-dir " + data + " --script - < " + scriptPath + " 2>/dev/null";
-    std::string out;
-    FILE* p = ::popen(cmd.c_str(), "r");
-    char buf[4096];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0)
-        out.append(buf, n);
-    ::pclose(p);
-    return out;
+    return test::RunCommand(cmd).out;
 }
 
 // The number of commands a script's run has answered so far.

@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -12,6 +10,7 @@
 
 #include "platform/io/Files.h"
 #include "platform/io/Paths.h"
+#include "support/RunGame.h"
 
 namespace {
 
@@ -27,16 +26,10 @@ std::string RunGame(const std::string& args, const std::string& script, int* sta
     std::string cmd = std::string(TARNWICK_BINARY) + " --headless " + args + " < " + scriptPath;
     if (!folder.empty())
         cmd = "cd " + folder + " && " + cmd;
-    std::string out;
-    FILE* p = ::popen(cmd.c_str(), "r");
-    char buf[4096];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0)
-        out.append(buf, n);
-    int rc = ::pclose(p);
+    const test::Run run = test::RunCommand(cmd);
     if (status)
-        *status = WEXITSTATUS(rc);
-    return out;
+        *status = run.status;
+    return run.out;
 }
 
 // Numbers are taken only when the whole word is one; folders that are missing are an error and

@@ -18,16 +18,8 @@ struct Run {
     int status = -1;  // exit code
 };
 
-// `env` is prefixed to the command line ("DISPLAY=:91"); `input` is fed to standard input.
-inline Run RunGame(const std::string& args, const std::string& env = "",
-                   const std::string& input = "") {
-    auto dir =
-        std::filesystem::temp_directory_path() / ("tarnwick-game-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    std::string stdinPath = (dir / "stdin.txt").string();
-    tw::Files::WriteAtomic(stdinPath, input);
-    std::string cmd =
-        env + " " + std::string(TARNWICK_BINARY) + " " + args + " < " + stdinPath + " 2>&1";
+// Runs a shell command line; what it wrote to standard output and how it ended come back.
+inline Run RunCommand(const std::string& cmd) {
     Run run;
     FILE* p = ::popen(cmd.c_str(), "r");
     if (!p)
@@ -39,6 +31,18 @@ inline Run RunGame(const std::string& args, const std::string& env = "",
     int rc = ::pclose(p);
     run.status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
     return run;
+}
+
+// `env` is prefixed to the command line ("DISPLAY=:91"); `input` is fed to standard input.
+inline Run RunGame(const std::string& args, const std::string& env = "",
+                   const std::string& input = "") {
+    auto dir =
+        std::filesystem::temp_directory_path() / ("tarnwick-game-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    std::string stdinPath = (dir / "stdin.txt").string();
+    tw::Files::WriteAtomic(stdinPath, input);
+    return RunCommand(env + " " + std::string(TARNWICK_BINARY) + " " + args + " < " + stdinPath +
+                      " 2>&1");
 }
 
 }  // namespace test

@@ -51,14 +51,15 @@ bool Put(const test::CloudServer& server, const std::string& path, const std::st
     return res && res->status == 200;
 }
 
-// Requests answered per second when `kConnections` connections, each on its own thread and
+// Requests answered per second when `connections` connections, each on its own thread and
 // kept alive, read `path` as fast as they can for `seconds`; the i-th connection goes to
-// ports[i % ports.size()].
+// ports[i % ports.size()]. The time starts once every connection has had its first answer.
 double Throughput(const std::vector<int>& ports, const char* path, double seconds,
                   size_t expectedBytes, int connections = kConnections) {
     std::atomic<long> answered{0};
-    std::atomic<bool> failed{false};
-    auto end = Clock::now() + std::chrono::duration<double>(seconds);
+    std::atomic<int> connected{0};
+    std::atomic<bool> failed{false}, go{false};
+    std::atomic<Clock::rep> end{0};
     std::vector<std::thread> clients;
     for (int i = 0; i < connections; ++i)
         clients.emplace_back([&, port = ports[i % ports.size()]] {
@@ -66,23 +67,40 @@ double Throughput(const std::vector<int>& ports, const char* path, double second
             client.set_keep_alive(true);
             client.set_tcp_nodelay(true);
             client.set_read_timeout(30, 0);
-            long n = 0;
-            while (Clock::now() < end) {
+            auto read = [&] {
                 auto res = client.Get(path);
-                if (!res || res->status != 200 || res->body.size() != expectedBytes) {
-                    if (!failed.exchange(true))
-                        std::fprintf(stderr, "read on port %d failed: %s\n", port,
-                                     !res ? httplib::to_string(res.error()).c_str()
-                                          : (std::to_string(res->status) + " " +
-                                             res->body.substr(0, 200))
-                                                .c_str());
+                if (res && res->status == 200 && res->body.size() == expectedBytes)
+                    return true;
+                if (!failed.exchange(true))
+                    std::fprintf(
+                        stderr, "read on port %d failed: %s\n", port,
+                        !res ? httplib::to_string(res.error()).c_str()
+                             : (std::to_string(res->status) + " " + res->body.substr(0, 200))
+                                   .c_str());
+                return false;
+            };
+            const bool ok = read();
+            ++connected;
+            if (!ok)
+                return;
+            while (!go)
+                std::this_thread::yield();
+            long n = 0;
+            while (Clock::now().time_since_epoch().count() < end) {
+                if (!read())
                     return;
-                }
                 ++n;
             }
             answered += n;
         });
+    while (connected < connections)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     auto start = Clock::now();
+    end = (start +
+           std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds)))
+              .time_since_epoch()
+              .count();
+    go = true;
     for (auto& t : clients)
         t.join();
     double elapsed = std::chrono::duration<double>(Clock::now() - start).count();

@@ -83,8 +83,7 @@ double Throughput(const std::vector<int>& ports, const char* path, double second
             ++connected;
             if (!ok)
                 return;
-            while (!go)
-                std::this_thread::yield();
+            go.wait(false);
             long n = 0;
             while (Clock::now().time_since_epoch().count() < end) {
                 if (!read())
@@ -101,6 +100,7 @@ double Throughput(const std::vector<int>& ports, const char* path, double second
               .time_since_epoch()
               .count();
     go = true;
+    go.notify_all();
     for (auto& t : clients)
         t.join();
     double elapsed = std::chrono::duration<double>(Clock::now() - start).count();
@@ -237,7 +237,7 @@ struct LoadProcess {
 
 // Client processes for each server: together they must be able to ask more than the server
 // can answer, and each costs about as much processor time per answer as the server does.
-constexpr int kLoadsPerServer = 2;
+constexpr int kLoadsPerServer = 4;
 
 LoadProcess StartLoad(int port, double seconds, size_t bytes) {
     const std::vector<std::string> args = {

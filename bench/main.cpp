@@ -6,6 +6,7 @@
 
 #include "Figures.h"
 #include "content/FirstInterpretation.h"
+#include "server/ReadLoad.h"
 
 namespace bench {
 
@@ -85,6 +86,8 @@ int main(int argc, char** argv) {
         std::printf("%.1f\n", bench::FirstInterpretationMicros());
         return 0;
     }
+    if (argc >= 2 && std::string_view(argv[1]) == bench::kReadLoadFlag)
+        return bench::RunReadLoad(argc, argv);
     benchmark::Initialize(&argc, argv);
     bench::Collector collector;
     benchmark::RunSpecifiedBenchmarks(&collector);

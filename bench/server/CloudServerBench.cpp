@@ -5,13 +5,24 @@
 #include <benchmark/benchmark.h>
 #include <httplib.h>
 
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <thread>
 
 #include "BenchFolder.h"
 #include "Figures.h"
+#include "ProcessCpu.h"
 #include "WriteBaseline.h"
+#include "server/ReadLoad.h"
 #include "support/CloudServer.h"
 
 namespace {
@@ -40,33 +51,56 @@ bool Put(const test::CloudServer& server, const std::string& path, const std::st
     return res && res->status == 200;
 }
 
-// Requests answered per second when `kConnections` connections, each on its own thread and
+// Requests answered per second when `connections` connections, each on its own thread and
 // kept alive, read `path` as fast as they can for `seconds`; the i-th connection goes to
-// ports[i % ports.size()].
+// ports[i % ports.size()]. The time starts once every connection has had its first answer.
 double Throughput(const std::vector<int>& ports, const char* path, double seconds,
-                  size_t expectedBytes) {
+                  size_t expectedBytes, int connections = kConnections) {
     std::atomic<long> answered{0};
-    std::atomic<bool> failed{false};
-    auto end = Clock::now() + std::chrono::duration<double>(seconds);
+    std::atomic<int> connected{0};
+    std::atomic<bool> failed{false}, go{false};
+    std::atomic<Clock::rep> end{0};
     std::vector<std::thread> clients;
-    for (int i = 0; i < kConnections; ++i)
+    for (int i = 0; i < connections; ++i)
         clients.emplace_back([&, port = ports[i % ports.size()]] {
             httplib::Client client("127.0.0.1", port);
             client.set_keep_alive(true);
             client.set_tcp_nodelay(true);
             client.set_read_timeout(30, 0);
-            long n = 0;
-            while (Clock::now() < end) {
+            auto read = [&] {
                 auto res = client.Get(path);
-                if (!res || res->status != 200 || res->body.size() != expectedBytes) {
-                    failed = true;
+                if (res && res->status == 200 && res->body.size() == expectedBytes)
+                    return true;
+                if (!failed.exchange(true))
+                    std::fprintf(
+                        stderr, "read on port %d failed: %s\n", port,
+                        !res ? httplib::to_string(res.error()).c_str()
+                             : (std::to_string(res->status) + " " + res->body.substr(0, 200))
+                                   .c_str());
+                return false;
+            };
+            const bool ok = read();
+            ++connected;
+            if (!ok)
+                return;
+            go.wait(false);
+            long n = 0;
+            while (Clock::now().time_since_epoch().count() < end) {
+                if (!read())
                     return;
-                }
                 ++n;
             }
             answered += n;
         });
+    while (connected < connections)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     auto start = Clock::now();
+    end = (start +
+           std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds)))
+              .time_since_epoch()
+              .count();
+    go = true;
+    go.notify_all();
     for (auto& t : clients)
         t.join();
     double elapsed = std::chrono::duration<double>(Clock::now() - start).count();
@@ -188,10 +222,81 @@ BENCHMARK(BM_AcknowledgedWriteToFsyncRatio)
     ->MinTime(2.0)
     ->Unit(benchmark::kMillisecond);
 
-// Each server gets processors of its own, as it would have on a machine of its own; the
-// database and the clients share the rest.
+double OwnCpuSeconds() {
+    rusage u{};
+    ::getrusage(RUSAGE_SELF, &u);
+    return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+           static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+// A read load process (see ReadLoad.h) on its way.
+struct LoadProcess {
+    pid_t pid = -1;
+    int output = -1;
+};
+
+// Client processes for each server: together they must be able to ask more than the server
+// can answer, and each costs about as much processor time per answer as the server does.
+constexpr int kLoadsPerServer = 4;
+
+LoadProcess StartLoad(int port, double seconds, size_t bytes) {
+    const std::vector<std::string> args = {
+        "/proc/self/exe",        bench::kReadLoadFlag,
+        std::to_string(port),    std::to_string(kConnections / kLoadsPerServer),
+        std::to_string(seconds), std::to_string(bytes)};
+    std::vector<char*> argv;
+    for (const auto& a : args)
+        argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    int out[2];
+    if (::pipe2(out, O_CLOEXEC) != 0)
+        return {};
+    pid_t pid = ::fork();
+    if (pid == 0) {
+        ::dup2(out[1], 1);
+        ::setsid();
+        ::execv(argv[0], argv.data());
+        ::_exit(127);
+    }
+    ::close(out[1]);
+    return {pid, out[0]};
+}
+
+// The answers per second and processor seconds per second a load process printed.
+std::pair<double, double> FinishLoad(const LoadProcess& p) {
+    std::string text;
+    char buf[256];
+    for (ssize_t n; p.output >= 0 && (n = ::read(p.output, buf, sizeof buf)) > 0;)
+        text.append(buf, n);
+    if (p.output >= 0)
+        ::close(p.output);
+    int status = 0;
+    if (p.pid > 0)
+        ::waitpid(p.pid, &status, 0);
+    double rps = 0, cpu = 0;
+    std::sscanf(text.c_str(), "%lf %lf", &rps, &cpu);
+    return {rps, cpu};
+}
+
+// What one phase of the scale-out benchmark served, and the processor time each part used per
+// second: what tells whether the servers limited the reads, or their clients or the database.
+struct Phase {
+    double rps = 0;
+    double serverCpu = 0;  // over the servers that served
+    double clientCpu = 0;
+    double databaseCpu = 0;
+};
+
+// Each server runs in a session of its own on processors of its own, as it would on a machine
+// of its own, and gets the same load: 64 connections from a client process of its own. The
+// database has a session of its own too, and runs with the clients on the rest of the
+// machine. Without the sessions, the scheduler gives the benchmark, its servers and the
+// database one share of a loaded machine together, and a second server gets nothing more to
+// serve with. The phases alternate in short turns, the single server being each of the two
+// in turn, and the figure is the median of the turns' ratios: other work on the machine comes
+// and goes, and neighbouring phases see the same of it.
 void BM_TwoPostgresServersToOneRatio(benchmark::State& state) {
-    test::PostgresCluster cluster;
+    test::PostgresCluster cluster(true);
     if (!cluster.running()) {
         state.SkipWithError(("no PostgreSQL cluster: " + cluster.error()).c_str());
         return;
@@ -203,6 +308,7 @@ void BM_TwoPostgresServersToOneRatio(benchmark::State& state) {
     }
     test::CloudServerOptions a, b;
     a.postgres = b.postgres = cluster.url();
+    a.ownSession = b.ownSession = true;
     a.cpus = {0, 1};
     b.cpus = {2, 3};
     test::CloudServer first(a), second(b);
@@ -212,18 +318,106 @@ void BM_TwoPostgresServersToOneRatio(benchmark::State& state) {
     }
     httplib::Client client(first.host(), first.port());
     const size_t bytes = client.Get(kUsers)->body.size();
-    double one = 0, two = 0;
+    const test::CloudServer* servers[] = {&first, &second};
+    constexpr double kSeconds = 0.75;
+    auto measure = [&](const std::vector<const test::CloudServer*>& serving) {
+        auto serverCpu = [&] {
+            double total = 0;
+            for (auto* server : serving)
+                total += bench::ProcessCpuSeconds(server->pid());
+            return total;
+        };
+        const double server0 = serverCpu(), database0 = bench::ChildrenCpuSeconds(cluster.pid());
+        const auto start = Clock::now();
+        std::vector<LoadProcess> loads;
+        for (auto* server : serving)
+            for (int i = 0; i < kLoadsPerServer; ++i)
+                loads.push_back(StartLoad(server->port(), kSeconds, bytes));
+        Phase p;
+        for (const LoadProcess& load : loads) {
+            auto [rps, cpu] = FinishLoad(load);
+            if (rps <= 0)
+                return Phase{};
+            p.rps += rps;
+            p.clientCpu += cpu;
+        }
+        const double wall = std::chrono::duration<double>(Clock::now() - start).count();
+        p.serverCpu = (serverCpu() - server0) / wall;
+        p.databaseCpu = (bench::ChildrenCpuSeconds(cluster.pid()) - database0) / wall;
+        return p;
+    };
+    constexpr int kTurns = 8;
+    std::vector<double> ratios;
+    std::vector<Phase> ones, twos;
     for (auto _ : state) {
-        for (int turn = 0; turn < 3; ++turn) {
-            one += Throughput({first.port()}, kUsers, 1.0, bytes);
-            two += Throughput({first.port(), second.port()}, kUsers, 1.0, bytes);
+        for (int turn = 0; turn < kTurns; ++turn) {
+            const test::CloudServer* alone = servers[turn % 2];
+            Phase one, two;
+            if (turn / 2 % 2 == 0) {
+                one = measure({alone});
+                two = measure({&first, &second});
+            } else {
+                two = measure({&first, &second});
+                one = measure({alone});
+            }
+            if (one.rps <= 0 || two.rps <= 0) {
+                state.SkipWithError("a read failed");
+                return;
+            }
+            ratios.push_back(two.rps / one.rps);
+            ones.push_back(one);
+            twos.push_back(two);
         }
         state.SetIterationTime(1.0);
     }
-    state.counters["one_rps"] = one / 3;
-    state.counters["two_rps"] = two / 3;
-    state.counters["ratio"] = one > 0 ? two / one : 0;
+    auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return (v[(v.size() - 1) / 2] + v[v.size() / 2]) / 2;
+    };
+    auto medianOf = [&](const std::vector<Phase>& phases, double Phase::*field) {
+        std::vector<double> v;
+        for (const Phase& p : phases)
+            v.push_back(p.*field);
+        return median(v);
+    };
+    state.counters["ratio"] = median(ratios);
+    state.counters["one_rps"] = medianOf(ones, &Phase::rps);
+    state.counters["two_rps"] = medianOf(twos, &Phase::rps);
+    // Processor seconds per second of each part: the servers limit the reads when theirs
+    // doubles with them and the clients' and the database's leave room on the machine.
+    state.counters["one_server_cpu"] = medianOf(ones, &Phase::serverCpu);
+    state.counters["two_server_cpu"] = medianOf(twos, &Phase::serverCpu);
+    state.counters["one_client_cpu"] = medianOf(ones, &Phase::clientCpu);
+    state.counters["two_client_cpu"] = medianOf(twos, &Phase::clientCpu);
+    state.counters["one_db_cpu"] = medianOf(ones, &Phase::databaseCpu);
+    state.counters["two_db_cpu"] = medianOf(twos, &Phase::databaseCpu);
 }
+
+}  // namespace
+
+namespace bench {
+
+int RunReadLoad(int argc, char** argv) {
+    if (argc != 6) {
+        std::printf("0 0\n");
+        return 2;
+    }
+    const int port = std::atoi(argv[2]);
+    const int connections = std::atoi(argv[3]);
+    const double seconds = std::atof(argv[4]);
+    const size_t bytes = std::strtoull(argv[5], nullptr, 10);
+    const double cpu0 = OwnCpuSeconds();
+    const auto start = Clock::now();
+    const double rps = Throughput({port}, kUsers, seconds, bytes, connections);
+    const double wall = std::chrono::duration<double>(Clock::now() - start).count();
+    std::printf("%.1f %.3f\n", rps, (OwnCpuSeconds() - cpu0) / wall);
+    return rps > 0 ? 0 : 1;
+}
+
+}  // namespace bench
+
+namespace {
+
 BENCHMARK(BM_TwoPostgresServersToOneRatio)->Iterations(1)->UseManualTime();
 
 const int registered[] = {

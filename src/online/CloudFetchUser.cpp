@@ -28,9 +28,11 @@ constexpr const char* kUsersPath = "UserData/users";
 constexpr const char* kSecretKey = "CloudSecret";
 constexpr const char* kSecretOwnerKey = "CloudSecretOwner";
 
-// Runs `step` on the main thread of `world` at its next frame, while the client lives.
-void OnMainThread(tw::World* world, tw::Ref<CloudFetchUser> self, std::function<void()> step) {
-    world->Post([self, step = std::move(step)] {
+// Runs `step` on the main thread of the world `mailbox` belongs to at its next frame, while
+// the client lives; dropped once that world has ended.
+void OnMainThread(const std::shared_ptr<tw::Mailbox>& mailbox, tw::Ref<CloudFetchUser> self,
+                  std::function<void()> step) {
+    mailbox->Post([self, step = std::move(step)] {
         if (self)
             step();
     });
@@ -57,9 +59,9 @@ std::string StringMember(std::string_view json, std::string_view key) {
 void CloudFetchUser::Awake() {
     if (!tw::KeepSingleInstance(this, Instance))
         return;
-    world_ = &tw::World::Current();
+    mailbox_ = tw::World::Current().mailbox();
     if (tw::CloudDatabase::AnswersWithinFrame())
-        world_->beforePosted.Connect(this, [this] { WaitForAnswers(); });
+        tw::World::Current().beforePosted.Connect(this, [this] { WaitForAnswers(); });
     // The secret outlives a wipe of the preference store: it is the only proof of the id.
     tw::Ref<CloudFetchUser> self = this;
     tw::PlayerPrefs::Cleared().Connect(gameObject(), [self] {
@@ -125,7 +127,7 @@ void CloudFetchUser::Init() {
     // The availability check answers on the main thread, a frame later.
     const DependencyStatus status = app.HasUsableEndpoint() ? DependencyStatus::Available
                                                             : DependencyStatus::UnavailableInvalid;
-    OnMainThread(world_, this, [this, status] {
+    OnMainThread(mailbox_, this, [this, status] {
         dependencyStatus = status;
         if (status == DependencyStatus::Available) {
             InitializeCloud();
@@ -151,9 +153,9 @@ void CloudFetchUser::RetriveCurrentVersion() {
     if (!_secondaryDatabase)
         return;
     ++pendingDownloads_;
-    tw::World* world = world_;
+    std::shared_ptr<tw::Mailbox> mailbox = mailbox_;
     tw::Ref<CloudFetchUser> self = this;
-    _secondaryDatabase->Read("GameData/settings", [world, self](const tw::CloudResponse& r) {
+    _secondaryDatabase->Read("GameData/settings", [mailbox, self](const tw::CloudResponse& r) {
         // Computed here, published on the main thread.
         bool readOk = r.ok;
         bool parsed = false;
@@ -179,7 +181,7 @@ void CloudFetchUser::RetriveCurrentVersion() {
                 tw::Debug::LogError("The cloud content version \"" + text +
                                     "\" has no version number after its first \"/\"");
         }
-        OnMainThread(world, self, [self, readOk, parsed, version] {
+        OnMainThread(mailbox, self, [self, readOk, parsed, version] {
             CloudFetchUser& c = *self.get();
             --c.pendingDownloads_;
             if (!readOk) {
@@ -203,15 +205,15 @@ void CloudFetchUser::DownloadDatabase(const std::string& path) {
     if (!_secondaryDatabase)
         return;
     ++pendingDownloads_;
-    tw::World* world = world_;
+    std::shared_ptr<tw::Mailbox> mailbox = mailbox_;
     tw::Ref<CloudFetchUser> self = this;
     const float version = serverDatabaseVersion;
-    _secondaryDatabase->Read(path, [world, self, version](const tw::CloudResponse& r) {
+    _secondaryDatabase->Read(path, [mailbox, self, version](const tw::CloudResponse& r) {
         if (!r.ok)
             LogFailure("Downloading the content", r);
         auto text = std::make_shared<std::string>(r.ok ? r.body : std::string());
         const bool ok = r.ok;
-        OnMainThread(world, self, [self, ok, text, version] {
+        OnMainThread(mailbox, self, [self, ok, text, version] {
             --self->pendingDownloads_;
             self->ContentDownloaded(ok, std::move(*text), version);
         });
@@ -249,9 +251,9 @@ void CloudFetchUser::DownloadLeaderBoardData(bool loadBoard,
     ++pendingDownloads_;
     ProfileInfo* profile = Profile();
     std::string playerId = profile ? profile->userId : "";
-    tw::World* world = world_;
+    std::shared_ptr<tw::Mailbox> mailbox = mailbox_;
     tw::Ref<CloudFetchUser> self = this;
-    _secondaryDatabase->Read(kUsersPath, [world, self, playerId, loadBoard,
+    _secondaryDatabase->Read(kUsersPath, [mailbox, self, playerId, loadBoard,
                                           updateLeaderboard](const tw::CloudResponse& r) {
         // A fresh list for every download, published whole on the main thread.
         auto result = std::make_shared<TopTenDownload>();
@@ -263,7 +265,7 @@ void CloudFetchUser::DownloadLeaderBoardData(bool loadBoard,
             if (!result->error.empty())
                 tw::Debug::LogError("error while downloading: " + result->error);
         }
-        OnMainThread(world, self, [self, ok, result, loadBoard, updateLeaderboard] {
+        OnMainThread(mailbox, self, [self, ok, result, loadBoard, updateLeaderboard] {
             CloudFetchUser& c = *self.get();
             --c.pendingDownloads_;
             // After a failed read the list is kept and nothing is written or shown.
@@ -323,24 +325,24 @@ void CloudFetchUser::Authorize(const std::string& userId) {
     secret_.clear();
     _secondaryDatabase->SetCredential("");
     tw::CloudDatabase* db = _secondaryDatabase.get();
-    tw::World* world = world_;
+    std::shared_ptr<tw::Mailbox> mailbox = mailbox_;
     tw::Ref<CloudFetchUser> self = this;
     // The claim goes first in the queue; the writes behind it carry the secret it returns.
-    db->ClaimPlayer(userId, [db, world, self, userId](const tw::CloudResponse& r) {
+    db->ClaimPlayer(userId, [db, mailbox, self, userId](const tw::CloudResponse& r) {
         std::string secret = r.ok ? StringMember(r.body, "secret") : "";
         if (secret.empty()) {
             tw::Debug::LogError("The player id " + userId + " could not be claimed: " +
                                 (r.ok ? std::string("the answer holds no secret") : r.error));
             // Without an answer the claim is tried again with the next write; a refusal stands.
             const bool unanswered = r.status == 0 || r.status >= 500;
-            OnMainThread(world, self, [self, userId, unanswered] {
+            OnMainThread(mailbox, self, [self, userId, unanswered] {
                 if (unanswered && self->authorizedFor_ == userId && self->secret_.empty())
                     self->authorizedFor_.clear();
             });
             return;
         }
         db->SetCredential(secret);
-        OnMainThread(world, self, [self, userId, secret] {
+        OnMainThread(mailbox, self, [self, userId, secret] {
             if (self->authorizedFor_ != userId)
                 return;
             self->secret_ = secret;

@@ -76,7 +76,9 @@ private:
     void ContentDownloaded(bool ok, std::string text, float version);
     static ProfileInfo* Profile();
 
-    tw::World* world_ = nullptr;
+    // The main-thread queue of the world the client started in: answers that arrive after it
+    // has ended are dropped there.
+    std::shared_ptr<tw::Mailbox> mailbox_;
     std::string authorizedFor_;  // the player id whose secret the writes carry
     std::string secret_;         // that secret, once known
     int pendingDownloads_ = 0;

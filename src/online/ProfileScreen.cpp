@@ -6,6 +6,7 @@
 #include "content/LanguageManager.h"
 #include "content/RectTrAlignToText.h"
 #include "online/ImageUpload.h"
+#include "online/NameRefusal.h"
 #include "player/PGameManager.h"
 #include "player/ProfileManager.h"
 #include "player/SaveManager.h"
@@ -296,7 +297,14 @@ void ProfileScreen::OnNameEndEdit(const std::string& newName) {
     ProfileInfo* profile = Profile();
     if (!profile)
         return;
-    profile->ChangeName(userName ? userName->text() : newName);
+    const std::string name = userName ? userName->text() : newName;
+    // The name prompt's rules hold here too: a refused name leaves the one there was.
+    if (!RefuseBadPlayerName(name).empty()) {
+        if (userName)
+            userName->SetText(profile->playerName);
+        return;
+    }
+    profile->ChangeName(name);
     UpdateUI();
     if (userNameText)
         userNameText->text = profile->playerName;

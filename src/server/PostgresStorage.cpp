@@ -5,6 +5,7 @@
 
 #include "server/LeasedTransaction.h"
 #include "server/Pool.h"
+#include "server/SharedRead.h"
 #include "server/Storage.h"
 
 namespace cloud {
@@ -165,7 +166,7 @@ class PgStorage : public Storage {
 
     // Runs f on a connection; one whose statement failed is not handed out again.
     template <class F>
-    auto Use(F&& f) {
+    auto Use(F&& f) -> decltype(f(std::declval<Connection&>())) {
         auto lease = pool_.Acquire();
         try {
             return f(**lease);
@@ -174,6 +175,15 @@ class PgStorage : public Storage {
             throw;
         }
     }
+
+    // Every read of the tree asks for the generation: the requests that arrive together share
+    // one query, which keeps the database's work from growing with the servers' reads.
+    SharedRead generation_{[this] {
+                               return Use([](Connection& c) {
+                                   return c.Run("SELECT generation FROM meta")->Int(0, 0);
+                               });
+                           },
+                           4};
 
 public:
     PgStorage(const std::string& url, size_t connections)
@@ -199,9 +209,7 @@ public:
         }
         c.Exec("SELECT pg_advisory_unlock(7305)");
     }
-    int64_t Generation() override {
-        return Use([](Connection& c) { return c.Run("SELECT generation FROM meta")->Int(0, 0); });
-    }
+    int64_t Generation() override { return generation_.Get(); }
     Snapshot Read(const std::string& path) override {
         return Use([&](Connection& c) {
             // One statement, so the generation and the rows come from one snapshot.

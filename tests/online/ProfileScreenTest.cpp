@@ -287,6 +287,36 @@ TEST(ProfileScreen, TheFlagListIsSortedByNameAndACountryWithoutAFlagCanBeChosen)
     EXPECT_EQ(w.Saved()->countryFlag, "fr");
 }
 
+// A new name typed on the profile screen passes the name prompt's rules, with its messages: a
+// refused one leaves the name there was, in the field, the profile and the save file.
+TEST(ProfileScreen, ANewNameIsTakenOnlyWhenItPassesThePromptsRules) {
+    HomeWorld w;
+    OpenProfile(w, 0);
+    const std::string fieldPath = "Canvas/ProfilePanel/Card/NameField";
+    auto* field = w.Object(fieldPath)->GetComponent<tw::InputField>();
+    const std::pair<const char*, const char*> kRefused[] = {
+        {"", "Username is too short!"},
+        {"#", "Please, don't use any specical characters."},
+        {"Bo", "Username is too short!"},
+        {"Ann#1", "Please, don't use any specical characters."},
+    };
+    for (const auto& [name, message] : kRefused) {
+        tw::EventSystem::Tap(w.Object(fieldPath));
+        field->Type(name);
+        w.Frames(2);
+        EXPECT_EQ(w.Message(), message) << name;
+        EXPECT_EQ(field->text(), "Ann") << name;
+        EXPECT_EQ(w.Profile().playerName, "Ann") << name;
+        w.world.RunFor(4);
+    }
+    tw::EventSystem::Tap(w.Object(fieldPath));
+    field->Type("Zoë");
+    w.Frames(2);
+    EXPECT_EQ(w.Profile().playerName, "Zoë");
+    ASSERT_TRUE(w.Saved());
+    EXPECT_EQ(w.Saved()->playerName, "Zoë");
+}
+
 TEST(NamePrompt, ANameIsTakenOnlyWhenItPassesTheRules) {
     HomeWorld w;
     w.StoreProfile();

@@ -24,9 +24,11 @@ namespace test {
 namespace {
 
 // Forks and runs `argv`; standard output goes to `stdoutFd` (or /dev/null), standard error to
-// `stderrFile` (or /dev/null). With `asUser`, the child takes that user's identity first.
+// `stderrFile` (or /dev/null). With `asUser`, the child takes that user's identity first; with
+// `ownSession`, it leads a session of its own.
 pid_t Spawn(const std::vector<std::string>& argv, int stdoutFd, const std::string& stderrFile,
-            const passwd* asUser = nullptr, const std::vector<int>& cpus = {}) {
+            const passwd* asUser = nullptr, const std::vector<int>& cpus = {},
+            bool ownSession = false) {
     std::vector<char*> args;
     for (const auto& a : argv)
         args.push_back(const_cast<char*>(a.c_str()));
@@ -40,6 +42,8 @@ pid_t Spawn(const std::vector<std::string>& argv, int stdoutFd, const std::strin
     int err = stderrFile.empty() ? devnull
                                  : ::open(stderrFile.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
     ::dup2(err, 2);
+    if (ownSession)
+        ::setsid();
     if (!cpus.empty()) {
         cpu_set_t set;
         CPU_ZERO(&set);
@@ -141,7 +145,7 @@ bool CloudServer::Start() {
     int out[2];
     if (::pipe2(out, O_CLOEXEC) != 0)
         return false;
-    pid_ = Spawn(argv, out[1], logFile_, nullptr, options_.cpus);
+    pid_ = Spawn(argv, out[1], logFile_, nullptr, options_.cpus, options_.ownSession);
     ::close(out[1]);
     // The server prints "tarnwick-cloud: listening on 127.0.0.1:PORT (...)" once it listens.
     std::string line;
@@ -188,7 +192,7 @@ std::string CloudServer::log() const {
     return s.str();
 }
 
-PostgresCluster::PostgresCluster() : folder_("pg") {
+PostgresCluster::PostgresCluster(bool ownSession) : folder_("pg") {
     std::string initdb = PostgresBinary("initdb"), postgres = PostgresBinary("postgres");
     if (initdb.empty() || postgres.empty()) {
         error_ = "no PostgreSQL binaries under /usr/lib/postgresql";
@@ -213,7 +217,7 @@ PostgresCluster::PostgresCluster() : folder_("pg") {
     }
     pid_ = Spawn({postgres, "-D", data, "-k", folder_.path(), "-c", "listen_addresses=", "-c",
                   "max_connections=300", "-c", "shared_buffers=32MB"},
-                 -1, log, user);
+                 -1, log, user, {}, ownSession);
     auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (std::chrono::steady_clock::now() < end) {
         if (PQping(url().c_str()) == PQPING_OK)

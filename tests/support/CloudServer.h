@@ -29,6 +29,9 @@ struct CloudServerOptions {
     std::string adminKey = "test-administrator-key";
     bool seed = false;      // start with the game's content and a first player
     std::vector<int> cpus;  // the processors the server may run on; empty: any
+    // In a session of its own, the scheduler gives the server a share of the machine of its
+    // own, as it would have on a machine of its own, rather than part of the test's.
+    bool ownSession = false;
     std::vector<std::string> extraArguments;
 };
 
@@ -41,6 +44,7 @@ public:
 
     // Whether the server answered its start; log() then says why not.
     bool running() const { return pid_ > 0; }
+    pid_t pid() const { return pid_; }
     int port() const { return port_; }
     std::string host() const { return "127.0.0.1"; }
     std::string url() const { return "http://127.0.0.1:" + std::to_string(port_); }
@@ -68,12 +72,15 @@ private:
 // there; when the test runs as root its processes run as "nobody".
 class PostgresCluster {
 public:
-    PostgresCluster();
+    // With `ownSession`, the database's processes take a share of the machine of their own.
+    explicit PostgresCluster(bool ownSession = false);
     ~PostgresCluster();
     PostgresCluster(const PostgresCluster&) = delete;
     PostgresCluster& operator=(const PostgresCluster&) = delete;
 
     bool running() const { return pid_ > 0; }
+    // The postmaster; the database's own processes are its children.
+    pid_t pid() const { return pid_; }
     // The connection address of its database "postgres".
     std::string url() const;
     // Why it did not start.

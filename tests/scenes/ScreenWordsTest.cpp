@@ -89,8 +89,9 @@ struct Screen {
     const char* root;                         // the labels under it are read
     const char* row;       // a row laid out from the left in a left-to-right language
     const char* leftmost;  // its part on the reading side
-    // Before the launch: a day gone by since the daily reward, say.
-    std::function<void(RewardsWorld&)> before = {};
+    // Before the launch, with the language to be chosen: a day gone by since the daily reward,
+    // say, in a profile that has the language already.
+    std::function<void(RewardsWorld&, const std::string&)> before = {};
     const char* names = nullptr;  // a part whose labels show players' names, not texts
 };
 
@@ -175,7 +176,11 @@ const Screen kScreens[] = {
          TapAndWait(w, "Canvas/TabBar/LeaderboardScreen");
          TapAndWait(w, "Canvas/LeaderboardPanel/Single");
      },
-     "PopupCanvas/LocalRanking", "PopupCanvas/LocalRanking/Card/Ranking", "Rank"},
+     "PopupCanvas/LocalRanking",
+     "PopupCanvas/LocalRanking/Card/Ranking",
+     "Rank",
+     {},
+     "/Name"},
     {"settings", [](RewardsWorld& w) { TapAndWait(w, "Canvas/TopBar/SettingsButton"); },
      "PopupCanvas/Settings", nullptr, nullptr},
     {"learn", [](RewardsWorld& w) { TapAndWait(w, "Canvas/HomePanel/LearnButton"); },
@@ -212,9 +217,17 @@ const Screen kScreens[] = {
      },
      "PopupCanvas/LuckySpinPanel", nullptr, nullptr},
     {"daily reward", [](RewardsWorld&) {}, "PopupCanvas/DailyReward", nullptr, nullptr,
-     [](RewardsWorld& w) { w.clock->Set(Local(10, 0, 0, 3)); }},
-    {"opponent search", [](RewardsWorld& w) { TapAndWait(w, "Canvas/HomePanel/PlayButton"); },
-     "SearchCanvas/OpponentSearch", nullptr, nullptr, {}, "/Name"},
+     [](RewardsWorld& w, const std::string& code) {
+         w.clock->Set(Local(10, 0, 0, 3));
+         w.StoreBoxes({}, [&](PlayerStat& s) { s.current_Language = code; });
+     }},
+    {"opponent search",
+     [](RewardsWorld& w) { TapAndWait(w, "Canvas/HomePanel/PlayButton"); },
+     "SearchCanvas/OpponentSearch",
+     nullptr,
+     nullptr,
+     {},
+     "/Name"},
     {"chest reveal",
      [](RewardsWorld& w) {
          TapAndWait(w, "Canvas/HomePanel/ChestSlots/Slot1");
@@ -224,7 +237,7 @@ const Screen kScreens[] = {
      "PopupCanvas/RewardView", nullptr, nullptr},
     {"chest summary", RevealToSummary, "PopupCanvas/RewardView", nullptr, nullptr},
     {"level up", MatchToLevelUp, "Canvas/PlayerLevel", nullptr, nullptr,
-     [](RewardsWorld& w) {
+     [](RewardsWorld& w, const std::string&) {
          w.StoreBoxes({}, [](PlayerStat& s) {
              s.playerLevel = s.prevLevel = 1;
              s.playerXP = 12;  // one point short of level 2
@@ -250,9 +263,10 @@ TEST(ScreenWords, EveryScreenSpeaksTheChosenLanguageAndArabicRowsReadFromTheRigh
             w.StoreBoxes({StoredBox(0), StoredBox(1, Local(5))},
                          [](PlayerStat& s) { s.playerGem = 40; });
             if (screen.before)
-                screen.before(w);
+                screen.before(w, code);
             ASSERT_TRUE(w.Launch());
-            ChooseLanguage(w, code);
+            if (GameManager::Instance->currentLanguage != code)
+                ChooseLanguage(w, code);
             screen.open(w);
             Picture(std::string(code) + "-" + screen.name);
             std::set<std::string> english = EnglishOnly(code);
@@ -272,8 +286,9 @@ TEST(ScreenWords, EveryScreenSpeaksTheChosenLanguageAndArabicRowsReadFromTheRigh
                     if (english.count(word))
                         left += " " + word;
                 EXPECT_EQ(left, "") << path << ": \"" << text << "\"";
-                if (std::string(code) == "ar-SA")
+                if (std::string(code) == "ar-SA") {
                     EXPECT_EQ(LatinIn(text, own), "") << path << ": \"" << text << "\"";
+                }
             }
             if (!screen.row)
                 continue;

@@ -191,10 +191,10 @@ TEST_F(ContentGenerator, DemonymsAreAskedInEachLanguageThatHasThemAndNowhereElse
             if (traces.at(i)["kind"].get(kind) != simdjson::SUCCESS || kind != "demonym")
                 continue;
             ++asked;
-            if (language != "en-US")
-                for (const std::string& english : englishDemonyms)
-                    EXPECT_NE(list[i].correctAnswer, english)
-                        << language << ": " << list[i].statement;
+            if (language == "en-US")
+                continue;
+            for (const std::string& english : englishDemonyms)
+                EXPECT_NE(list[i].correctAnswer, english) << language << ": " << list[i].statement;
         }
         if (language == "pt-PT" || language == "ar-SA")
             EXPECT_EQ(asked, 0u) << language;

@@ -1,5 +1,7 @@
 #include "content/LanguageManager.h"
 
+#include <cctype>
+
 #include "content/ArabicFormatter.h"
 #include "content/ChangeLanguage.h"
 #include "platform/engine/Debug.h"
@@ -122,22 +124,40 @@ tw::Routine LanguageManager::FillChooser() {
         home->Loaded();
 }
 
+std::string LanguageManager::FillPlaces(std::string text, const std::vector<std::string>& values) {
+    std::string filled;
+    for (size_t i = 0; i < text.size();) {
+        if (text[i] == '{') {
+            size_t end = i + 1, index = 0;
+            while (end < text.size() && end - i <= 2 &&
+                   std::isdigit(static_cast<unsigned char>(text[end])))
+                index = index * 10 + static_cast<size_t>(text[end++] - '0');
+            if (end > i + 1 && end < text.size() && text[end] == '}' && index < values.size()) {
+                filled += values[index];
+                i = end + 1;
+                continue;
+            }
+        }
+        filled += text[i++];
+    }
+    return filled;
+}
+
 std::string LanguageManager::DisplayText(const std::string& key, const std::string& fallback,
-                                         const std::string& value) {
+                                         const std::vector<std::string>& values) {
     const LanguageManager* manager = Instance.get();
     const SupportedLanguages* language = manager ? manager->selected_Language.get() : nullptr;
     const tw::json::Text* text =
         language && !language->data.empty()
             ? tw::json::FieldByName<tw::json::Text>(language->data.front(), key)
             : nullptr;
-    std::string shown = text && !text->empty() ? std::string(*text) : fallback;
-    if (const size_t at = shown.find("{0}"); at != std::string::npos)
-        shown.replace(at, 3, value);
+    const std::string shown =
+        FillPlaces(text && !text->empty() ? std::string(*text) : fallback, values);
     return language && language->isRtl ? ArabicFormatter::ReverseString(shown) : shown;
 }
 
 std::string LanguageManager::DisplayText(const std::string& key, const std::string& fallback) {
-    return DisplayText(key, fallback, "");
+    return DisplayText(key, fallback, std::vector<std::string>{});
 }
 
 std::string LanguageManager::PlaceText(const std::string& name) {

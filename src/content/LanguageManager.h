@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "content/AllLists.h"
 #include "content/ImageHolder.h"
@@ -49,12 +50,15 @@ public:
     // The interface text of `key` in the selected language, ready for display (turned when
     // the language is written right to left); `fallback` when it has no such text.
     static std::string DisplayText(const std::string& key, const std::string& fallback);
-    // The same for a text with a place for a value, written "{0}".
+    // The same for a text with places for values, numbered in the order the values come:
+    // "{0}" takes the first, "{1}" the second, wherever the language puts them (and as often).
     static std::string DisplayText(const std::string& key, const std::string& fallback,
-                                   const std::string& value);
+                                   const std::vector<std::string>& values);
+    // `text` with each "{i}" replaced by values[i]; a place with no value stays as written.
+    static std::string FillPlaces(std::string text, const std::vector<std::string>& values);
 
-    // A place of the level map (as the level data names it) in the selected language, ready for
-    // display; the name as it is when the language has no name of its own for it.
+    // A level map city or a package (as the level data names it) in the selected language, ready
+    // for display; the name as it is when the language has no name of its own for it.
     static std::string PlaceName(const std::string& name);
     // The same as written, for a text to be placed in another (not yet turned).
     static std::string PlaceText(const std::string& name);

@@ -224,6 +224,29 @@ struct LanguageDatas {
     tw::json::Text strOpenForGems;
     tw::json::Text strLevelWonGemsOpenNext;
     tw::json::Text strGemsOpenLaterLevels;
+    tw::json::Text strLevelUp;
+    tw::json::Text strOpenLevelQuestion;
+    tw::json::Text strOpenPlaceForGems;
+    tw::json::Text strOpenPlaceForOneGem;
+    tw::json::Text strOpenLevelByVideo;
+    tw::json::Text strUnlockLevelButton;
+    tw::json::Text strLearnPacksTitle;
+    tw::json::Text strYouWonTitle;
+    tw::json::Text strDailyGiftWelcome;
+    tw::json::Text strPrizeCoin;
+    tw::json::Text strPrizeGem;
+    tw::json::Text strPrizeFiftyFifty;
+    tw::json::Text strPrizeChangeQuestion;
+    tw::json::Text strPrizeAudience;
+    tw::json::Text strPrizeExpertHelp;
+    tw::json::Text strPrizeCoinDesc;
+    tw::json::Text strPrizeGemDesc;
+    tw::json::Text strPrizeFiftyFiftyDesc;
+    tw::json::Text strPrizeChangeQuestionDesc;
+    tw::json::Text strPrizeAudienceDesc;
+    tw::json::Text strPrizeExpertHelpDesc;
+    tw::json::Text strFindingOpponent;
+    tw::json::Text strPickFlagOnProfile;
 };
 TW_JSON_FIELDS(
     LanguageDatas, strAllLevelsButton, strChangeLanguageHintArrow, strChangeLanguagePopupHeader,
@@ -272,9 +295,15 @@ TW_JSON_FIELDS(
     strAchievementExplorerDesc, strAchievementShortcutDesc, strAchievementConqueredDesc,
     strAchievementOpenLevelsDesc, strSaveUnreadable, strCannotSave, strSavedAgain, strNoImageFound,
     strNameSpecialCharacters, strNameTooShort, strTimerReady, strFreeFee, strOpenForOneGem,
-    strOpenForGems, strLevelWonGemsOpenNext, strGemsOpenLaterLevels)
+    strOpenForGems, strLevelWonGemsOpenNext, strGemsOpenLaterLevels, strLevelUp,
+    strOpenLevelQuestion, strOpenPlaceForGems, strOpenPlaceForOneGem, strOpenLevelByVideo,
+    strUnlockLevelButton, strLearnPacksTitle, strYouWonTitle, strDailyGiftWelcome, strPrizeCoin,
+    strPrizeGem, strPrizeFiftyFifty, strPrizeChangeQuestion, strPrizeAudience, strPrizeExpertHelp,
+    strPrizeCoinDesc, strPrizeGemDesc, strPrizeFiftyFiftyDesc, strPrizeChangeQuestionDesc,
+    strPrizeAudienceDesc, strPrizeExpertHelpDesc, strFindingOpponent, strPickFlagOnProfile)
 
-// A place of the level map (a level's city) as the language names it.
+// A name the level data writes in English (a level map city, a package of the level lists and
+// learn packs) as the language writes it.
 struct PlaceName {
     tw::json::Text name;  // as the level data writes it (English)
     tw::json::Text text;

@@ -22,14 +22,14 @@ void AchievementPrefab::Start() {
 std::string AchievementPrefab::ShownTitle() const {
     if (titleKey.empty())
         return title;
-    return LanguageManager::DisplayText(titleKey, title, LanguageManager::PlaceText(titleValue));
+    return LanguageManager::DisplayText(titleKey, title, {LanguageManager::PlaceText(titleValue)});
 }
 
 std::string AchievementPrefab::ShownDescription() const {
     if (titleKey.empty())
         return description;
     return LanguageManager::DisplayText(titleKey + "Desc", description,
-                                        LanguageManager::PlaceText(titleValue));
+                                        {LanguageManager::PlaceText(titleValue)});
 }
 
 void AchievementPrefab::ShowTexts() {
@@ -37,7 +37,7 @@ void AchievementPrefab::ShowTexts() {
         label->text = ShownTitle();
     if (tw::Text* label = reward_text.get())
         label->text = LanguageManager::DisplayText("strAchievementReward", "Reward: {0} coins",
-                                                   std::to_string(reward));
+                                                   {std::to_string(reward)});
 }
 
 void AchievementPrefab::ShowProgress() {

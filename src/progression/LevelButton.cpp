@@ -1,5 +1,6 @@
 #include "progression/LevelButton.h"
 
+#include "content/LanguageManager.h"
 #include "platform/engine/Debug.h"
 #include "player/PGameManager.h"
 #include "progression/AchievementManager.h"
@@ -64,7 +65,7 @@ void LevelButton::Change() {
     if (tw::Image* image = picture.get())
         image->sprite = entry->profile_picture;
     if (tw::Text* label = nameText.get())
-        label->text = entry->name;
+        label->text = LanguageManager::PlaceName(entry->name);
     if (tw::Text* label = scoreText.get())
         label->text =
             std::to_string(entry->current_score) + " / " + std::to_string(entry->max_score);

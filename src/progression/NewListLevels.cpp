@@ -45,10 +45,6 @@ int VisiblePackages() {
                                           [](const PackagesDetail& p) { return p.isVisible; }));
 }
 
-std::string GemsText(int gems) {
-    return std::to_string(gems) + (gems == 1 ? " gem" : " gems");
-}
-
 void SetLevelName(const std::string& name) {
     if (GameManager* manager = GameManager::Instance.get())
         manager->current_level_name = name;
@@ -199,13 +195,13 @@ std::string NewListLevels::LockReason(int level) const {
     const std::string price =
         gems == 1 ? LanguageManager::DisplayText("strOpenForOneGem", "Open for 1 gem")
                   : LanguageManager::DisplayText("strOpenForGems", "Open for {0} gems",
-                                                 std::to_string(gems));
+                                                 {std::to_string(gems)});
     const SavingButtonDetails* before = Record(level - 1);
     if (before && before->left_lives >= 1)
         return price + "\n" +
                LanguageManager::DisplayText("strLevelWonGemsOpenNext",
                                             "{0} is won: gems open the next level",
-                                            LanguageManager::PlaceText(before->name));
+                                            {LanguageManager::PlaceText(before->name)});
     return price + "\n" +
            LanguageManager::DisplayText("strGemsOpenLaterLevels",
                                         "Levels after the first open with gems");
@@ -434,8 +430,15 @@ void NewListLevels::AskToBuyLevel() {
         BuyLevel();
         return;
     }
-    if (tw::Text* label = unlockConfirmationText.get())
-        label->text = "Open " + record->name + " for " + GemsText(GemPrice(current_level)) + "?";
+    if (tw::Text* label = unlockConfirmationText.get()) {
+        const int gems = GemPrice(current_level);
+        const std::string place = LanguageManager::PlaceText(record->name);
+        label->text = gems == 1 ? LanguageManager::DisplayText("strOpenPlaceForOneGem",
+                                                               "Open {0} for 1 gem?", {place})
+                                : LanguageManager::DisplayText("strOpenPlaceForGems",
+                                                               "Open {0} for {1} gems?",
+                                                               {place, std::to_string(gems)});
+    }
     question->SetActive(true);
 }
 

@@ -203,8 +203,9 @@ void MysteryBoxManager::ShowPopup() {
     Show(popup, true);
     if (tw::GameObject* o = popup.get())
         o->SetAsLastSibling();
-    SetText(popupTitle, LanguageManager::DisplayText("strLevelCrate", "{0} Level Crate",
-                                                     LanguageManager::PlaceText(slot->mb.boxLvl)));
+    SetText(popupTitle,
+            LanguageManager::DisplayText("strLevelCrate", "{0} Level Crate",
+                                         {LanguageManager::PlaceText(slot->mb.boxLvl)}));
     if (tw::Image* chest = popupChest.get())
         chest->sprite = ChestIcon(slot->mb.ChestType);
     Show(startUnlockBtn, false);
@@ -314,9 +315,9 @@ void MysteryBoxManager::SetFinishGems() {
     const int n = boxrules::FinishGems(minutes);
     if (n > 0)
         SetText(finishText, LanguageManager::DisplayText(
-                                "strFinishNowGems", "{0} Gems \n Finish Now", std::to_string(n)));
+                                "strFinishNowGems", "{0} Gems \n Finish Now", {std::to_string(n)}));
     SetText(openNowText,
-            LanguageManager::DisplayText("strOpenNowGems", "{0} Gems \n Open Now", "18"));
+            LanguageManager::DisplayText("strOpenNowGems", "{0} Gems \n Open Now", {"18"}));
 }
 
 int MysteryBoxManager::CurrentChestType() const {

@@ -1,5 +1,6 @@
 #include "rewards/NewRewardSystem.h"
 
+#include "content/LanguageManager.h"
 #include "platform/engine/Tween.h"
 #include "platform/ui/OptionalRefs.h"
 #include "player/PGameManager.h"
@@ -112,9 +113,11 @@ void NewRewardSystem::UpdateUIs(int i) {
     const RewardDetail r = currentPrizes[i];
     Show(amountUpdate, false);
     Show(countUpdate, false);
-    SetText(title_Txt, PrizeName(r.type));
+    // The prize's name and what it does, in the interface language.
+    const std::string key = std::string("strPrize") + PrizeName(r.type);
+    SetText(title_Txt, LanguageManager::DisplayText(key, PrizeName(r.type)));
     const RewardVariable v = GetVariables(r.type);
-    SetText(description_Text, v.description);
+    SetText(description_Text, LanguageManager::DisplayText(key + "Desc", v.description));
     SetText(newScore_Txt, std::to_string(r.amount));
     const int from = GetCurrentInventory(r.type, r.amount);
     SetText(amount_Txt, std::to_string(from));

@@ -7,6 +7,7 @@
 #include "content/ArabicFormatter.h"
 #include "content/ImageHolder.h"
 #include "content/JsonReader.h"
+#include "content/LanguageManager.h"
 #include "platform/automation/Dump.h"
 #include "platform/engine/Tween.h"
 #include "player/ProfileManager.h"
@@ -60,6 +61,17 @@ std::string LearnScreenManager::PackLabel(int number, const std::string& name) {
     return "(" + std::to_string(number) + ") " + name;
 }
 
+namespace {
+// A pack's label as the player reads it: its name in the interface language, turned for a
+// language written right to left.
+std::string ShownPackLabel(int number, const std::string& name) {
+    const std::string label =
+        LearnScreenManager::PackLabel(number, LanguageManager::PlaceText(name));
+    const GameManager* manager = GameManager::Instance.get();
+    return manager && manager->isRtl ? ArabicFormatter::ReverseString(label) : label;
+}
+}  // namespace
+
 void LearnScreenManager::Awake() {
     tw::Ref<LearnScreenManager> self = this;
     tw::Dump::RegisterState("learn",
@@ -100,7 +112,7 @@ void LearnScreenManager::ChooseLearnPack() {
         obj->name = label;
         auto* pack = obj->GetComponentInChildren<LearnCategorySelectToggle>(true);
         if (pack && pack->categoryName)
-            pack->categoryName->text = label;
+            pack->categoryName->text = ShownPackLabel(package.id + 1, package.packageName.str());
         if (tw::Toggle* toggle = obj->GetComponentInChildren<tw::Toggle>(true)) {
             toggle->group = _ToggleGroup.get();
             if (tw::ToggleGroup* group = _ToggleGroup.get())
@@ -143,7 +155,7 @@ void LearnScreenManager::GenerateLearnFlag() {
     ClearDatas();
     if (tw::Button* button = _CategoryButton.get())
         if (tw::Text* label = button->gameObject()->GetComponentInChildren<tw::Text>(true))
-            label->text = PackLabel(_PackId, _SelectedPack);
+            label->text = ShownPackLabel(_PackId, _SelectedPack);
     const ImageHolder* pictures = _ImageHolder.get();
     if (tw::Image* icon = _SelectedPackIcon.get())
         icon->sprite =

@@ -141,9 +141,10 @@ TEST(Catalogue, InterfaceTextsAreFoundByFieldName) {
     EXPECT_EQ(*tw::json::FieldByName<tw::json::Text>(texts, "strNextButton"), "Next");
     EXPECT_EQ(*tw::json::FieldByName<tw::json::Text>(texts, "TouchAndLearn"), "Touch");
     EXPECT_EQ(tw::json::FieldByName<tw::json::Text>(texts, "strnextbutton"), nullptr);
-    // The 88 texts of the first screens, 55 added for the screens that had none and 72 for the
-    // pop-ups, notices and rows that were still English.
-    EXPECT_EQ(std::tuple_size_v<decltype(tw::json::FieldsOf<LanguageDatas>())>, 215u);
+    // The 88 texts of the first screens, 55 added for the screens that had none, 72 for the
+    // pop-ups, notices and rows that were still English, and 23 for the learn, level-list,
+    // wheel, daily reward, chest reveal, level-up and opponent search screens.
+    EXPECT_EQ(std::tuple_size_v<decltype(tw::json::FieldsOf<LanguageDatas>())>, 238u);
 }
 
 TEST(Catalogue, OneCatalogueAndOnePictureHolderLiveForTheRun) {

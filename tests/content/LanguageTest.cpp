@@ -280,10 +280,32 @@ TEST(Language, RowsTakeTheirMirrorPlacesWhileARightToLeftLanguageIsChosen) {
 TEST(Language, TextsSetByTheGameComeFromTheChosenLanguageReadyForDisplay) {
     LanguageWorld w;
     EXPECT_EQ(LanguageManager::DisplayText("strNextButton", "Next!"), "Next");
-    EXPECT_EQ(LanguageManager::DisplayText("noSuchKey", "Reward: {0} coins", "300"),
+    EXPECT_EQ(LanguageManager::DisplayText("noSuchKey", "Reward: {0} coins", {"300"}),
               "Reward: 300 coins");
     w.language->ChangeLang("ar-SA");
     EXPECT_EQ(LanguageManager::DisplayText("strNextButton", "Next!"), tw::ToVisualOrder("التالي"));
-    EXPECT_EQ(LanguageManager::DisplayText("noSuchKey", "{0} left", "3"), "3 left")
+    EXPECT_EQ(LanguageManager::DisplayText("noSuchKey", "{0} left", {"3"}), "3 left")
         << "an English fallback reads as written";
+}
+
+// A text's numbered places take the values in the order the game gives them, wherever and as
+// often as the translation puts them; anything else in braces stays as written.
+TEST(Language, NumberedPlacesTakeTheirValuesInTheTranslationsOrder) {
+    struct Case {
+        const char* text;
+        std::vector<std::string> values;
+        const char* filled;
+    };
+    for (const Case& c : {
+             Case{"Open {0} for {1} gems?", {"Paris", "15"}, "Open Paris for 15 gems?"},
+             Case{"{0} für {1} Edelsteine öffnen?",
+                  {"Paris", "15"},
+                  "Paris für 15 Edelsteine öffnen?"},
+             Case{"{1} gems open {0}", {"Paris", "15"}, "15 gems open Paris"},
+             Case{"{0}, {0}!", {"Paris"}, "Paris, Paris!"},
+             Case{"{0} and {1}", {"Paris"}, "Paris and {1}"},
+             Case{"{} {x} {12345} {", {"Paris"}, "{} {x} {12345} {"},
+             Case{"{10}", {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k"}, "k"},
+         })
+        EXPECT_EQ(LanguageManager::FillPlaces(c.text, c.values), c.filled) << c.text;
 }

@@ -245,7 +245,7 @@ TEST(RevealSequence, CountsFromTheOldStockToTheNew) {
     }
     EXPECT_EQ(shown, (std::vector<std::string>{"1000", "1041", "1082", "1123", "1164", "1205",
                                                "1246", "1250"}));
-    EXPECT_EQ(reveal.title_Txt->text, "Coin");
+    EXPECT_EQ(reveal.title_Txt->text, "Coins");
 }
 
 TEST(RevealSequence, AChestWithNoRewardsGoesStraightToTheSummary) {

@@ -154,6 +154,55 @@ TEST_F(ContentGenerator, KnownFactsAreAskedAndAnsweredRight) {
     }
 }
 
+// Demonyms come in every language whose data has them, traced to that data; a language
+// without them (Portuguese, Arabic) asks none rather than an English one.
+TEST_F(ContentGenerator, DemonymsAreAskedInEachLanguageThatHasThemAndNowhereElse) {
+    struct Demonym {
+        const char* language;
+        const char* statement;
+        const char* answer;
+        const char* field;  // where the language's demonyms come from
+    };
+    for (const Demonym& d : {
+             Demonym{"en-US", "What is a person from Japan called?", "Japanese",
+                     "world-countries demonyms"},
+             Demonym{"fr-FR", "Japon\u00a0: comment appelle-t-on un habitant de ce pays\u00a0?",
+                     "Japonais", "world-countries demonyms"},
+             Demonym{"es-ES", "Japón: ¿cuál es el gentilicio de este país?", "japonés",
+                     "i18n-nationality nationalities"},
+             Demonym{"de-DE", "Frankreich: Wie lautet das zugehörige Adjektiv?", "französisch",
+                     "i18n-nationality nationalities"},
+             Demonym{"it-IT", "Germania: come si chiama un abitante di questo paese?", "tedesco",
+                     "i18n-nationality nationalities"},
+         }) {
+        SCOPED_TRACE(d.language);
+        const Question* q = Find(d.language, d.statement, d.answer);
+        ASSERT_TRUE(q) << d.statement;
+        element t = array(sources_["languages"][d.language]).at(size_t(q - In(d.language).data()));
+        EXPECT_EQ(Str(t["kind"]), "demonym");
+        EXPECT_EQ(Str(array(t["fields"]).at(0)), d.field);
+    }
+    const std::string englishDemonyms[] = {"Japanese", "German", "French", "Mexican"};
+    for (const auto& [language, list] : *questions_) {
+        size_t asked = 0;
+        array traces = sources_["languages"][language];
+        for (size_t i = 0; i < list.size(); ++i) {
+            std::string_view kind;
+            if (traces.at(i)["kind"].get(kind) != simdjson::SUCCESS || kind != "demonym")
+                continue;
+            ++asked;
+            if (language == "en-US")
+                continue;
+            for (const std::string& english : englishDemonyms)
+                EXPECT_NE(list[i].correctAnswer, english) << language << ": " << list[i].statement;
+        }
+        if (language == "pt-PT" || language == "ar-SA")
+            EXPECT_EQ(asked, 0u) << language;
+        else
+            EXPECT_GE(asked, 50u) << language;
+    }
+}
+
 TEST_F(ContentGenerator, MaritimeAndDisputedPairsAreNeverAskedAsBorders) {
     std::set<std::pair<std::string, std::string>> excluded;
     for (element entry : array(sources_["borders"])) {

@@ -7,7 +7,7 @@ import { fileURLToPath } from 'node:url';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const toolsDir = path.dirname(here);
-const PACKAGES = ['world-countries', 'i18n-iso-countries', 'svg-country-flags', 'cldr-core', 'cldr-localenames-full',
+const PACKAGES = ['world-countries', 'i18n-iso-countries', 'i18n-nationality', 'svg-country-flags', 'cldr-core', 'cldr-localenames-full',
   'cldr-numbers-full'];
 
 function fail(message) {

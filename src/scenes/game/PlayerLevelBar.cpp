@@ -23,7 +23,8 @@ void BuildPlayerLevelBar(tw::GameObject* canvas) {
     tw::Image* panel =
         Picture("Notification", root, {0, 200}, {820, 420}, "panel", matchlook::kPanel);
     tw::GameObject* obj = panel->gameObject();
-    Label("Title", obj, {0, 120}, {700, 90}, "LEVEL UP!", 64, matchlook::kGold)->bold = true;
+    Label("Title", obj, {0, 120}, {700, 90}, "LEVEL UP!", 64, matchlook::kGold, "strLevelUp")
+        ->bold = true;
     tw::Text* level = Label("Level", obj, {0, 10}, {300, 110}, "", 72);
     level->bold = true;
     manager->level_txt = level;

@@ -119,13 +119,16 @@ DialogParts BuildDialogs(tw::GameObject* popups) {
                    palette::kGold, "strPickYourFlagHeader")
         ->bold = true;
     homekit::Label("Text", country, {0, 60}, {740, 150},
-                   "Pick your country's flag on your profile.", 42);
+                   "Pick your country's flag on your profile.", 42, palette::kText,
+                   "strPickFlagOnProfile");
     tw::Ref<Popper> slideRef = slide;
-    homekit::TextButton("Ok", country, {0, -200}, {320, 130}, "OK", "button_gold_normal",
-                        [slideRef] {
-                            if (slideRef)
-                                slideRef->Close();
-                        });
+    homekit::TextButton(
+        "Ok", country, {0, -200}, {320, 130}, "OK", "button_gold_normal",
+        [slideRef] {
+            if (slideRef)
+                slideRef->Close();
+        },
+        "strOkButton");
     country->SetActive(false);
     parts.askCountry = country;
 

@@ -77,8 +77,9 @@ tw::GameObject* BuildPackPopup(tw::GameObject* popups, LearnScreenManager* learn
     card->transform.anchoredPosition = {-7 * Popper::kWorldUnit, 0, 0};
     auto* slide = card->AddComponent<Popper>();
     slide->semi_fader = dim;
-    homekit::Label("Title", card, {0, 650}, {640, 110}, "Learn packs", 64, palette::kGold)->bold =
-        true;
+    homekit::Label("Title", card, {0, 650}, {640, 110}, "Learn packs", 64, palette::kGold,
+                   "strLearnPacksTitle")
+        ->bold = true;
     tw::Ref<Popper> slideRef = slide;
     homekit::IconButton("Close", card, {390, 660}, {110, 110}, "icon_close", "button_red_normal",
                         [slideRef] {

@@ -43,7 +43,7 @@ tw::ObjectTemplate LockedRow(const LevelChestData& data) {
             homekit::Picture("Locked", parent, {0, 0}, kRowSize, "panel_dark", shade)->gameObject();
         homekit::Label("Requirement", row, {-110, 0}, {440, 90},
                        LanguageManager::DisplayText("strLevelChestRequirement", "Open {0} levels",
-                                                    std::to_string(data.min_level_req)),
+                                                    {std::to_string(data.min_level_req)}),
                        44, homelook::kMuted);
         homekit::Picture("Icon", row, {170, 0}, {76, 76}, data.type == 1 ? "gem" : "coin",
                          tw::Color(1, 1, 1, 0.5f))

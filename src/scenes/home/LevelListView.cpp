@@ -88,23 +88,29 @@ tw::GameObject* BuildAdQuestion(tw::GameObject* popups) {
     auto* pop = card->AddComponent<ScreenPop>();
     pop->semi_fader = dim;
     pop->this_obj = card->GetComponent<tw::CanvasGroup>();
-    homekit::Label("Header", card, {0, 190}, {740, 100}, "Open this level?", 56, palette::kGold)
+    homekit::Label("Header", card, {0, 190}, {740, 100}, "Open this level?", 56, palette::kGold,
+                   "strOpenLevelQuestion")
         ->bold = true;
-    homekit::Label("Text", card, {0, 50}, {760, 120}, "Watch a video to open it for good.", 44);
+    homekit::Label("Text", card, {0, 50}, {760, 120}, "Watch a video to open it for good.", 44,
+                   palette::kText, "strOpenLevelByVideo");
     auto* unlock = card->AddComponent<UnlockLevel>();
     unlock->popup = card;
     tw::Ref<UnlockLevel> unlockRef = unlock;
     tw::Ref<ScreenPop> popRef = pop;
-    homekit::TextButton("Yes", card, {-190, -160}, {320, 140}, "Watch", "button_green_normal",
-                        [unlockRef] {
-                            if (unlockRef)
-                                unlockRef->Unlock();
-                        });
-    homekit::TextButton("No", card, {190, -160}, {320, 140}, "Cancel", "button_blue_normal",
-                        [popRef] {
-                            if (popRef)
-                                popRef->Close();
-                        });
+    homekit::TextButton(
+        "Yes", card, {-190, -160}, {320, 140}, "Watch", "button_green_normal",
+        [unlockRef] {
+            if (unlockRef)
+                unlockRef->Unlock();
+        },
+        "strWatchButton");
+    homekit::TextButton(
+        "No", card, {190, -160}, {320, 140}, "Cancel", "button_blue_normal",
+        [popRef] {
+            if (popRef)
+                popRef->Close();
+        },
+        "strCancelButton");
     card->SetActive(false);
     return card;
 }

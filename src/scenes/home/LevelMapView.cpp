@@ -292,11 +292,13 @@ NewListLevels* BuildLevelMap(tw::GameObject* homePanel, const LevelEditorData& d
             map->LoadLevel();
     });
 
-    tw::Button* unlock = homekit::TextButton("UnlockButton", homePanel, {0, -340}, {540, 150}, "",
-                                             "button_green_normal", [map] {
-                                                 if (map)
-                                                     map->AskToBuyLevel();
-                                             });
+    tw::Button* unlock = homekit::TextButton(
+        "UnlockButton", homePanel, {0, -340}, {540, 150}, "", "button_green_normal",
+        [map] {
+            if (map)
+                map->AskToBuyLevel();
+        },
+        "strUnlockLevelButton");
     tw::GameObject* u = unlock->gameObject();
     tw::Text* unlockLabel = u->GetComponentInChildren<tw::Text>();
     unlockLabel->text = "UNLOCK";
@@ -333,24 +335,29 @@ NewListLevels* BuildLevelMap(tw::GameObject* homePanel, const LevelEditorData& d
 tw::GameObject* BuildUnlockConfirmation(tw::GameObject* popups, NewListLevels* map) {
     ScreenPop* pop = homekit::PopupCard("UnlockConfirm", popups, {860, 560});
     tw::GameObject* card = pop->gameObject();
-    homekit::Label("Header", card, {0, 190}, {740, 100}, "Open this level?", 56, palette::kGold)
+    homekit::Label("Header", card, {0, 190}, {740, 100}, "Open this level?", 56, palette::kGold,
+                   "strOpenLevelQuestion")
         ->bold = true;
     map->unlockConfirmationText =
         homekit::Label("Text", card, {0, 50}, {760, 120}, "", 44, palette::kText);
     tw::Ref<ScreenPop> popRef = pop;
     tw::Ref<NewListLevels> target = map;
-    homekit::TextButton("Yes", card, {-190, -160}, {320, 140}, "Open", "button_green_normal",
-                        [popRef, target] {
-                            if (target)
-                                target->BuyLevel();
-                            if (popRef)
-                                popRef->Close();
-                        });
-    homekit::TextButton("No", card, {190, -160}, {320, 140}, "Cancel", "button_blue_normal",
-                        [popRef] {
-                            if (popRef)
-                                popRef->Close();
-                        });
+    homekit::TextButton(
+        "Yes", card, {-190, -160}, {320, 140}, "Open", "button_green_normal",
+        [popRef, target] {
+            if (target)
+                target->BuyLevel();
+            if (popRef)
+                popRef->Close();
+        },
+        "strOpenButton");
+    homekit::TextButton(
+        "No", card, {190, -160}, {320, 140}, "Cancel", "button_blue_normal",
+        [popRef] {
+            if (popRef)
+                popRef->Close();
+        },
+        "strCancelButton");
     card->SetActive(false);
     map->unlockConfirmation = card;
     return card;

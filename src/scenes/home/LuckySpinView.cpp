@@ -51,8 +51,9 @@ void Segment(tw::GameObject* board, int i, int count, const WheelSegmentData& da
 void BuildLuckySpin(tw::GameObject* homePanel, tw::GameObject* popups, const WheelData& data) {
     tw::GameObject* panel = tw::ui::MakeFill("LuckySpinPanel", popups);
     panel->AddComponent<tw::Image>()->color = tw::Color(0.02f, 0.05f, 0.16f, 0.94f);
-    homekit::Label("Title", panel, {0, 760}, {900, 110}, "Lucky wheel", 64, palette::kGold)->bold =
-        true;
+    homekit::Label("Title", panel, {0, 760}, {900, 110}, "Lucky wheel", 64, palette::kGold,
+                   "strRouletteButton")
+        ->bold = true;
     homekit::CloseButton(panel, panel, {440, 760}, 110);
     tw::Ref<tw::GameObject> panelRef = panel;
 
@@ -70,7 +71,7 @@ void BuildLuckySpin(tw::GameObject* homePanel, tw::GameObject* popups, const Whe
 
     tw::GameObject* controls = tw::ui::MakeRect("Controls", panel, {0, -520}, {900, 300});
     tw::Button* spin = homekit::TextButton("SpinButton", controls, {0, 0}, {480, 160}, "SPIN",
-                                           "button_gold_normal", nullptr);
+                                           "button_gold_normal", nullptr, "strRouletteSpinButton");
     tw::GameObject* price = tw::ui::MakeRect("Price", controls, {0, -130}, {400, 80});
     homekit::Picture("Coin", price, {-80, 0}, {64, 64}, "coin")->preserveAspect = true;
     tw::Text* priceText =
@@ -79,15 +80,16 @@ void BuildLuckySpin(tw::GameObject* homePanel, tw::GameObject* popups, const Whe
     tw::GameObject* prize = tw::ui::MakeFill("PrizePanel", panel);
     prize->AddComponent<tw::Image>()->color = homelook::kDim;
     tw::GameObject* card = homekit::Card("Card", prize, {760, 720});
-    homekit::Label("Title", card, {0, 260}, {680, 100}, "You won!", 60, palette::kGold)->bold =
-        true;
+    homekit::Label("Title", card, {0, 260}, {680, 100}, "You won!", 60, palette::kGold,
+                   "strYouWonTitle")
+        ->bold = true;
     tw::Image* prizeImage = homekit::Picture("Picture", card, {0, 60}, {240, 240}, "");
     prizeImage->preserveAspect = true;
     tw::Text* prizeAmount =
         homekit::Label("Amount", card, {0, -120}, {500, 100}, "", 72, palette::kGold);
     prizeAmount->bold = true;
     tw::Button* claim = homekit::TextButton("Claim", card, {-180, -260}, {320, 140}, "Claim",
-                                            "button_green_normal", nullptr);
+                                            "button_green_normal", nullptr, "strWelcomeGiftButton");
     tw::Button* twice = homekit::TextButton("Double", card, {180, -260}, {320, 140}, "x2",
                                             "button_gold_normal", nullptr);
     homekit::Picture("Video", twice->gameObject(), {-95, 4}, {64, 64}, "icon_video")

@@ -47,14 +47,14 @@ tw::GameObject* BuildOpponentSearch(const OpponentEditorData& data) {
     tw::Text* title = homekit::Label("Title", panel, {0, 700}, {980, 130}, "", 72, palette::kGold);
     title->bold = true;
     homekit::Label("Heading", panel, {0, 590}, {900, 70}, "Finding an opponent", 44,
-                   homelook::kMuted);
+                   homelook::kMuted, "strFindingOpponent");
 
     Card player = PlayerCard("Player", panel, -270, "frame_player");
     if (GameManager* manager = GameManager::Instance.get())
         player.name->text = manager->playerName;
     Card opponent = PlayerCard("Opponent", panel, 270, "frame_opponent");
-    tw::Text* versus =
-        homekit::Label("Versus", panel, {0, 160}, {200, 140}, "VS", 96, palette::kGold);
+    tw::Text* versus = homekit::Label("Versus", panel, {0, 160}, {200, 140}, "VS", 96,
+                                      palette::kGold, "strVersus");
     versus->bold = true;
 
     auto* search = panel->AddComponent<MultiPLayerSuffler>();

@@ -64,9 +64,11 @@ void BuildDaily(tw::GameObject* popups, const DailyRewardData& data) {
     panel->AddComponent<tw::Image>()->color = homelook::kDim;
     panel->AddComponent<tw::CanvasGroup>();
     tw::GameObject* card = homekit::Card("Card", panel, {860, 900});
-    homekit::Label("Title", card, {0, 340}, {760, 100}, "Daily reward", 60, palette::kGold)->bold =
-        true;
-    homekit::Label("Text", card, {0, 230}, {760, 90}, "Welcome back! Here is today's gift.", 40);
+    homekit::Label("Title", card, {0, 340}, {760, 100}, "Daily reward", 60, palette::kGold,
+                   "strDailyGiftPopupHeader")
+        ->bold = true;
+    homekit::Label("Text", card, {0, 230}, {760, 90}, "Welcome back! Here is today's gift.", 40,
+                   palette::kText, "strDailyGiftWelcome");
     tw::GameObject* coins = tw::ui::MakeRect("Coins", card, {-170, 20}, {300, 260});
     homekit::Picture("Icon", coins, {0, 40}, {180, 180}, "coins_pile")->preserveAspect = true;
     homekit::Label("Amount", coins, {0, -100}, {300, 70}, "+" + std::to_string(data.claimCoins), 52,
@@ -77,8 +79,9 @@ void BuildDaily(tw::GameObject* popups, const DailyRewardData& data) {
     homekit::Label("Amount", gems, {0, -100}, {300, 70}, "+" + std::to_string(data.claimGems), 52,
                    palette::kGold)
         ->bold = true;
-    tw::Button* claimButton = homekit::TextButton("Claim", card, {0, -300}, {440, 150}, "Claim",
-                                                  "button_green_normal", nullptr);
+    tw::Button* claimButton =
+        homekit::TextButton("Claim", card, {0, -300}, {440, 150}, "Claim", "button_green_normal",
+                            nullptr, "strWelcomeGiftButton");
     auto* claim = claimButton->gameObject()->AddComponent<ClaimReward>();
     claim->button = claimButton;
     claim->coins = data.claimCoins;

@@ -61,9 +61,33 @@ function tierOf(rank, bounds) {
   return tier;
 }
 
+// The word for a country's people in one language: world-countries' own where it has that
+// language; otherwise the nationality of i18n-nationality, in lower case where the language
+// writes it so (`demonymsLowerCase`), as corrected in the language file (`demonyms`, null for
+// a word the data gets wrong and nobody has checked). None where that data only repeats the
+// English word or the country's own name, or qualifies itself in brackets: such a language
+// asks no demonym of that country.
+function demonymIn(lang, raw, countryName, nationalities) {
+  if (lang.demonyms && raw.cca2 in lang.demonyms) return lang.demonyms[raw.cca2] ?? '';
+  const own = raw.demonyms?.[lang.sources.worldCountries]?.m;
+  if (own) return own;
+  const word = nationalities.get(lang.name)?.[raw.cca2];
+  if (!word || /[()]/.test(word) || word === raw.demonyms?.eng?.m) return '';
+  const name = sortKey(countryName);
+  if (name === sortKey(word) || name.startsWith(`${sortKey(word)} `)) return '';
+  return lang.demonymsLowerCase ? word.toLowerCase() : word;
+}
+
+// Where a language's demonyms come from, as the trace names the field.
+export function demonymField(lang) {
+  return lang.sources.nationalities ? 'i18n-nationality nationalities' : 'world-countries demonyms';
+}
+
 // Loads every country of the data and resolves its name and capital in every language.
 export function loadCountries(tuning, languages) {
   const raws = require('world-countries');
+  const nationalities = new Map(languages.filter((l) => l.sources.nationalities).map((l) =>
+    [l.name, require(`i18n-nationality/langs/${l.sources.nationalities}.json`).nationalities]));
   const iso = require('i18n-iso-countries');
   for (const lang of languages) {
     iso.registerLocale(require(`i18n-iso-countries/langs/${lang.sources.isoCountries}.json`));
@@ -115,7 +139,7 @@ export function loadCountries(tuning, languages) {
       callingCodeText: callingCodeText(raw.idd),
       allCallingCodes: (raw.idd?.suffixes || []).map((suffix) => raw.idd.root + suffix),
       demonym: raw.demonyms?.eng?.m || '',
-      demonyms: Object.fromEntries(languages.map((l) => [l.name, raw.demonyms?.[l.sources.worldCountries]?.m || ''])),
+      demonyms: Object.fromEntries(languages.map((l) => [l.name, demonymIn(l, raw, names[l.name], nationalities)])),
       continentCode: CONTINENT_CODES[continentOf(raw)] || '',
       subregionCode: SUBREGION_CODES[raw.subregion] || '',
       population: figures.get(code).population,

@@ -35,7 +35,8 @@ function countryRecord(c, languages) {
 function languageRecord(l) {
   const texts = {};
   for (const key of LANGUAGE_TEXT_KEYS) texts[key] = l.texts[key];
-  // The level map's places in this language, in an added member that older readers pass over.
+  // The level map's places and the packages' names in this language, in an added member that
+  // older readers pass over.
   const places = Object.entries(l.places ?? {}).map(([name, text]) => ({ name, text }));
   return { data: [texts], displayName: l.displayName, icon: l.icon, name: l.name, isRtl: l.isRtl, places };
 }

@@ -1,5 +1,6 @@
 // Four-option statement questions: the authored sheet plus questions made from country facts.
 import { factKey, factKinds } from './kinds.mjs';
+import { demonymField } from './countries.mjs';
 
 export const CLASSES = [-1, 0, 1, 2, 3, 4];
 
@@ -128,7 +129,8 @@ export function buildStatements(countries, tuning, sheetRows, languages, rng) {
       const statement = write(plan, lang, byCode);
       if (statement) {
         entries.push({ difficulty: plan.difficulty, statement, trace: {
-          kind: plan.kind, country: plan.subject, fields: plan.fields,
+          kind: plan.kind, country: plan.subject,
+          fields: plan.fields.map((f) => (f === 'world-countries demonyms' ? demonymField(lang) : f)),
           options: plan.options.map((f) => `${f.t}:${f.v}`) } });
       }
     }

@@ -82,6 +82,8 @@ void DrawFrames(benchmark::State& state, tw::render::Offscreen& picture, Step st
         regions ? static_cast<double>(fromBackdrop) / static_cast<double>(regions) : 0;
     state.counters["redrawn share"] =
         frames ? static_cast<double>(pixels) / static_cast<double>(frames) / (1080.0 * 1920) : 0;
+    state.counters["kept copies MB"] =
+        static_cast<double>(picture.renderer().keptCopyPixels()) * 4 / (1 << 20);
 }
 
 void BM_HomeIdleFrame(benchmark::State& state) {
@@ -182,6 +184,8 @@ const int registered[] = {
                                         "BM_HomeFullRedraw/repeats:3");
                      },
                      [](double v) { return v <= 0.05; }}),
+    bench::ReportCounter("scaled and tinted copies kept, idle home screen", "MB",
+                         "BM_HomeIdleFrame/repeats:3", "kept copies MB"),
     bench::Register({"question screen frame, timer running / one full-screen blended fill",
                      "x",
                      "",

@@ -11,6 +11,9 @@ constexpr int64_t kKeepFrames = 240;
 // Frames a picture is asked for before it is made, and how long those asks are remembered.
 constexpr int kHoldFrames = 4;
 constexpr int64_t kRecallFrames = 240;
+// The most pixels kept at once, four screens of 1080 x 1920: past them, a picture is drawn
+// scaled and tinted as it is until others are freed.
+constexpr int64_t kMostPixels = 4 * 1080 * 1920;
 
 }  // namespace
 
@@ -29,12 +32,14 @@ const Resized::Picture* Resized::Get(SDL_Texture* texture, const Key& key, int64
             ++asked.frames;
             asked.last = frame;
         }
-        if (asked.frames < kHoldFrames)
+        const int64_t area = static_cast<int64_t>(key.width) * key.height;
+        if (asked.frames < kHoldFrames || pixels_ + area > kMostPixels)
             return nullptr;
         SDL_Texture* made = Make(texture, key);
         if (!made)
             return nullptr;
         asked_.erase(key);
+        pixels_ += area;
         it = kept_.emplace(key, Picture{made, NextTextureSerial(), frame}).first;
     }
     it->second.used = frame;
@@ -70,6 +75,7 @@ void Resized::Sweep(int64_t frame) {
     for (auto it = kept_.begin(); it != kept_.end();) {
         if (frame - it->second.used > kKeepFrames) {
             SDL_DestroyTexture(it->second.texture);
+            pixels_ -= static_cast<int64_t>(it->first.width) * it->first.height;
             it = kept_.erase(it);
         } else {
             ++it;

@@ -49,6 +49,8 @@ public:
     // Frees the pictures not drawn for a while.
     void Sweep(int64_t frame);
     size_t size() const { return kept_.size(); }
+    // The pixels of every picture kept.
+    int64_t pixels() const { return pixels_; }
 
 private:
     SDL_Texture* Make(SDL_Texture* texture, const Key& key);
@@ -61,6 +63,7 @@ private:
         int64_t last = -1;
     };
     std::unordered_map<Key, Asked, KeyHash> asked_;
+    int64_t pixels_ = 0;
 };
 
 }  // namespace tw::render

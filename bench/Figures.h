@@ -31,6 +31,10 @@ struct Figure {
 };
 
 int Register(Figure figure);
+// A figure only reported, with no goal: a benchmark's time in a unit (nanoseconds per unit as
+// Results::Time takes them) or one of its counters.
+int ReportTime(std::string name, std::string unit, std::string bench, double nanosPerUnit);
+int ReportCounter(std::string name, std::string unit, std::string bench, std::string counter);
 const std::vector<Figure>& All();
 
 }  // namespace bench

@@ -4,18 +4,17 @@
 #pragma once
 
 #include "BenchFolder.h"
+#include "Launch.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/World.h"
 #include "platform/io/AppSettings.h"
 #include "platform/io/Paths.h"
 #include "platform/io/PlayerPrefs.h"
-#include "platform/ui/EventSystem.h"
 #include "player/PlayerStat.h"
 #include "player/SaveFile.h"
 #include "progression/NewListLevels.h"
 #include "progression/Swipe.h"
-#include "scenes/SceneList.h"
 
 namespace bench {
 
@@ -39,10 +38,7 @@ public:
         for (int n = 0; n < 12; ++n)
             stat.levelOptions.push_back({"Level", 1000 + n, n < 3 ? 3 : 0, 0, 500, n < 5, false});
         WritePlayerStatFile(PlayerStatFilePath(), stat);
-        tw::EventSystem::Install(world);
-        RegisterScenes(world);
-        world.LoadScene("Loader");
-        open_ = world.RunUntil([&] { return world.ActiveScene().name == "MainPage"; }, 30);
+        open_ = LaunchToHome(world, 30);
         if (open_)
             world.RunFor(6);
     }

@@ -46,6 +46,26 @@ int Register(Figure figure) {
     return static_cast<int>(Registry().size());
 }
 
+int ReportTime(std::string name, std::string unit, std::string bench, double nanosPerUnit) {
+    return Register({std::move(name),
+                     std::move(unit),
+                     "",
+                     [bench = std::move(bench), nanosPerUnit](const Results& r) {
+                         return r.Time(bench, nanosPerUnit);
+                     },
+                     {}});
+}
+
+int ReportCounter(std::string name, std::string unit, std::string bench, std::string counter) {
+    return Register({std::move(name),
+                     std::move(unit),
+                     "",
+                     [bench = std::move(bench), counter = std::move(counter)](const Results& r) {
+                         return r.Counter(bench, counter);
+                     },
+                     {}});
+}
+
 const std::vector<Figure>& All() {
     return Registry();
 }

@@ -4,12 +4,10 @@
 
 #include "BenchFolder.h"
 #include "Figures.h"
+#include "Launch.h"
 #include "platform/engine/Random.h"
-#include "platform/engine/World.h"
 #include "platform/io/Paths.h"
 #include "platform/io/PlayerPrefs.h"
-#include "platform/ui/EventSystem.h"
-#include "scenes/SceneList.h"
 
 namespace {
 
@@ -24,10 +22,7 @@ void BM_ColdStartToMainPage(benchmark::State& state) {
         tw::PlayerPrefs::Load();
         tw::Random::InitState(1);
         tw::World world;
-        tw::EventSystem::Install(world);
-        RegisterScenes(world);
-        world.LoadScene(0);
-        if (!world.RunUntil([&] { return world.ActiveScene().name == "MainPage"; }, 60)) {
+        if (!bench::LaunchToHome(world, 60)) {
             state.SkipWithError("the home screen did not open");
             return;
         }
@@ -38,19 +33,10 @@ void BM_ColdStartToMainPage(benchmark::State& state) {
 BENCHMARK(BM_ColdStartToMainPage)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 const int registered[] = {
-    bench::Register(
-        {"headless cold start to MainPage, wall clock",
-         "ms",
-         "",
-         [](const bench::Results& r) { return r.Time("BM_ColdStartToMainPage/real_time", 1e6); },
-         {}}),
-    bench::Register({"headless cold start to MainPage, game time",
-                     "s",
-                     "",
-                     [](const bench::Results& r) {
-                         return r.Counter("BM_ColdStartToMainPage/real_time", "game_seconds");
-                     },
-                     {}}),
+    bench::ReportTime("headless cold start to MainPage, wall clock", "ms",
+                      "BM_ColdStartToMainPage/real_time", 1e6),
+    bench::ReportCounter("headless cold start to MainPage, game time", "s",
+                         "BM_ColdStartToMainPage/real_time", "game_seconds"),
 };
 
 }  // namespace

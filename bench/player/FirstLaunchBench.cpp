@@ -4,14 +4,12 @@
 
 #include "BenchFolder.h"
 #include "Figures.h"
+#include "Launch.h"
 #include "platform/engine/Random.h"
-#include "platform/engine/World.h"
 #include "platform/io/Files.h"
 #include "platform/io/Paths.h"
 #include "platform/io/PlayerPrefs.h"
-#include "platform/ui/EventSystem.h"
 #include "player/SaveFile.h"
-#include "scenes/SceneList.h"
 
 namespace {
 
@@ -27,10 +25,7 @@ void BM_FirstLaunchSaves(benchmark::State& state) {
         const int64_t preferencesBefore = tw::Files::WritesTo(tw::PlayerPrefs::FilePath());
         {
             tw::World world;
-            tw::EventSystem::Install(world);
-            RegisterScenes(world);
-            world.LoadScene(0);
-            if (!world.RunUntil([&] { return world.ActiveScene().name == "MainPage"; }, 60)) {
+            if (!bench::LaunchToHome(world, 60)) {
                 state.SkipWithError("the home screen did not open");
                 return;
             }
@@ -46,20 +41,10 @@ void BM_FirstLaunchSaves(benchmark::State& state) {
 BENCHMARK(BM_FirstLaunchSaves)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 const int registered[] = {
-    bench::Register({"profile saves in a first launch",
-                     "",
-                     "",
-                     [](const bench::Results& r) {
-                         return r.Counter("BM_FirstLaunchSaves/iterations:1", "profile");
-                     },
-                     {}}),
-    bench::Register({"preference saves in a first launch",
-                     "",
-                     "",
-                     [](const bench::Results& r) {
-                         return r.Counter("BM_FirstLaunchSaves/iterations:1", "preferences");
-                     },
-                     {}}),
+    bench::ReportCounter("profile saves in a first launch", "", "BM_FirstLaunchSaves/iterations:1",
+                         "profile"),
+    bench::ReportCounter("preference saves in a first launch", "",
+                         "BM_FirstLaunchSaves/iterations:1", "preferences"),
 };
 
 }  // namespace

@@ -8,14 +8,13 @@
 
 #include "Figures.h"
 #include "HomeScreen.h"
+#include "Launch.h"
 #include "match/RunningMatch.h"
 #include "platform/io/AppSettings.h"
 #include "platform/io/Paths.h"
 #include "platform/io/PlayerPrefs.h"
-#include "platform/ui/EventSystem.h"
 #include "platform/ui/UiTree.h"
 #include "render/Offscreen.h"
-#include "scenes/SceneList.h"
 
 namespace {
 
@@ -35,14 +34,26 @@ void BM_BlendedFill(benchmark::State& state) {
 }
 BENCHMARK(BM_BlendedFill)->Unit(benchmark::kMillisecond)->Repetitions(3);
 
-void BM_HomeFullRedraw(benchmark::State& state) {
+// The home screen, open and drawn once into a picture of the design size; the benchmark is
+// skipped when it does not open.
+struct HomePicture {
     bench::HomeScreen home;
-    if (!home.open()) {
-        state.SkipWithError("the home screen did not open");
-        return;
+    tw::render::Offscreen picture{1080, 1920};
+    bool Open(benchmark::State& state) {
+        if (!home.open()) {
+            state.SkipWithError("the home screen did not open");
+            return false;
+        }
+        picture.Draw();
+        return true;
     }
-    tw::render::Offscreen picture(1080, 1920);
-    picture.Redraw();
+};
+
+void BM_HomeFullRedraw(benchmark::State& state) {
+    HomePicture home;
+    if (!home.Open(state))
+        return;
+    tw::render::Offscreen& picture = home.picture;
     picture.Redraw();
     for (auto _ : state)
         picture.Redraw();
@@ -71,29 +82,21 @@ void DrawFrames(benchmark::State& state, tw::render::Offscreen& picture, Step st
         regions ? static_cast<double>(fromBackdrop) / static_cast<double>(regions) : 0;
     state.counters["redrawn share"] =
         frames ? static_cast<double>(pixels) / static_cast<double>(frames) / (1080.0 * 1920) : 0;
+    state.counters["kept copies MB"] =
+        static_cast<double>(picture.renderer().keptCopyPixels()) * 4 / (1 << 20);
 }
 
 void BM_HomeIdleFrame(benchmark::State& state) {
-    bench::HomeScreen home;
-    if (!home.open()) {
-        state.SkipWithError("the home screen did not open");
-        return;
-    }
-    tw::render::Offscreen picture(1080, 1920);
-    picture.Draw();
-    DrawFrames(state, picture, [&] { home.world.Tick(); });
+    HomePicture home;
+    if (home.Open(state))
+        DrawFrames(state, home.picture, [&] { home.home.world.Tick(); });
 }
 BENCHMARK(BM_HomeIdleFrame)->Unit(benchmark::kMillisecond)->Repetitions(3);
 
 void BM_HomeCarouselFrame(benchmark::State& state) {
-    bench::HomeScreen home;
-    if (!home.open()) {
-        state.SkipWithError("the home screen did not open");
-        return;
-    }
-    tw::render::Offscreen picture(1080, 1920);
-    picture.Draw();
-    DrawFrames(state, picture, [&] { home.CarouselFrame(); });
+    HomePicture home;
+    if (home.Open(state))
+        DrawFrames(state, home.picture, [&] { home.home.CarouselFrame(); });
 }
 BENCHMARK(BM_HomeCarouselFrame)->Unit(benchmark::kMillisecond)->Repetitions(3);
 
@@ -132,9 +135,7 @@ struct StartUpScreen {
         tw::AppSettings::Set("ads.initLatency", "0");
         tw::AppSettings::Set("ads.loadLatency", "0");
         tw::PlayerPrefs::Load();
-        tw::EventSystem::Install(world);
-        RegisterScenes(world);
-        world.LoadScene("Loader");
+        bench::StartGame(world);
         for (int i = 0; i < 10; ++i)
             world.Tick();
     }
@@ -183,6 +184,8 @@ const int registered[] = {
                                         "BM_HomeFullRedraw/repeats:3");
                      },
                      [](double v) { return v <= 0.05; }}),
+    bench::ReportCounter("scaled and tinted copies kept, idle home screen", "MB",
+                         "BM_HomeIdleFrame/repeats:3", "kept copies MB"),
     bench::Register({"question screen frame, timer running / one full-screen blended fill",
                      "x",
                      "",

@@ -167,6 +167,12 @@ void Renderer::AddQuad(const Mapping& map, Rect r, const TexturePart& part, SDL_
         if (snap == Snap::Position) {
             cmd.dst.x = std::round(cmd.dst.x);
             cmd.dst.y = std::round(cmd.dst.y);
+        } else if (snap == Snap::None && part.texture) {
+            // A picture keeps its size in whole pixels wherever it falls: one that moves by
+            // fractions of a pixel (a scrolling strip) neither wobbles nor is scaled anew.
+            const float l = std::round(cmd.dst.x), t = std::round(cmd.dst.y);
+            cmd.dst = {l, t, std::max(std::round(cmd.dst.w), 1.f),
+                       std::max(std::round(cmd.dst.h), 1.f)};
         } else {
             // Edges on whole pixels: quads that meet (the parts of a 9-slice) meet without a
             // seam; none narrower than a pixel.
@@ -421,6 +427,14 @@ SDL_Rect Outer(float x0, float y0, float x1, float y1) {
     int r = static_cast<int>(std::ceil(x1)) + 1, b = static_cast<int>(std::ceil(y1)) + 1;
     return {l, t, r - l, b - t};
 }
+bool IsWhole(const SDL_FRect& r) {
+    return r.x == std::floor(r.x) && r.y == std::floor(r.y) && r.w == std::floor(r.w) &&
+           r.h == std::floor(r.h);
+}
+SDL_Rect ToRect(const SDL_FRect& r) {
+    return {static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.w),
+            static_cast<int>(r.h)};
+}
 SDL_Rect Inner(const SDL_FRect& r) {
     // Whether the edges are truncated or rounded to whole pixels, these are inside.
     int l = static_cast<int>(std::ceil(r.x)), t = static_cast<int>(std::ceil(r.y));
@@ -512,17 +526,33 @@ bool SameView(const Viewport& a, const Viewport& b) {
 void Renderer::UseResized(Command& cmd) {
     // The target's pixels that the copy lands on, as the software renderer takes them.
     const int w = static_cast<int>(cmd.dst.w), h = static_cast<int>(cmd.dst.h);
-    if (w <= 0 || h <= 0 || (cmd.src.w == w && cmd.src.h == h && cmd.flip == SDL_FLIP_NONE))
+    const SDL_Color c = cmd.color;
+    const bool tinted = c.r != 255 || c.g != 255 || c.b != 255 || c.a != 255;
+    if (w <= 0 || h <= 0 ||
+        (cmd.src.w == w && cmd.src.h == h && cmd.flip == SDL_FLIP_NONE && !tinted))
         return;
-    const Resized::Key key{cmd.serial, cmd.src.x, cmd.src.y, cmd.src.w,
-                           cmd.src.h,  w,         h,         static_cast<int>(cmd.flip)};
+    const Resized::Key key{cmd.serial,
+                           cmd.src.x,
+                           cmd.src.y,
+                           cmd.src.w,
+                           cmd.src.h,
+                           w,
+                           h,
+                           static_cast<int>(cmd.flip),
+                           static_cast<uint32_t>(c.r) << 24 | static_cast<uint32_t>(c.g) << 16 |
+                               static_cast<uint32_t>(c.b) << 8 | c.a};
     const Resized::Picture* p = resized_.Get(cmd.texture, key, frame_);
     if (!p) {
-        cmd.whole = true;
+        // Scaled as it is drawn (tinting alone moves no pixel).
+        cmd.whole = cmd.src.w != w || cmd.src.h != h || cmd.flip != SDL_FLIP_NONE;
         return;
     }
+    // The tint is in the picture: drawn untinted, it is a plain blend (or a copy, when the
+    // picture is opaque and so drawn).
     cmd.texture = p->texture;
     cmd.serial = p->serial;
+    cmd.color = {255, 255, 255, 255};
+    cmd.opaqueTexture = cmd.opaqueTexture && c.a == 255;
     cmd.src = {0, 0, w, h};
     cmd.flip = SDL_FLIP_NONE;
     cmd.dst = {std::trunc(cmd.dst.x), std::trunc(cmd.dst.y), static_cast<float>(w),
@@ -549,7 +579,14 @@ void Renderer::Push(Command cmd) {
         y1 = cmd.dst.y + cmd.dst.h;
     }
     const SDL_Rect& clip = clips_[static_cast<size_t>(cmd.clip)];
-    cmd.bounds = Intersection(Outer(x0, y0, x1, y1), clip);
+    // A fill or an unscaled copy on whole pixels paints exactly its rectangle; anything else
+    // may reach a pixel further for the rasteriser's rounding. Exact bounds keep neighbours
+    // that only meet (the parts of a 9-slice) from counting as overlapping.
+    const bool exact = cmd.kind != Command::Mesh && !cmd.whole && cmd.flip == SDL_FLIP_NONE &&
+                       IsWhole(cmd.dst) &&
+                       (cmd.kind == Command::Fill || (static_cast<float>(cmd.src.w) == cmd.dst.w &&
+                                                      static_cast<float>(cmd.src.h) == cmd.dst.h));
+    cmd.bounds = Intersection(exact ? ToRect(cmd.dst) : Outer(x0, y0, x1, y1), clip);
     if (IsEmpty(cmd.bounds))
         return;
     const bool opaque = cmd.color.a == 255 && (cmd.kind == Command::Fill ||

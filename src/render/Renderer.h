@@ -62,6 +62,8 @@ public:
     size_t commandCount() const { return commands_.size(); }
     Labels& labels() { return labels_; }
     Pictures& pictures() { return pictures_; }
+    // The pixels of the scaled and tinted copies kept for drawing.
+    int64_t keptCopyPixels() const { return resized_.pixels(); }
 
     // Design space to target pixels, with rotations about the pivots of the objects above.
     struct Affine {

@@ -5,9 +5,15 @@
 namespace tw::render {
 namespace {
 
-constexpr int64_t kKeepFrames = 60;
-// Frames in a row a size is asked for before it is made.
+// Frames a picture is kept after it was last drawn: longer than a pulse's period, so that
+// its tints and sizes are there when it comes back to them.
+constexpr int64_t kKeepFrames = 240;
+// Frames a picture is asked for before it is made, and how long those asks are remembered.
 constexpr int kHoldFrames = 4;
+constexpr int64_t kRecallFrames = 240;
+// The most pixels kept at once, four screens of 1080 x 1920: past them, a picture is drawn
+// scaled and tinted as it is until others are freed.
+constexpr int64_t kMostPixels = 4 * 1080 * 1920;
 
 }  // namespace
 
@@ -19,24 +25,21 @@ Resized::~Resized() {
 }
 
 const Resized::Picture* Resized::Get(SDL_Texture* texture, const Key& key, int64_t frame) {
-    if (frame != frame_) {
-        askedBefore_.swap(asked_);
-        asked_.clear();
-        if (frame != frame_ + 1)
-            askedBefore_.clear();
-        frame_ = frame;
-    }
     auto it = kept_.find(key);
     if (it == kept_.end()) {
-        auto before = askedBefore_.find(key);
-        const int held = (before == askedBefore_.end() ? 0 : before->second) + 1;
-        if (held < kHoldFrames) {
-            asked_[key] = held;
-            return nullptr;
+        Asked& asked = asked_[key];
+        if (asked.last != frame) {
+            ++asked.frames;
+            asked.last = frame;
         }
+        const int64_t area = static_cast<int64_t>(key.width) * key.height;
+        if (asked.frames < kHoldFrames || pixels_ + area > kMostPixels)
+            return nullptr;
         SDL_Texture* made = Make(texture, key);
         if (!made)
             return nullptr;
+        asked_.erase(key);
+        pixels_ += area;
         it = kept_.emplace(key, Picture{made, NextTextureSerial(), frame}).first;
     }
     it->second.used = frame;
@@ -57,8 +60,9 @@ SDL_Texture* Resized::Make(SDL_Texture* texture, const Key& key) {
     SDL_SetRenderDrawColor(target_, 0, 0, 0, 0);
     SDL_RenderClear(target_);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-    SDL_SetTextureColorMod(texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(texture, 255);
+    SDL_SetTextureColorMod(texture, static_cast<Uint8>(key.tint >> 24),
+                           static_cast<Uint8>(key.tint >> 16), static_cast<Uint8>(key.tint >> 8));
+    SDL_SetTextureAlphaMod(texture, static_cast<Uint8>(key.tint));
     const SDL_Rect src{key.x, key.y, key.w, key.h}, dst{0, 0, key.width, key.height};
     SDL_RenderCopyEx(target_, texture, &src, &dst, 0, nullptr,
                      static_cast<SDL_RendererFlip>(key.flip));
@@ -71,11 +75,13 @@ void Resized::Sweep(int64_t frame) {
     for (auto it = kept_.begin(); it != kept_.end();) {
         if (frame - it->second.used > kKeepFrames) {
             SDL_DestroyTexture(it->second.texture);
+            pixels_ -= static_cast<int64_t>(it->first.width) * it->first.height;
             it = kept_.erase(it);
         } else {
             ++it;
         }
     }
+    std::erase_if(asked_, [&](const auto& a) { return frame - a.second.last > kRecallFrames; });
 }
 
 }  // namespace tw::render

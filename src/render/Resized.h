@@ -1,6 +1,7 @@
-// Pictures drawn at a size other than their own (or flipped), scaled once into a texture of
-// that size and kept while they are drawn so: drawing them is then a plain copy, cheaper than
-// scaling every frame and cut by a clip rectangle without shifting a pixel.
+// Pictures drawn at a size other than their own, flipped or tinted, scaled and tinted once
+// into a texture of that size and kept while they are drawn so: drawing them is then a plain
+// copy or blend, cheaper than scaling and tinting every frame, and cut by a clip rectangle
+// without shifting a pixel.
 #pragma once
 
 #include <SDL.h>
@@ -22,6 +23,7 @@ public:
         uint64_t serial;  // the picture's texture
         int x, y, w, h;   // the part of it drawn
         int width, height, flip;
+        uint32_t tint;  // the colour and alpha it is drawn with, as 0xRRGGBBAA
         bool operator==(const Key&) const = default;
     };
     struct KeyHash {
@@ -29,6 +31,7 @@ public:
             uint64_t h = k.serial * 0x9E3779B97F4A7C15ull;
             for (int v : {k.x, k.y, k.w, k.h, k.width, k.height, k.flip})
                 h = (h ^ static_cast<uint32_t>(v)) * 0x100000001B3ull;
+            h = (h ^ k.tint) * 0x100000001B3ull;
             return static_cast<size_t>(h);
         }
     };
@@ -39,21 +42,28 @@ public:
     };
 
     // The picture scaled as `key` says: the one kept, or one made now when the same was asked
-    // for in each of the last few frames (a size that holds still); none for a size that is
-    // still changing, which is drawn scaled as it is.
+    // for in a few frames of the last few seconds (a size or tint that holds still, or one
+    // that comes back, as in a pulse); none for one that is still changing, which is drawn
+    // scaled and tinted as it is.
     const Picture* Get(SDL_Texture* texture, const Key& key, int64_t frame);
     // Frees the pictures not drawn for a while.
     void Sweep(int64_t frame);
     size_t size() const { return kept_.size(); }
+    // The pixels of every picture kept.
+    int64_t pixels() const { return pixels_; }
 
 private:
     SDL_Texture* Make(SDL_Texture* texture, const Key& key);
 
     SDL_Renderer* target_;
     std::unordered_map<Key, Picture, KeyHash> kept_;
-    // How many frames in a row each size was asked for, up to the frame before and this one.
-    std::unordered_map<Key, int, KeyHash> askedBefore_, asked_;
-    int64_t frame_ = 0;
+    // In how many frames each picture not kept was asked for lately, and the last of them.
+    struct Asked {
+        int frames = 0;
+        int64_t last = -1;
+    };
+    std::unordered_map<Key, Asked, KeyHash> asked_;
+    int64_t pixels_ = 0;
 };
 
 }  // namespace tw::render

@@ -3,9 +3,12 @@
 // their animations running.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 
 #include "match/MatchWorld.h"
+#include "platform/engine/Tween.h"
 #include "platform/ui/Builder.h"
 #include "render/Offscreen.h"
 #include "scenes/HomeWorld.h"
@@ -140,6 +143,66 @@ TEST(ChangedFrames, AChangeBeneathAnOpaquePictureRedrawsOnlyWhatShowsAroundIt) {
         EXPECT_GT(pictures.damage().pixels, 0);
         EXPECT_LT(pictures.damage().pixels, 120 * 120 / 2) << "the panel's pixels stay as they are";
     }
+}
+
+// A tinted sliced glow pulsing over a panel and a strip of pictures moving by fractions of a
+// pixel, as on the home screen: tinted pictures are drawn from copies with their tint in them
+// (also the tints a pulse comes back to), pictures that move keep their size, and every frame is
+// the whole redraw's.
+TEST(ChangedFrames, APulsingTintedGlowAndAMovingStripAreDrawnFromKeptCopies) {
+    TestWorld world;
+    GameObject* canvas = ui::MakeCanvas("Canvas");
+    ui::MakeFill("Background", canvas)->AddComponent<Image>()->color = {0.05f, 0.1f, 0.3f, 1};
+    const SpritePtr panel = Sprite::FromPng(
+        "panel", test::MakePng(48, 48, {200, 200, 220, 255}, 10, {250, 250, 250, 120}));
+    Image* face =
+        ui::MakeImage("face", canvas, {0, -200}, {300, 200}, {0.3f, 0.5f, 0.9f, 1}, panel);
+    Image* glow = ui::MakeImage("glow", face->gameObject(), {0, 0}, {340, 240},
+                                {1, 0.8f, 0.3f, 0.55f}, panel);
+    for (Image* i : {face, glow}) {
+        i->type = Image::Type::Sliced;
+        std::fill(i->border, i->border + 4, 12.f);
+    }
+    Tweens::Alpha(glow->gameObject(), 0.25f, 0.25f).setLoopPingPong(-1);
+    const SpritePtr flag = Sprite::FromPng("flag", test::MakePng(25, 15, {230, 40, 40, 255}));
+    GameObject* strip = ui::MakeRect("strip", canvas, {0, 300}, {1000, 80});
+    for (int i = 0; i < 6; ++i)
+        ui::MakeImage("flag" + std::to_string(i), strip, {-400.f + 160 * i, 0}, {91, 55},
+                      {1, 1, 1, 1}, flag);
+    TwoPictures pictures;
+    // The face drawn tinted as it is, before its copy is made, for the comparison below.
+    glow->gameObject()->SetActive(false);
+    ASSERT_TRUE(pictures.Draw());
+    const std::vector<Uint32> tintedAsDrawn = pictures.tracked.Pixels();
+    glow->gameObject()->SetActive(true);
+    int64_t late = 0;
+    for (int i = 0; i < 150; ++i) {
+        strip->transform.anchoredPosition.x -= 0.37f;
+        world.world.Tick();
+        ASSERT_TRUE(pictures.Draw()) << "frame " << i;
+        if (i >= 120)
+            late += pictures.damage().pixels;
+    }
+    // Past the first periods, a frame redraws the glow and the strip only (at half size 170 x
+    // 120 and about 450 x 28 pixels).
+    EXPECT_GT(late, 0);
+    EXPECT_LT(late / 30, 540 * 960 / 8);
+    // The copy with the tint in it blends as SDL's own tinting does, to within rounding.
+    glow->gameObject()->SetActive(false);
+    for (int i = 0; i < 6; ++i)
+        ASSERT_TRUE(pictures.Draw());
+    const std::vector<Uint32> fromCopy = pictures.tracked.Pixels();
+    const int x0 = 270 - 75, y0 = 480 + 100 - 50;
+    for (int y = y0; y < y0 + 100; ++y)
+        for (int x = x0; x < x0 + 150; ++x) {
+            const Uint32 a = tintedAsDrawn[static_cast<size_t>(y * 540 + x)];
+            const Uint32 b = fromCopy[static_cast<size_t>(y * 540 + x)];
+            for (int shift : {0, 8, 16})
+                ASSERT_LE(std::abs(static_cast<int>((a >> shift) & 255) -
+                                   static_cast<int>((b >> shift) & 255)),
+                          2)
+                    << "pixel (" << x << ", " << y << ")";
+        }
 }
 
 // A returning player with several open levels, on the home screen.

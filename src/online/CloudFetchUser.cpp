@@ -361,12 +361,17 @@ bool CloudFetchUser::UpdateStats(ProfileInfo& pi) {
     if (!_secondaryDatabase)
         return true;
     Authorize(pi.userId);
-    auto text = [](const std::string& s) { return tw::json::Write(s); };
-    _secondaryDatabase->UpdateChildren(std::string(kUsersPath) + "/" + pi.userId,
-                                       {{"/earnedCoins", std::to_string(pi.earnedCoins)},
-                                        {"/profileIcon", text(pi.profileIcon)},
-                                        {"/userId", text(pi.userId)},
-                                        {"/playerName", text(pi.playerName)}},
+    // Every field of the player's record, each a child of its own.
+    const UserData data{pi.userId, pi.playerName, pi.profileIcon, pi.earnedCoins};
+    std::vector<std::pair<std::string, std::string>> children;
+    std::apply(
+        [&](const auto&... field) {
+            (children.emplace_back("/" + std::string(field.name),
+                                   tw::json::Write(data.*field.member)),
+             ...);
+        },
+        tw::json::FieldsOf<UserData>());
+    _secondaryDatabase->UpdateChildren(std::string(kUsersPath) + "/" + pi.userId, children,
                                        [](const tw::CloudResponse& r) {
                                            if (!r.ok)
                                                LogFailure("Updating the player's record", r);

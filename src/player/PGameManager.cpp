@@ -7,6 +7,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/io/PlayerPrefs.h"
 #include "player/PlayerStatRanges.h"
+#include "player/ProfileFields.h"
 #include "player/ProfileManager.h"
 #include "player/ProfileState.h"
 #include "player/SaveManager.h"
@@ -88,31 +89,12 @@ void PGameManager::LoadGame() {
     if (!manager || !manager->_PlayerStat || !p)
         return;
     const PlayerStat& r = *manager->_PlayerStat;
-    p->current_Language = r.current_Language;
-    p->userId = r.userId;
-    if (r.userId.empty())
-        manager->NewUserId();
-    p->prevProfile = r.prevProfile;
-    p->genName = r.genName;
-    p->playerLevel = r.playerLevel;
-    p->prevLevel = r.prevLevel;
-    p->playerCash = r.playerCash;
-    p->earnedCoins = r.earnedCoins;
-    p->playerGem = r.playerGem;
-    p->playerXP = r.playerXP;
-    p->playerRank = r.playerRank;
-    p->prevRank = r.prevRank;
-    p->prevEarned = r.prevEarned;
-    p->todays_spins = r.todays_spins;
-    p->musicAudio = r.musicAudio;
-    p->gameAudio = r.gameAudio;
-    p->levelOptions = r.levelOptions;
-    p->completed_achievements = r.completed_achievements;
-    p->mysteryBoxCount = r.mysteryBoxCountData;
-    p->picture_uploaded = r.picture_uploaded;
+    RestoreFromRecord(r, *p, Restore::WithPlay);
     if (p->mysteryBoxCount >= 1)
         p->mysteryBoxList.insert(p->mysteryBoxList.end(), r.mysteryBoxDataList.begin(),
                                  r.mysteryBoxDataList.end());
+    if (p->userId.empty())
+        manager->NewUserId();
     // The player's own language comes back with the profile.
     if (LanguageManager::Instance)
         LanguageManager::Instance->ChangeLangOrEnglish(p->current_Language);

@@ -82,6 +82,9 @@ public:
     // Keeps the box when fewer than four are held (saved at once) and tells the mystery-box
     // manager; a fifth box is dropped.
     void UpdateMysteryBox(const MysteryBox& mb);
+    // Takes the box in slot `index` out of the held ones (the caller saves); nothing when there
+    // is no such box.
+    void RemoveMysteryBox(size_t index);
     // Hands experience points to the player-level bar of the scene; without one they are lost.
     void UpdateXp(int playerXP);
     // The coin fly-out toward the coin counter alone, for coins paid some other way.

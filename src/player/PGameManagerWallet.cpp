@@ -213,6 +213,14 @@ void PGameManager::UpdateMysteryBox(const MysteryBox& mb) {
             }
 }
 
+void PGameManager::RemoveMysteryBox(size_t index) {
+    ProfileInfo* p = profile_info.get();
+    if (!p || index >= p->mysteryBoxList.size())
+        return;
+    p->mysteryBoxList.erase(p->mysteryBoxList.begin() + static_cast<ptrdiff_t>(index));
+    p->mysteryBoxCount = std::max(p->mysteryBoxCount - 1, 0);
+}
+
 void PGameManager::UpdateXp(int playerXP) {
     if (!playerLevelManager)
         playerLevelManager = tw::FindObjectOfType<PlayerLevelManager>();

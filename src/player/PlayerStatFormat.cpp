@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <map>
 #include <span>
+#include <tuple>
 #include <variant>
 
+#include "platform/json/Fields.h"
 #include "platform/nrbf/Reader.h"
 #include "platform/nrbf/Writer.h"
+#include "player/ProfileFields.h"
 
 using namespace tw::nrbf;
 
@@ -15,107 +18,34 @@ namespace {
 constexpr std::string_view kCoreLibrary =
     "mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089";
 
-// ---- the records, each member once, in the stream's order ----------------------------------
-
-// One member of a record: its name in the stream and where it lives, among the member types
-// the record uses.
-template <class T, class... M>
-struct FieldOf {
-    std::string_view name;
-    std::variant<M T::*...> member;
-};
+// ---- the records: their class names, and their members from each record's one table ---------
 
 template <class T>
 struct Record;
-
 template <>
 struct Record<SavingButtonDetails> {
-    using T = SavingButtonDetails;
     static constexpr std::string_view kName = "SavingButtonDetails";
-    static inline const FieldOf<T, std::string, int32_t, bool> kFields[] = {
-        {"name", &T::name},
-        {"id_no", &T::id_no},
-        {"left_lives", &T::left_lives},
-        {"current_score", &T::current_score},
-        {"max_score", &T::max_score},
-        {"unlocked", &T::unlocked},
-        {"brought", &T::brought},
-    };
 };
-
 template <>
 struct Record<MysteryBox> {
-    using T = MysteryBox;
     static constexpr std::string_view kName = "MysteryBox";
-    static inline const FieldOf<T, std::string, int32_t, bool> kFields[] = {
-        {"receiveTime", &T::receiveTime}, {"startTime", &T::startTime},
-        {"endTime", &T::endTime},         {"openTimeInHours", &T::openTimeInHours},
-        {"boxLvl", &T::boxLvl},           {"isOpening", &T::isOpening},
-        {"isFinished", &T::isFinished},   {"ChestType", &T::ChestType},
-    };
 };
-
 template <>
 struct Record<PlayerStat> {
-    using T = PlayerStat;
     static constexpr std::string_view kName = "PlayerStat";
-    static inline const FieldOf<T, std::string, int32_t, bool, std::vector<std::string>,
-                                std::vector<SavingButtonDetails>, std::vector<MysteryBox>,
-                                std::array<int32_t, 12>, std::array<int32_t, 3>,
-                                std::array<std::string, 3>, std::vector<uint8_t>>
-        kFields[] = {
-            {"id", &T::id},
-            {"singleTotalPoints", &T::singleTotalPoints},
-            {"multiplayerscore", &T::multiplayerscore},
-            {"userId", &T::userId},
-            {"playerName", &T::playerName},
-            {"genName", &T::genName},
-            {"countryFlag", &T::countryFlag},
-            {"profileIcon", &T::profileIcon},
-            {"selectedIconId", &T::selectedIconId},
-            {"currentprofileicon", &T::currentprofileicon},
-            {"profileiconinteger", &T::profileiconinteger},
-            {"totalLevelsUnlocked", &T::totalLevelsUnlocked},
-            {"test", &T::test},
-            {"totalLevelsUnlockedmode2", &T::totalLevelsUnlockedmode2},
-            {"gamePLayedCount", &T::gamePLayedCount},
-            {"correctQuestions", &T::correctQuestions},
-            {"avatarData", &T::avatarData},
-            {"playerLevel", &T::playerLevel},
-            {"prevLevel", &T::prevLevel},
-            {"playerCash", &T::playerCash},
-            {"earnedCoins", &T::earnedCoins},
-            {"playerGem", &T::playerGem},
-            {"playerXP", &T::playerXP},
-            {"playerRank", &T::playerRank},
-            {"prevRank", &T::prevRank},
-            {"prevEarned", &T::prevEarned},
-            {"todays_spins", &T::todays_spins},
-            {"musicAudio", &T::musicAudio},
-            {"gameAudio", &T::gameAudio},
-            {"current_Language", &T::current_Language},
-            {"first_load", &T::first_load},
-            {"gameplayRated", &T::gameplayRated},
-            {"levelOptions", &T::levelOptions},
-            {"completed_achievements", &T::completed_achievements},
-            {"heartRemainingOfLevel", &T::heartRemainingOfLevel},
-            {"totalscoreoflevel", &T::totalscoreoflevel},
-            {"currentScoreofLevel", &T::currentScoreofLevel},
-            {"heartRemainingOfLevelmode2", &T::heartRemainingOfLevelmode2},
-            {"currentScoreOfLevelmode2", &T::currentScoreOfLevelmode2},
-            {"expertPower", &T::expertPower},
-            {"expertName", &T::expertName},
-            {"audienceVoteCount", &T::audienceVoteCount},
-            {"shuffleCount", &T::shuffleCount},
-            {"fiftyFiftyCount", &T::fiftyFiftyCount},
-            {"expertSuggestCount", &T::expertSuggestCount},
-            {"expertUnlocked", &T::expertUnlocked},
-            {"mysteryBoxCountData", &T::mysteryBoxCountData},
-            {"mysteryBoxDataList", &T::mysteryBoxDataList},
-            {"picture_uploaded", &T::picture_uploaded},
-            {"prevProfile", &T::prevProfile},
-        };
 };
+
+// Calls `f(name, member)` for each member of R in the stream's order, stopping at the first
+// call that gives false; false then.
+template <class R, class F>
+bool EveryMember(F&& f) {
+    if constexpr (std::is_same_v<R, PlayerStat>)
+        return EveryProfileField([&](const auto& field) { return f(field.name, field.record); });
+    else
+        return std::apply(
+            [&](const auto&... field) { return (f(field.name, field.member) && ...); },
+            tw::json::FieldsOf<R>());
+}
 
 std::string Qualified(std::string_view type, std::string_view library) {
     return std::string(type) + ", " + std::string(library);
@@ -450,13 +380,11 @@ std::shared_ptr<const ClassType> ClassTypeOf(Encoder& e) {
         auto type = std::make_shared<ClassType>();
         type->name = Record<R>::kName;
         type->library = kPlayerStatLibrary;
-        for (auto& f : Record<R>::kFields)
-            std::visit(
-                [&](auto member) {
-                    using M = std::remove_cvref_t<decltype(std::declval<R&>().*member)>;
-                    type->members.push_back({std::string(f.name), Codec<M>::Type()});
-                },
-                f.member);
+        EveryMember<R>([&](std::string_view name, auto member) {
+            using M = std::remove_cvref_t<decltype(std::declval<R&>().*member)>;
+            type->members.push_back({std::string(name), Codec<M>::Type()});
+            return true;
+        });
         return std::shared_ptr<const ClassType>(std::move(type));
     });
 }
@@ -464,16 +392,13 @@ std::shared_ptr<const ClassType> ClassTypeOf(Encoder& e) {
 template <class R>
 Value EncodeRecord(Encoder& e, const R& record) {
     ClassObject obj{ClassTypeOf<R>(e), {}};
-    for (auto& f : Record<R>::kFields) {
-        size_t mark = e.path.Enter(f.name);
-        std::visit(
-            [&](auto member) {
-                using M = std::remove_cvref_t<decltype(record.*member)>;
-                obj.values.push_back(Codec<M>::Encode(e, record.*member));
-            },
-            f.member);
+    EveryMember<R>([&](std::string_view name, auto member) {
+        using M = std::remove_cvref_t<decltype(record.*member)>;
+        size_t mark = e.path.Enter(name);
+        obj.values.push_back(Codec<M>::Encode(e, record.*member));
         e.path.Leave(mark);
-    }
+        return true;
+    });
     return e.graph.Add(std::move(obj));
 }
 
@@ -483,22 +408,17 @@ bool DecodeRecord(Decoder& d, const Value& v, R& out) {
     if (!obj || obj->type->name != Record<R>::kName || !IsGameLibrary(obj->type->library) ||
         !d.Spend(sizeof(R)))
         return false;
-    for (auto& f : Record<R>::kFields) {
-        const Value* value = obj->Find(f.name);
+    return EveryMember<R>([&](std::string_view name, auto member) {
+        using M = std::remove_cvref_t<decltype(out.*member)>;
+        const Value* value = obj->Find(name);
         if (!value)
             return false;
-        size_t mark = d.path.Enter(f.name);
-        bool ok = std::visit(
-            [&](auto member) {
-                using M = std::remove_cvref_t<decltype(out.*member)>;
-                return Codec<M>::Decode(d, *value, out.*member);
-            },
-            f.member);
-        if (!ok)
+        size_t mark = d.path.Enter(name);
+        if (!Codec<M>::Decode(d, *value, out.*member))
             return false;
         d.path.Leave(mark);
-    }
-    return true;
+        return true;
+    });
 }
 
 }  // namespace

@@ -5,40 +5,15 @@
 
 #include "platform/engine/Debug.h"
 #include "player/PlayerLevelManager.h"
+#include "player/ProfileFields.h"
 
 namespace {
 
-struct Range {
-    const char* name;
-    int32_t PlayerStat::*member;
-    int32_t min, max;
-};
-
-constexpr int32_t kCount = kMaxProfileCount;
-
-// The numbers that play counts up one by one, or that index the profile's arrays and slots.
-// The wallet is left alone: its operations stop at the ends of the int32 range.
-const Range kRanges[] = {
-    {"totalLevelsUnlocked", &PlayerStat::totalLevelsUnlocked, 0, kMaxLevelsUnlocked},
-    {"totalLevelsUnlockedmode2", &PlayerStat::totalLevelsUnlockedmode2, 0, kMaxLevelsUnlocked},
-    {"gamePLayedCount", &PlayerStat::gamePLayedCount, 0, kCount},
-    {"correctQuestions", &PlayerStat::correctQuestions, 0, kCount},
-    {"playerLevel", &PlayerStat::playerLevel, 0, kMaxPlayerLevel},
-    {"prevLevel", &PlayerStat::prevLevel, 0, kMaxPlayerLevel},
-    {"todays_spins", &PlayerStat::todays_spins, 0, kCount},
-    {"audienceVoteCount", &PlayerStat::audienceVoteCount, 0, kCount},
-    {"shuffleCount", &PlayerStat::shuffleCount, 0, kCount},
-    {"fiftyFiftyCount", &PlayerStat::fiftyFiftyCount, 0, kCount},
-    {"expertSuggestCount", &PlayerStat::expertSuggestCount, 0, kCount},
-    {"expertUnlocked", &PlayerStat::expertUnlocked, 0, kMaxExperts},
-    {"mysteryBoxCountData", &PlayerStat::mysteryBoxCountData, 0, kMaxMysteryBoxes},
-};
-
-bool Clamp(const char* name, int32_t& value, int32_t min, int32_t max) {
+bool Clamp(std::string_view name, int32_t& value, int32_t min, int32_t max) {
     int32_t clamped = std::clamp(value, min, max);
     if (clamped == value)
         return false;
-    tw::Debug::LogWarning(std::string("Save file value ") + name + " " + std::to_string(value) +
+    tw::Debug::LogWarning("Save file value " + std::string(name) + " " + std::to_string(value) +
                           " is out of range; read as " + std::to_string(clamped));
     value = clamped;
     return true;
@@ -48,8 +23,12 @@ bool Clamp(const char* name, int32_t& value, int32_t min, int32_t max) {
 
 int BringIntoRange(PlayerStat& stat) {
     int changed = 0;
-    for (const Range& r : kRanges)
-        changed += Clamp(r.name, stat.*r.member, r.min, r.max);
+    // The numbers that play counts up one by one, or that index the profile's arrays and slots.
+    // The wallet is left alone: its operations stop at the ends of the int32 range.
+    ForEachProfileField([&](const auto& f) {
+        if constexpr (std::is_same_v<std::remove_cvref_t<decltype(stat.*f.record)>, int32_t>)
+            changed += Clamp(f.name, stat.*f.record, f.min, f.max);
+    });
     // Points within a level: a few levels' worth at most, so that turning them into levels
     // takes a few frames.
     changed += Clamp("playerXP", stat.playerXP, 0,

@@ -1,5 +1,6 @@
-// The sensible range of each number of the save record, so that a stored value the game
-// counts up, pays out of or indexes with can never overflow or run past an array.
+// The sensible ranges of the save record's numbers (each given with its field in
+// player/ProfileFields.h), so that a stored value the game counts up, pays out of or indexes
+// with can never overflow or run past an array.
 #pragma once
 
 #include <cstdint>

@@ -3,6 +3,7 @@
 #include "content/ImageHolder.h"
 #include "platform/automation/Dump.h"
 #include "platform/io/Storage.h"
+#include "player/ProfileFields.h"
 #include "player/ProfileState.h"
 #include "player/SaveFile.h"
 #include "player/SaveManager.h"
@@ -54,34 +55,11 @@ void ProfileManager::SetUpProfile() {
         return;
     }
     const PlayerStat& r = *_PlayerStat;
-    ProfileInfo::id = r.id;
+    RestoreFromRecord(r, *p, Restore::AtStart);
     p->ChangeName(r.playerName);
     p->ChangeFlag(r.countryFlag);
-    // The chosen avatar is kept in the live profile, so that the next save does not drop it.
-    p->profileIcon = r.profileIcon;
-    p->selectedIconId = r.selectedIconId;
     p->ChangeProfile(r.profileIcon);
     currentSelected = r.selectedIconId;
-    p->avatarData = r.avatarData;
-    p->totalLevelsUnlocked = r.totalLevelsUnlocked;
-    p->totalLevelsUnlockedmode2 = r.totalLevelsUnlockedmode2;
-    p->currentprofileicon = r.currentprofileicon;
-    p->multiplayerscore = r.multiplayerscore;
-    p->gamePlayedCount = r.gamePLayedCount;
-    p->correctQuestions = r.correctQuestions;
-    p->heartRemainingOfLevel = r.heartRemainingOfLevel;
-    p->currentScoreofLevel = r.currentScoreofLevel;
-    p->currentScoreOfLevelmode2 = r.currentScoreOfLevelmode2;
-    p->heartRemainingOfLevelmode2 = r.heartRemainingOfLevelmode2;
-    p->gameplayRated = r.gameplayRated;
-    p->expertPower = r.expertPower;
-    p->expertName = r.expertName;
-    p->audienceVoteCount = r.audienceVoteCount;
-    p->shuffleCount = r.shuffleCount;
-    p->fiftyFiftyCount = r.fiftyFiftyCount;
-    p->expertSuggestCount = r.expertSuggestCount;
-    p->expertsUnlocked = r.expertUnlocked;
-    p->mysteryBoxCount = r.mysteryBoxCountData;
     ReportFirstLaunch();
 }
 

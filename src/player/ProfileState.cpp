@@ -3,27 +3,24 @@
 #include "platform/json/Record.h"
 #include "platform/json/Writer.h"
 #include "player/PGameManager.h"
+#include "player/ProfileFields.h"
 #include "player/ProfileInfo.h"
 
-// The profile's fields as the state dump writes them: all but the picture's bytes, which it
-// counts.
-TW_JSON_FIELDS(ProfileInfo, singleTotalPoints, multiplayerscore, userId, playerName, genName,
-               countryFlag, profileIcon, selectedIconId, currentprofileicon, profileiconinteger,
-               totalLevelsUnlocked, test, totalLevelsUnlockedmode2, gamePlayedCount,
-               correctQuestions, avatarData, playerLevel, prevLevel, playerCash, earnedCoins,
-               playerGem, playerXP, playerRank, prevRank, prevEarned, todays_spins, musicAudio,
-               gameAudio, current_Language, first_load, gameplayRated, levelOptions,
-               completed_achievements, heartRemainingOfLevel, currentScoreofLevel,
-               heartRemainingOfLevelmode2, currentScoreOfLevelmode2, expertPower, expertName,
-               audienceVoteCount, shuffleCount, fiftyFiftyCount, expertSuggestCount,
-               expertsUnlocked, mysteryBoxCount, mysteryBoxList, picture_uploaded)
-
+// The profile's fields under their names in the live profile; the picture's bytes are counted.
 std::string ProfileStateJson(const ProfileInfo& p) {
     tw::json::Writer w;
     w.BeginObject();
-    w.Key("id").String(ProfileInfo::id);
-    tw::json::WriteFields(w, p);
-    w.Key("prevProfileBytes").UInt(p.prevProfile.size());
+    ForEachProfileField([&](const auto& f) {
+        if (!f.InLiveProfile())
+            return;
+        const auto& value = f.Live(p);
+        if constexpr (std::is_same_v<std::remove_cvref_t<decltype(value)>, std::vector<uint8_t>>) {
+            w.Key(std::string(f.liveName) + "Bytes").UInt(value.size());
+        } else {
+            w.Key(f.liveName);
+            tw::json::WriteValue(w, value);
+        }
+    });
     w.EndObject();
     return w.Take();
 }

@@ -6,22 +6,10 @@
 #include "platform/engine/World.h"
 #include "platform/io/Storage.h"
 #include "player/PGameManager.h"
+#include "player/ProfileFields.h"
 #include "player/ProfileInfo.h"
 #include "player/ProfileManager.h"
 #include "player/SaveFile.h"
-
-namespace {
-
-// Entries 0 to `reached` inclusive; the rest are 0.
-void CopyReached(const std::array<int32_t, 12>& from, int32_t reached,
-                 std::array<int32_t, 12>& to) {
-    const auto count = static_cast<size_t>(
-        std::clamp<int64_t>(int64_t{reached} + 1, 0, static_cast<int64_t>(from.size())));
-    to.fill(0);
-    std::copy_n(from.begin(), count, to.begin());
-}
-
-}  // namespace
 
 namespace {
 
@@ -89,59 +77,8 @@ PlayerStat SaveManager::MakePlayerStat(const ProfileInfo& player) {
     return record;
 }
 
-void SaveManager::FillPlayerStat(const ProfileInfo& p, PlayerStat& s) {
-    s.id = ProfileInfo::id;
-    s.singleTotalPoints = p.singleTotalPoints;
-    s.multiplayerscore = p.multiplayerscore;
-    s.userId = p.userId;
-    s.playerName = p.playerName;
-    s.genName = p.genName;
-    s.countryFlag = p.countryFlag;
-    s.profileIcon = p.profileIcon;
-    s.selectedIconId = p.selectedIconId;
-    s.currentprofileicon = p.currentprofileicon;
-    s.profileiconinteger = p.profileiconinteger;
-    s.totalLevelsUnlocked = p.totalLevelsUnlocked;
-    s.test = p.test;
-    s.totalLevelsUnlockedmode2 = p.totalLevelsUnlockedmode2;
-    s.gamePLayedCount = p.gamePlayedCount;
-    s.correctQuestions = p.correctQuestions;
-    s.avatarData = p.avatarData;
-    s.playerLevel = p.playerLevel;
-    s.prevLevel = p.prevLevel;
-    s.playerCash = p.playerCash;
-    s.earnedCoins = p.earnedCoins;
-    s.playerGem = p.playerGem;
-    s.playerXP = p.playerXP;
-    s.playerRank = p.playerRank;
-    s.prevRank = p.prevRank;
-    s.prevEarned = p.prevEarned;
-    s.todays_spins = p.todays_spins;
-    s.musicAudio = p.musicAudio;
-    s.gameAudio = p.gameAudio;
-    s.current_Language = p.current_Language;
-    s.first_load = p.first_load;
-    s.gameplayRated = p.gameplayRated;
-    s.levelOptions = p.levelOptions;
-    s.completed_achievements = p.completed_achievements;
-    CopyReached(p.heartRemainingOfLevel, p.totalLevelsUnlocked, s.heartRemainingOfLevel);
-    s.totalscoreoflevel.fill(0);
-    CopyReached(p.currentScoreofLevel, p.totalLevelsUnlocked, s.currentScoreofLevel);
-    CopyReached(p.heartRemainingOfLevelmode2, p.totalLevelsUnlockedmode2,
-                s.heartRemainingOfLevelmode2);
-    CopyReached(p.currentScoreOfLevelmode2, p.totalLevelsUnlockedmode2, s.currentScoreOfLevelmode2);
-    s.expertPower = p.expertPower;
-    s.expertName = p.expertName;
-    s.audienceVoteCount = p.audienceVoteCount;
-    s.shuffleCount = p.shuffleCount;
-    s.fiftyFiftyCount = p.fiftyFiftyCount;
-    s.expertSuggestCount = p.expertSuggestCount;
-    s.expertUnlocked = p.expertsUnlocked;
-    s.mysteryBoxCountData = p.mysteryBoxCount;
-    s.mysteryBoxDataList = p.mysteryBoxList;
-    s.picture_uploaded = p.picture_uploaded;
-    s.prevProfile = p.prevProfile;
-    s.otherFormEmpties.clear();
+void SaveManager::FillPlayerStat(const ProfileInfo& player, PlayerStat& record) {
+    CopyToRecord(player, record);
 }
 
 bool SaveManager::WritePlayerStat(const ProfileInfo& player) {

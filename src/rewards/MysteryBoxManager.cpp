@@ -374,8 +374,7 @@ void MysteryBoxManager::ChooseRewards() {
         reveal->currentPrizes.emplace_back(hintKind, d.hints);
     wallet->AddCoinCaller(d.coins, "box", false, false);
     wallet->AddRemoveGems(d.gems, true, false);
-    p->mysteryBoxList.erase(p->mysteryBoxList.begin() + currentIndex);
-    p->mysteryBoxCount -= 1;
+    wallet->RemoveMysteryBox(static_cast<size_t>(currentIndex));
     FillSlots();
     wallet->SaveGame();
 }

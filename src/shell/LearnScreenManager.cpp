@@ -10,6 +10,7 @@
 #include "content/LanguageManager.h"
 #include "platform/automation/Dump.h"
 #include "platform/engine/Tween.h"
+#include "platform/json/Writer.h"
 #include "player/ProfileManager.h"
 #include "shell/GameManager.h"
 #include "shell/Popper.h"
@@ -34,25 +35,23 @@ const AllLists* Catalogue() {
     return holder ? holder->GetComponent<AllLists>() : nullptr;
 }
 
-std::string JsonString(const std::string& s) {
-    std::string out = "\"";
-    for (char c : s) {
-        if (c == '"' || c == '\\')
-            out += '\\';
-        out += c;
-    }
-    return out + "\"";
-}
-
 std::string DumpState(const LearnScreenManager& m) {
-    std::string cards;
+    tw::json::Writer w;
+    w.BeginObject();
+    w.Key("selectedPack").String(m._SelectedPack);
+    w.Key("packId").Int(m._PackId);
+    w.Key("cards").BeginArray();
     for (const auto& card : m._GeneratedFlag)
         if (card)
-            cards += (cards.empty() ? "" : ",") + std::string("{\"name\":") +
-                     JsonString(card->gameObject()->name) +
-                     ",\"front\":" + (card->isFrontFacing ? "true" : "false") + "}";
-    return "{\"selectedPack\":" + JsonString(m._SelectedPack) +
-           ",\"packId\":" + std::to_string(m._PackId) + ",\"cards\":[" + cards + "]}";
+            w.BeginObject()
+                .Key("name")
+                .String(card->gameObject()->name)
+                .Key("front")
+                .Bool(card->isFrontFacing)
+                .EndObject();
+    w.EndArray();
+    w.EndObject();
+    return w.Take();
 }
 
 }  // namespace

@@ -208,6 +208,26 @@ TEST(Wallet, AFifthMysteryBoxIsDropped) {
     EXPECT_EQ(manager->told[0].boxLvl, "level 0");
 }
 
+// An opened box leaves its slot; the count never goes below zero, whatever the list held.
+TEST(Wallet, ARemovedMysteryBoxLeavesItsSlot) {
+    WalletWorld w;
+    for (const char* level : {"Paris", "Rome", "Cairo"}) {
+        MysteryBox box;
+        box.boxLvl = level;
+        w.wallet->UpdateMysteryBox(box);
+    }
+    w.wallet->RemoveMysteryBox(1);
+    EXPECT_EQ(w.p().mysteryBoxCount, 2);
+    ASSERT_EQ(w.p().mysteryBoxList.size(), 2u);
+    EXPECT_EQ(w.p().mysteryBoxList[1].boxLvl, "Cairo");
+    w.wallet->RemoveMysteryBox(2);
+    EXPECT_EQ(w.p().mysteryBoxList.size(), 2u) << "no such slot";
+    w.p().mysteryBoxCount = 0;
+    w.wallet->RemoveMysteryBox(0);
+    EXPECT_EQ(w.p().mysteryBoxCount, 0);
+    EXPECT_EQ(w.p().mysteryBoxList.size(), 1u);
+}
+
 TEST(Wallet, CounterTexts) {
     struct Case {
         int amount;

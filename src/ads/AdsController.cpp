@@ -1,8 +1,9 @@
 #include "ads/AdsController.h"
 
 #include <algorithm>
-#include <iterator>
+#include <string_view>
 #include <utility>
+#include <variant>
 
 #include "ads/AdRouteTargets.h"
 #include "ads/GetCoinsButton.h"
@@ -12,6 +13,7 @@
 #include "platform/io/PlayerPrefs.h"
 #include "platform/json/Writer.h"
 #include "platform/services/ads/AdNetwork.h"
+#include "shell/AnalyticsEvents.h"
 #include "shell/GameManager.h"
 
 tw::Ref<AdsController> AdsController::Instance;
@@ -21,6 +23,12 @@ namespace {
 
 constexpr const char* kLaunchesKey = "NumberOfAppLaunches";
 constexpr double kAppOpenLifetimeHours = 4;
+
+// A visitor of a purpose made of one lambda per kind.
+template <class... F>
+struct Cases : F... {
+    using F::operator()...;
+};
 
 std::string Unit(const char* format) {
     return tw::AppSettings::Get(std::string("ads.unit.") + format);
@@ -32,13 +40,6 @@ AdRouteTargets& Targets() {
 
 void Log(const std::string& line) {
     tw::Debug::Log(line);
-}
-
-void SendEvent(const std::string& name) {
-    if (auto* gm = GameManager::Instance.get())
-        gm->SendEvent(name);
-    else
-        Log("No GameManager to send \"" + name + "\"");
 }
 
 // MysteryBoxManager.AfterAds (or GiveSkipReward) on "mbm".
@@ -270,11 +271,13 @@ tw::Routine AdsController::InterstitialClosedRoute() {
 // --- rewarded -----------------------------------------------------------------------------
 
 void AdsController::RequestAndLoadRewardedAd() {
+    rewardedSerial_ = ++serial_;
+    rewardedShow_.reset();
     tw::FullScreenAdEvents events;
     events.onFailedToLoad = OnMain(&AdsController::OnRewardedFailedToLoad);
-    events.onRewardEarned = OnMain(&AdsController::OnRewardEarned);
-    events.onClosed = OnMain(&AdsController::OnRewardedClosed);
-    events.onFailedToShow = OnMain(&AdsController::OnRewardedFailedToShow);
+    events.onRewardEarned = OnMain(&AdsController::OnRewardEarned, rewardedSerial_);
+    events.onClosed = OnMain(&AdsController::OnRewardedClosed, rewardedSerial_);
+    events.onFailedToShow = OnMain(&AdsController::OnRewardedFailedToShow, rewardedSerial_);
     rewardedAd = std::make_unique<tw::FullScreenAd>(tw::AdFormat::Rewarded, Unit("rewarded"),
                                                     std::move(events));
     rewardedAd->Load();
@@ -285,69 +288,110 @@ bool AdsController::IsRewardedAdLoaded() const {
 }
 
 void AdsController::ShowRewardedAd() {
-    rewardEarned = false;
-    shownPurposes_ = PurposesSet();
-    if (rewardedAd) {
-        isShowingAd = true;
-        rewardedAd->Show();
+    ShowRewardedAd(ad::InMatchReward{Targets().RewardedAdId(Match())});
+}
+
+void AdsController::ShowRewardedAd(AdPurpose purpose) {
+    auto show = std::make_shared<RewardedShow>();
+    show->ad = rewardedSerial_;
+    show->purpose = std::move(purpose);
+    if (rewardedShow_) {
+        // This ad object was asked for already and its end is not settled yet: the network
+        // would refuse it, and the new purpose ends as an ad that failed to show.
+        Log("Rewarded ad asked for again before the last one ended");
+        StartCoroutine(RewardedFailedRoute(std::move(show), false));
+        return;
     }
+    rewardEarned = false;
+    if (!rewardedAd)
+        return;
+    rewardedShow_ = std::move(show);
+    isShowingAd = true;
+    rewardedAd->Show();
+}
+
+AdsController::ShowPtr AdsController::ShowOf(uint64_t ad) const {
+    return rewardedShow_ && rewardedShow_->ad == ad ? rewardedShow_ : nullptr;
+}
+
+const AdPurpose* AdsController::PendingPurpose() const {
+    return rewardedShow_ && !rewardedShow_->paid ? &rewardedShow_->purpose : nullptr;
+}
+
+bool AdsController::IsTryAgainRewardEarned() const {
+    return PurposePending<ad::TryAgainReward>() && rewardedShow_->earned;
 }
 
 void AdsController::OnRewardedFailedToLoad(tw::AdError error) {
     Log("Rewarded ad failed to load: " + error.message);
 }
 
-void AdsController::OnRewardEarned(tw::AdReward) {
-    StartCoroutine(RewardEarnedRoute());
+void AdsController::OnRewardEarned(uint64_t ad, tw::AdReward) {
+    if (ShowPtr show = ShowOf(ad))
+        StartCoroutine(RewardEarnedRoute(std::move(show)));
 }
 
-tw::Routine AdsController::RewardEarnedRoute() {
+tw::Routine AdsController::RewardEarnedRoute(ShowPtr show) {
     co_await tw::Wait(0.2);
     rewardEarned = true;
-    auto* gm = GameManager::Instance.get();
-    if (!gm)
+    if (show->earned)
+        co_return;  // a reward is paid once
+    show->earned = true;
+    if (PayAtOnce(*show))
         co_return;
-    if (gm->isFinishNowReward) {
-        gm->isFinishNowReward = false;
-        OnMysteryBoxes(&AdRouteTargets::AfterAds);
-        co_return;
-    }
-    if (gm->isSkipReward) {
-        gm->isSkipReward = false;
-        OnMysteryBoxes(&AdRouteTargets::GiveSkipReward);
-        co_return;
-    }
-    if (gm->isSpinDoubleReward) {
-        gm->isSpinDoubleReward = false;
-        if (auto* wheel = tw::Find("LuckySpin"))
-            Targets().DoubleClaim(wheel);
-        else
-            Log("No lucky wheel to pay twice");
-        co_return;
-    }
-    if (gm->isTryAgainReward) {
-        IsTryAgainRewardEarned = true;  // paid when the ad closes
-        co_return;
-    }
-    if (gm->getCoinsByWatchingAds) {
-        gm->getCoinsByWatchingAds = false;
-        GetCoinsButton::PayReward();
-        co_return;
-    }
-    if (gm->_LevelUnlockVideoAd) {
-        if (auto* button = gm->_ButtonToUnLock.get())
-            Targets().Buy(button);
-        else
-            Log("No level button to buy after a level-unlock ad");
-        gm->_LevelUnlockVideoAd = false;
-        co_return;
-    }
     co_await tw::Wait(0.5);
+    PayInMatch(*show);
+}
+
+bool AdsController::PayAtOnce(RewardedShow& show) {
+    bool now = std::visit(Cases{
+                              [](ad::FinishNowReward&) {
+                                  OnMysteryBoxes(&AdRouteTargets::AfterAds);
+                                  return true;
+                              },
+                              [](ad::SkipReward&) {
+                                  OnMysteryBoxes(&AdRouteTargets::GiveSkipReward);
+                                  return true;
+                              },
+                              [](ad::SpinDoubleReward&) {
+                                  if (auto* wheel = tw::Find("LuckySpin"))
+                                      Targets().DoubleClaim(wheel);
+                                  else
+                                      Log("No lucky wheel to pay twice");
+                                  return true;
+                              },
+                              [](ad::GetCoinsByWatchingAds&) {
+                                  GetCoinsButton::PayReward();
+                                  return true;
+                              },
+                              [](ad::LevelUnlockVideoAd& unlock) {
+                                  if (auto* button = unlock.button.get())
+                                      Targets().Buy(button);
+                                  else
+                                      Log("No level button to buy after a level-unlock ad");
+                                  return true;
+                              },
+                              [](ad::TryAgainReward&) { return true; },  // paid when the ad closes
+                              [](ad::LuckyWheelAd&) { return false; },
+                              [](ad::InMatchReward&) { return false; },
+                          },
+                          show.purpose);
+    if (now && !std::holds_alternative<ad::TryAgainReward>(show.purpose))
+        show.paid = true;
+    return now;
+}
+
+void AdsController::PayInMatch(RewardedShow& show) {
     auto* match = Match();
     if (!match)
-        co_return;
+        return;
+    show.paid = true;
     auto& t = Targets();
-    switch (int id = t.RewardedAdId(match)) {
+    if (std::holds_alternative<ad::LuckyWheelAd>(show.purpose)) {
+        t.RewardedLuckyWheel(match);
+        return;
+    }
+    switch (int id = std::get<ad::InMatchReward>(show.purpose).rewardedAdId) {
         case 1:
             t.IncreasePlayerHealth(match);
             break;
@@ -374,64 +418,68 @@ tw::Routine AdsController::RewardEarnedRoute() {
     }
 }
 
-void AdsController::OnRewardedClosed() {
-    StartCoroutine(RewardedClosedRoute());
+void AdsController::OnRewardedClosed(uint64_t ad) {
+    StartCoroutine(RewardedClosedRoute(ShowOf(ad)));
 }
 
-tw::Routine AdsController::RewardedClosedRoute() {
+tw::Routine AdsController::RewardedClosedRoute(ShowPtr show) {
     co_await tw::Wait(1.0);
-    AfterRewardedAd();
+    AfterRewardedAd(show, true);
 }
 
 // A rewarded ad that failed to show ends like one closed before its reward.
-void AdsController::OnRewardedFailedToShow(tw::AdError error) {
+void AdsController::OnRewardedFailedToShow(uint64_t ad, tw::AdError error) {
     Log("Rewarded ad failed to show: " + error.message);
-    StartCoroutine(RewardedFailedRoute());
+    StartCoroutine(RewardedFailedRoute(ShowOf(ad), true));
 }
 
-tw::Routine AdsController::RewardedFailedRoute() {
+tw::Routine AdsController::RewardedFailedRoute(ShowPtr show, bool ownAd) {
     co_await tw::Wait(0.5);
-    SendEvent("Rewarded Ad failed to load");
+    analytics::Send("Rewarded Ad failed to load");
     co_await tw::Wait(0.5);
-    AfterRewardedAd();
+    AfterRewardedAd(show, ownAd);
 }
 
-void AdsController::AfterRewardedAd() {
-    RequestAndLoadRewardedAd();
-    if (auto* match = Match())
-        CloseForMatch(match);
-    ClearLeftoverPurposeFlags();
-}
-
-void AdsController::CloseForMatch(tw::GameObject* match) {
-    auto* gm = GameManager::Instance.get();
-    if (!gm)
+void AdsController::AfterRewardedAd(const ShowPtr& show, bool ownAd) {
+    // The current ad object is replaced only by the route of the show that used it.
+    if (ownAd && (show ? show == rewardedShow_ : !rewardedShow_))
+        RequestAndLoadRewardedAd();
+    if (!show)
         return;
+    if (auto* match = Match())
+        CloseForMatch(match, *show);
+    if (!show->paid)
+        if (const char* name = ad::FlagName(show->purpose))
+            Log(std::string("Rewarded ad over; unpaid purpose ended: ") + name);
+    show->paid = true;
+}
+
+void AdsController::CloseForMatch(tw::GameObject* match, RewardedShow& show) {
     auto& t = Targets();
-    if (gm->isFinishNowReward) {
-        OnMysteryBoxes(&AdRouteTargets::AfterAds);
-        gm->isFinishNowReward = false;
+    if (std::holds_alternative<ad::FinishNowReward>(show.purpose)) {
+        if (!show.paid)
+            OnMysteryBoxes(&AdRouteTargets::AfterAds);
         return;
     }
-    if (gm->isLuckyWheelAd) {
-        gm->isLuckyWheelAd = false;
-        if (!rewardEarned)
+    if (std::holds_alternative<ad::LuckyWheelAd>(show.purpose)) {
+        if (!show.earned)
             t.LuckyWheelNoClick(match);
         return;
     }
-    if (gm->isTryAgainReward) {
-        if (IsTryAgainRewardEarned) {
+    if (std::holds_alternative<ad::TryAgainReward>(show.purpose)) {
+        if (show.earned)
             OnMatchObject(TaggedMatch(), &AdRouteTargets::TryAgainRewardEarned,
                           "tagged GameManager");
-            IsTryAgainRewardEarned = false;
-        } else {
+        else
             OnMatchObject(tw::Find("gamemanager"), &AdRouteTargets::OnTryAgainNoThanks,
                           "named gamemanager");
-        }
-        gm->isTryAgainReward = false;
+        show.paid = true;
         return;
     }
-    int id = t.RewardedAdId(match);
+    const auto* own = std::get_if<ad::InMatchReward>(&show.purpose);
+    if (!own)
+        return;  // an ad of the home screens: nothing of the match's
+    const int id = own->rewardedAdId;
     if (id >= 5 && id <= 8) {
         t.ResumeGameAfterPause(match);
         return;
@@ -439,64 +487,13 @@ void AdsController::CloseForMatch(tw::GameObject* match) {
     // Ids 1 and 4 resume the match when paid: their close must not end it. Closed early, id 4
     // (an in-match ad) lets the match go on as an in-match interstitial does; id 1 (an extra
     // life) was not earned, and the match ends.
-    if ((id == 1 || id == 4) && rewardEarned)
+    if ((id == 1 || id == 4) && show.earned)
         return;
     if (id == 4) {
         t.ClearAdWatching(match);
         return;
     }
     t.GameOverPanelV1(match);
-}
-
-namespace {
-
-// The purpose flags of GameManager, in one table for showing and clearing.
-struct Purpose {
-    bool GameManager::*flag;
-    const char* name;
-};
-constexpr Purpose kPurposes[] = {
-    {&GameManager::isFinishNowReward, "isFinishNowReward"},
-    {&GameManager::isSkipReward, "isSkipReward"},
-    {&GameManager::isSpinDoubleReward, "isSpinDoubleReward"},
-    {&GameManager::isTryAgainReward, "isTryAgainReward"},
-    {&GameManager::getCoinsByWatchingAds, "getCoinsByWatchingAds"},
-    {&GameManager::_LevelUnlockVideoAd, "_LevelUnlockVideoAd"},
-    {&GameManager::isLuckyWheelAd, "isLuckyWheelAd"},
-};
-
-}  // namespace
-
-unsigned AdsController::PurposesSet() {
-    unsigned bits = 0;
-    if (auto* gm = GameManager::Instance.get())
-        for (size_t i = 0; i < std::size(kPurposes); ++i)
-            if (gm->*kPurposes[i].flag)
-                bits |= 1u << i;
-    return bits;
-}
-
-// The purposes an ad was shown for end with it: one left set (an ad closed early away from a
-// match) would send the next rewarded ad's reward to the wrong place. A flag set for the next
-// ad after this one was shown is kept.
-void AdsController::ClearLeftoverPurposeFlags() {
-    IsTryAgainRewardEarned = false;
-    unsigned shown = std::exchange(shownPurposes_, 0);
-    auto* gm = GameManager::Instance.get();
-    if (!gm)
-        return;
-    std::string cleared;
-    for (size_t i = 0; i < std::size(kPurposes); ++i) {
-        bool& flag = gm->*kPurposes[i].flag;
-        if (!(shown & (1u << i)) || !flag)
-            continue;
-        flag = false;
-        if (kPurposes[i].flag == &GameManager::_LevelUnlockVideoAd)
-            gm->_ButtonToUnLock.reset();
-        cleared += std::string(cleared.empty() ? "" : ", ") + kPurposes[i].name;
-    }
-    if (!cleared.empty())
-        Log("Rewarded ad over; unpaid purpose cleared: " + cleared);
 }
 
 // --- rewarded interstitial ----------------------------------------------------------------
@@ -572,7 +569,7 @@ void AdsController::OnRewardedInterstitialFailedToShow(uint64_t ad, tw::AdError 
 }
 
 tw::Routine AdsController::RewardedInterstitialViewed() {
-    SendEvent("Rewarded Interstitial viewed");
+    analytics::Send("Rewarded Interstitial viewed");
     co_await tw::Wait(0.2);
     OnMatchObject(tw::Find("gamemanager"), &AdRouteTargets::Add100Coin, "named gamemanager");
     auto* gm = GameManager::Instance.get();
@@ -684,20 +681,18 @@ std::string AdsController::StateJson() const {
         w.Null();
     w.Key("isShowingAd").Bool(isShowingAd);
     w.Key("rewardEarned").Bool(rewardEarned);
-    w.Key("IsTryAgainRewardEarned").Bool(IsTryAgainRewardEarned);
+    w.Key("IsTryAgainRewardEarned").Bool(IsTryAgainRewardEarned());
     w.Key("match").Bool(Match() != nullptr);
     w.Key("flags");
     if (auto* gm = GameManager::Instance.get()) {
         w.BeginObject();
         w.Key("adsWhilePlaying").Bool(gm->adsWhilePlaying);
         w.Key("adsShownAfterGameOver").Bool(gm->adsShownAfterGameOver);
-        w.Key("_LevelUnlockVideoAd").Bool(gm->_LevelUnlockVideoAd);
-        w.Key("getCoinsByWatchingAds").Bool(gm->getCoinsByWatchingAds);
-        w.Key("isLuckyWheelAd").Bool(gm->isLuckyWheelAd);
-        w.Key("isTryAgainReward").Bool(gm->isTryAgainReward);
-        w.Key("isFinishNowReward").Bool(gm->isFinishNowReward);
-        w.Key("isSkipReward").Bool(gm->isSkipReward);
-        w.Key("isSpinDoubleReward").Bool(gm->isSpinDoubleReward);
+        // The rewarded ad's purpose, under the name each purpose goes by.
+        const AdPurpose* pending = PendingPurpose();
+        const char* set = pending ? ad::FlagName(*pending) : nullptr;
+        for (const char* name : ad::kFlagNames)
+            w.Key(name).Bool(set && std::string_view(set) == name);
         w.EndObject();
     } else {
         w.Null();

@@ -5,7 +5,9 @@
 
 #include <memory>
 #include <string>
+#include <variant>
 
+#include "ads/AdPurpose.h"
 #include "platform/engine/Signal.h"
 #include "platform/engine/World.h"
 #include "platform/services/ads/BannerAd.h"
@@ -29,7 +31,6 @@ public:
     bool isFirstLoaded = false;
     bool isShowingAd = false;  // a full-screen ad is being shown; blocks the app-open ad
     bool rewardEarned = false;
-    bool IsTryAgainRewardEarned = false;
     // The object of the game screen's match controller; empty (or gone) elsewhere.
     tw::Ref<tw::GameObject> gameManagerMainObj;
 
@@ -44,6 +45,10 @@ public:
     void RequestInterstitalAdShow();
     void DestroyInterstitialAd();
     void RequestAndLoadRewardedAd();
+    // Shows the rewarded ad for `purpose`, which its reward pays once and its close (or failed
+    // show) settles and ends. Without a purpose the ad is the match's own, paid by the reward
+    // id the registered match controller holds now.
+    void ShowRewardedAd(AdPurpose purpose);
     void ShowRewardedAd();
     void RequestAndLoadRewardedInterstitialAd();
     void ShowRewardedInterstitialAd();
@@ -59,6 +64,17 @@ public:
     bool IsRewardedInterstitialLoaded() const;
     // A full-screen ad of any format covers the screen now.
     bool FullScreenAdOnScreen() const;
+
+    // The purpose of the rewarded ad shown last while its reward is unpaid and its close not
+    // settled: empty once the ad is over.
+    const AdPurpose* PendingPurpose() const;
+    template <class P>
+    bool PurposePending() const {
+        const AdPurpose* p = PendingPurpose();
+        return p && std::holds_alternative<P>(*p);
+    }
+    // The second chance's reward was earned; it is paid when the ad closes.
+    bool IsTryAgainRewardEarned() const;
 
     // The controller's state for the dump: what is loaded, what is showing, the flags.
     std::string StateJson() const;
@@ -79,9 +95,9 @@ private:
     void OnInterstitialClosed();
     void OnInterstitialFailedToShow(tw::AdError error);
     void OnRewardedFailedToLoad(tw::AdError error);
-    void OnRewardEarned(tw::AdReward reward);
-    void OnRewardedClosed();
-    void OnRewardedFailedToShow(tw::AdError error);
+    void OnRewardEarned(uint64_t ad, tw::AdReward reward);
+    void OnRewardedClosed(uint64_t ad);
+    void OnRewardedFailedToShow(uint64_t ad, tw::AdError error);
     void OnRewardedInterstitialLoaded(uint64_t ad);
     void OnRewardedInterstitialFailedToLoad(tw::AdError error);
     void OnRewardedInterstitialPresented();
@@ -96,18 +112,33 @@ private:
     void OnAppOpenDismissed(uint64_t ad);
     void OnAppOpenFailedToShow(uint64_t ad, tw::AdError error);
 
+    // One show of a rewarded ad: the ad object shown, what it was shown for and how far its
+    // reward has come. The routes of that ad hold it, so that no route of one ad pays or ends
+    // the purpose of another.
+    struct RewardedShow {
+        uint64_t ad = 0;
+        AdPurpose purpose;
+        bool earned = false;  // the reward was earned
+        bool paid = false;    // the reward was paid (a second chance: settled at the close)
+    };
+    using ShowPtr = std::shared_ptr<RewardedShow>;
+    // The show of the current rewarded ad object, if its report `ad` is about it.
+    ShowPtr ShowOf(uint64_t ad) const;
+
     // The delayed steps of the routes.
     tw::Routine InterstitialClosedRoute();
-    tw::Routine RewardEarnedRoute();
-    tw::Routine RewardedClosedRoute();
-    tw::Routine RewardedFailedRoute();
+    tw::Routine RewardEarnedRoute(ShowPtr show);
+    tw::Routine RewardedClosedRoute(ShowPtr show);
+    // `ownAd`: the show used the current ad object, which is replaced at the end.
+    tw::Routine RewardedFailedRoute(ShowPtr show, bool ownAd);
     tw::Routine RewardedInterstitialViewed();
-    // What follows a rewarded ad's close: a new ad, the match's case, then no purpose left.
-    void AfterRewardedAd();
-    void CloseForMatch(tw::GameObject* match);
-    void ClearLeftoverPurposeFlags();
-    // The purpose flags of GameManager that are set, as bits (see AdsController.cpp).
-    static unsigned PurposesSet();
+    // The part of a reward paid at once; false for a match's reward, paid a moment later.
+    bool PayAtOnce(RewardedShow& show);
+    void PayInMatch(RewardedShow& show);
+    // What follows a rewarded ad's close: a new ad when the show used the current one, the
+    // match's case, and the show ends.
+    void AfterRewardedAd(const ShowPtr& show, bool ownAd);
+    void CloseForMatch(tw::GameObject* match, RewardedShow& show);
     // The registered match controller's object, if it still carries the controller.
     tw::GameObject* Match() const;
 
@@ -125,6 +156,7 @@ private:
     uint64_t serial_ = 0;  // the last serial given to an ad object
     uint64_t bannerSerial_ = 0, rewardedInterstitialSerial_ = 0, appOpenSerial_ = 0;
     uint64_t loadingRewardedInterstitialSerial_ = 0, loadingAppOpenSerial_ = 0;
-    unsigned shownPurposes_ = 0;  // what the rewarded ad on screen was shown for
-    int launches_ = 0;            // this launch's NumberOfAppLaunches
+    uint64_t rewardedSerial_ = 0;
+    ShowPtr rewardedShow_;  // the show of the current rewarded ad object, once it was asked for
+    int launches_ = 0;      // this launch's NumberOfAppLaunches
 };

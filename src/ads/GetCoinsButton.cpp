@@ -17,8 +17,7 @@ void GetCoinsButton::OnClick() {
     auto* gm = GameManager::Instance.get();
     if (!gm)
         return;
-    gm->getCoinsByWatchingAds = true;
-    gm->ShowRewarded();
+    gm->ShowRewarded(ad::GetCoinsByWatchingAds{});
 }
 
 void GetCoinsButton::PayReward() {

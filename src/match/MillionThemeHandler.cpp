@@ -6,6 +6,7 @@
 #include "match/gameplay.h"
 #include "platform/engine/Tween.h"
 #include "platform/io/PlayerPrefs.h"
+#include "shell/AnalyticsEvents.h"
 #include "shell/GameManager.h"
 
 namespace {
@@ -22,11 +23,6 @@ const tw::Vec2 kOpponentStart{66, -639};
 void SetActive(const tw::Ref<tw::GameObject>& obj, bool active) {
     if (auto* o = obj.get())
         o->SetActive(active);
-}
-
-void SendEvent(const std::string& name, const std::string& type) {
-    if (GameManager* manager = GameManager::Instance.get())
-        manager->SendEvent(name, type);
 }
 
 void FireStart(const tw::Ref<tw::GameObject>& obj) {
@@ -101,14 +97,14 @@ void MillionThemeHandler::OnScreenClicked_Extended() {
     gameplay* questions = Questions();
     if (gm)
         gm->AudiosForButtons(1);
-    if (GameManager* manager = GameManager::Instance.get()) {
+    {
         // The level as the top label names it, in the level data's own words (the label shows
         // it in the player's language).
         std::string top = questions ? questions->levelName : std::string();
         std::string value;
         if (questions && currentPos >= 0 && currentPos < ladder::kRungs)
             value = std::to_string(questions->dollarPoints[currentPos]);
-        manager->SendEvent("QuestionPlayed", top, std::to_string(currentPos + 1), value);
+        analytics::Send("QuestionPlayed", top, std::to_string(currentPos + 1), value);
     }
     ShowTutorial(false);
     SetActive(continuePanel, false);
@@ -172,7 +168,7 @@ void MillionThemeHandler::ShowRoundResult() {
                 gm->VibratePhone(1);
             }
             PlayFlagMillionaireAnimation();
-            SendEvent("MillionWon", questions ? questions->levelName : std::string());
+            analytics::Send("MillionWon", questions ? questions->levelName : std::string());
             if (gm)
                 gm->PlayAudio(gm->ladderCompleteClip);
             StartCoroutine(GameOver(kCelebrationSeconds));
@@ -377,8 +373,7 @@ void MillionThemeHandler::ShowTutorial(bool defeated) {
     gamemanagermain* gm = Controller();
     if (currentPos == 1 && tw::PlayerPrefs::GetInt("IsTutorialShown1") == 0) {
         tw::PlayerPrefs::SetInt("IsTutorialShown1", 1);
-        if (GameManager* manager = GameManager::Instance.get())
-            manager->SendEvent("Tutorial Start");
+        analytics::Send("Tutorial Start");
         if (gm)
             gm->OpenTutorialPanel(
                 "If you are having trouble answering, you can use a lifeline for assistance.");

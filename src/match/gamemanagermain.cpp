@@ -12,6 +12,7 @@
 #include "platform/engine/Tween.h"
 #include "platform/io/PlayerPrefs.h"
 #include "platform/text/Numbers.h"
+#include "shell/AnalyticsEvents.h"
 #include "shell/GameManager.h"
 
 namespace {
@@ -116,9 +117,8 @@ void gamemanagermain::Initializevariables() {
         questions->Add100CoinStart();
     }
     InitializeGameStartingCounter();
+    analytics::Send("ViewOpen", "Gamepage");
     GameManager* manager = GameManager::Instance.get();
-    if (manager)
-        manager->SendEvent("ViewOpen", "Gamepage");
     Win = false;
     TotalCoin = 0;
     prizePaid_ = false;

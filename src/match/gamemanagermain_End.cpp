@@ -12,6 +12,7 @@
 #include "player/PGameManager.h"
 #include "player/PlayerLevelManager.h"
 #include "progression/NextLevel.h"
+#include "shell/AnalyticsEvents.h"
 #include "shell/GameManager.h"
 
 namespace {
@@ -120,20 +121,17 @@ void gamemanagermain::AddCoin() {
 }
 
 void gamemanagermain::WatchRewardAdLuckyWheel() {
-    if (GameManager* manager = GameManager::Instance.get())
-        manager->SendEvent("ButtonClicked", "DoubleCoinButton");
+    analytics::Send("ButtonClicked", "DoubleCoinButton");
     AudiosForButtons(2);
     Show(luckyWheelPanel, false);
     rewardedAdId = 2;
-    if (GameManager* manager = GameManager::Instance.get())
-        manager->isLuckyWheelAd = true;
     StartCoroutine(LuckyWheelAdLater());
 }
 
 tw::Routine gamemanagermain::LuckyWheelAdLater() {
     co_await tw::Wait(kWheelAdDelay);
     if (GameManager* manager = GameManager::Instance.get())
-        manager->ShowRewarded();
+        manager->ShowRewarded(ad::LuckyWheelAd{});
 }
 
 void gamemanagermain::RewardedLuckyWheel() {
@@ -159,8 +157,7 @@ void gamemanagermain::GameOverPanelV1() {
     resultsOpened_ = true;
     if (PlayerLevelManager* level = tw::FindObjectOfType<PlayerLevelManager>())
         level->UpdateUICall();
-    if (GameManager* manager = GameManager::Instance.get())
-        manager->SendEvent("ViewOpen", "Gameover");
+    analytics::Send("ViewOpen", "Gameover");
     gameplay* questions = gameplay_.get();
     if (questions) {
         Show(questions->adPanel, false);

@@ -8,7 +8,7 @@
 #include "match/gameplay.h"
 #include "platform/engine/Random.h"
 #include "platform/ui/OptionalRefs.h"
-#include "shell/GameManager.h"
+#include "shell/AnalyticsEvents.h"
 
 namespace {
 
@@ -39,11 +39,6 @@ void Enable(const tw::Ref<tw::Button>& button, bool enabled) {
     if (tw::Button* b = button.get())
         b->interactable = enabled;
     ShowUsable(button);
-}
-
-void Event(const std::string& type) {
-    if (GameManager* manager = GameManager::Instance.get())
-        manager->SendEvent("ButtonClicked", type);
 }
 
 // The count label and its badge (the label's parent), shown only for a count other than 0.
@@ -89,7 +84,7 @@ void gamemanagermain::UpdateLifeLineButtons() {
 }
 
 void gamemanagermain::FiftyFifty() {
-    Event("FiftyFifty");
+    analytics::Send("ButtonClicked", "FiftyFifty");
     gameplay* questions = gameplay_.get();
     if (fiftyFiftyCount <= 0 || !questions)
         return;
@@ -101,7 +96,7 @@ void gamemanagermain::FiftyFifty() {
 }
 
 void gamemanagermain::ShuffleQuestion() {
-    Event("ShuffleQuestion");
+    analytics::Send("ButtonClicked", "ShuffleQuestion");
     gameplay* questions = gameplay_.get();
     if (shuffleCounter >= kChangesPerMatch || shuffleCount <= 0 || !questions)
         return;
@@ -116,7 +111,7 @@ void gamemanagermain::ShuffleQuestion() {
 }
 
 void gamemanagermain::AudienceVote() {
-    Event("AudienceVote");
+    analytics::Send("ButtonClicked", "AudienceVote");
     gameplay* questions = gameplay_.get();
     if (audienceVoteCount <= 0 || !questions)
         return;
@@ -130,7 +125,7 @@ void gamemanagermain::AudienceVote() {
 }
 
 void gamemanagermain::VoteConfirmClicked() {
-    Event("Audience Vote Ok Clicked");
+    analytics::Send("ButtonClicked", "Audience Vote Ok Clicked");
     Pause = false;
     Show(audienceVotePanel, false);
     Show(dimmingBackground, false);
@@ -156,7 +151,7 @@ void gamemanagermain::AudienceVoteIndicator(const std::array<int, 4>& OptionList
 }
 
 void gamemanagermain::ShowExperts() {
-    Event("ShowExperts");
+    analytics::Send("ButtonClicked", "ShowExperts");
     gameplay* questions = gameplay_.get();
     if (expertSuggestCount <= 0 || !questions)
         return;
@@ -219,7 +214,7 @@ void gamemanagermain::ExpertVoteIndicator(const std::string& Option, bool Sure,
 }
 
 void gamemanagermain::ExpertNoConfirmClicked(tw::GameObject* panelToDisable) {
-    Event("ExpertPanelOK");
+    analytics::Send("ButtonClicked", "ExpertPanelOK");
     Pause = false;
     if (panelToDisable)
         panelToDisable->SetActive(false);
@@ -261,7 +256,7 @@ void gamemanagermain::AddLifelineUse(int adsId) {
 void gamemanagermain::ShowAdsForLifeline() {
     Show(lifelineAdsPanel, false);
     if (AdsController* ads = Ads())
-        ads->ShowRewardedAd();
+        ads->ShowRewardedAd(ad::InMatchReward{rewardedAdId});
 }
 
 void gamemanagermain::LifeLineShowAdsNoClicked() {

@@ -8,6 +8,7 @@
 #include "platform/ui/OptionalRefs.h"
 #include "player/PGameManager.h"
 #include "progression/NextLevel.h"
+#include "shell/AnalyticsEvents.h"
 #include "shell/GameManager.h"
 #include "shell/InAppReviewManager.h"
 #include "shell/SoundManager.h"
@@ -21,11 +22,6 @@ constexpr const char* kRatedAchievement = "0/4";
 constexpr double kRatingRewardDelay = 1;
 constexpr double kShortagePanelHide = 0.25;
 constexpr int kCountUpSteps = 6;
-
-void Send(const std::string& type) {
-    if (GameManager* manager = GameManager::Instance.get())
-        manager->SendEvent("ButtonClicked", type);
-}
 
 void Trigger(const tw::Ref<tw::GameObject>& obj, const std::string& trigger) {
     if (tw::GameObject* o = obj.get())
@@ -44,7 +40,7 @@ void gamemanagermain::OnGameOverPanelButtonsClick(int buttonId) {
                 Show(questions->ReturnPanel, true);
             Returnmenu();
             NextLevel::NextLevelIndex = 0;
-            Send("GameoverReturnHome");
+            analytics::Send("ButtonClicked", "GameoverReturnHome");
             return;
         case 1:
             if (!matchlinks::TakeCoins(NextLevel::CurrentLevelCoinCost)) {
@@ -58,7 +54,7 @@ void gamemanagermain::OnGameOverPanelButtonsClick(int buttonId) {
             Show(opponentSearchPanel, true);
             if (questions)
                 questions->TurnOffRibbons();
-            Send("PlayAgain");
+            analytics::Send("ButtonClicked", "PlayAgain");
             return;
         case 2: {
             if (NextLevel::CurrentLevelIndex + 1 > NextLevel::MaxLevelIndex)
@@ -122,7 +118,7 @@ void gamemanagermain::OnInsufficientGem(int) {
 
 void gamemanagermain::OnOKClicked() {
     AudiosForButtons(1);
-    Send("InSufficient Gem Ok Clicked");
+    analytics::Send("ButtonClicked", "InSufficient Gem Ok Clicked");
     Trigger(insufficientGemPanel, "Exit");
     StartCoroutine(HideLater(insufficientGemPanel, kShortagePanelHide));
 }
@@ -166,7 +162,7 @@ tw::Routine gamemanagermain::RatingReward() {
 }
 
 void gamemanagermain::OnRateUsClicked() {
-    Send("RateUsClicked");
+    analytics::Send("ButtonClicked", "RateUsClicked");
     InAppReviewManager::RateAppOnHolder();
     OpenResults("3");
 }

@@ -6,6 +6,7 @@
 #include "match/gamemanagermain.h"
 #include "match/gameplay.h"
 #include "progression/NextLevel.h"
+#include "shell/AnalyticsEvents.h"
 #include "shell/GameManager.h"
 
 namespace {
@@ -17,16 +18,6 @@ constexpr const char* kPausedText = "The match waits for you.";
 void SetActive(const tw::Ref<tw::GameObject>& obj, bool active) {
     if (auto* o = obj.get())
         o->SetActive(active);
-}
-
-void SendEvent(const std::string& name, const std::string& type = "") {
-    GameManager* manager = GameManager::Instance.get();
-    if (!manager)
-        return;
-    if (type.empty())
-        manager->SendEvent(name);
-    else
-        manager->SendEvent(name, type);
 }
 
 }  // namespace
@@ -43,18 +34,16 @@ void gamemanagermain::TryAgainPanelActive(int buttonnoRec) {
 }
 
 void gamemanagermain::TryAgainWatch() {
-    SendEvent("ButtonClicked", "TryAgainWatchVideo");
+    analytics::Send("ButtonClicked", "TryAgainWatchVideo");
     matchlinks::PlayClickSound();
     SetActive(tryAgainPanel, false);
-    if (GameManager* manager = GameManager::Instance.get()) {
-        manager->isTryAgainReward = true;
-        manager->ShowRewarded();
-    }
+    if (GameManager* manager = GameManager::Instance.get())
+        manager->ShowRewarded(ad::TryAgainReward{});
 }
 
 void gamemanagermain::TryAgainRewardEarned() {
     Pause = false;
-    SendEvent("Another chance");
+    analytics::Send("Another chance");
     ResumeTimer();
 }
 
@@ -63,7 +52,7 @@ void gamemanagermain::IncreasePlayerHealth() {
 }
 
 void gamemanagermain::OnTryAgainNoThanks() {
-    SendEvent("ButtonClicked", "TryAgainWatchVideoNoThanks");
+    analytics::Send("ButtonClicked", "TryAgainWatchVideoNoThanks");
     matchlinks::PlayClickSound();
     SetActive(tryAgainPanel, false);
     gameplay* questions = gameplay_.get();
@@ -77,8 +66,8 @@ void gamemanagermain::OnTryAgainNoThanks() {
 
 void gamemanagermain::OnTryAgainButtonClicked() {
     AudiosForButtons(1);
-    SendEvent("Another chance on first match");
-    SendEvent("ButtonClicked", "ChancePanelOKClicked");
+    analytics::Send("Another chance on first match");
+    analytics::Send("ButtonClicked", "ChancePanelOKClicked");
     SetActive(FirstMistake, false);
     Pause = false;
     ResumeTimer();
@@ -116,7 +105,7 @@ void gamemanagermain::ResumeMatch() {
 }
 
 void gamemanagermain::ReturnMenuBackBtn() {
-    SendEvent("ButtonClicked", "ReturnMenuBackBtn");
+    analytics::Send("ButtonClicked", "ReturnMenuBackBtn");
     AudiosForButtons(1);
     SetActive(pausePanel, false);
     // The match is abandoned: no time-up may follow while the screen changes.

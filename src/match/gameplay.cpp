@@ -9,6 +9,7 @@
 #include "platform/engine/Random.h"
 #include "platform/io/PlayerPrefs.h"
 #include "progression/NextLevel.h"
+#include "shell/AnalyticsEvents.h"
 #include "shell/GameManager.h"
 
 tw::Signal<bool> gameplay::OnAnswerClicked;
@@ -40,8 +41,7 @@ void gameplay::StartUp() {
     Initializevars();
     GenerateQuestion();
     if (tw::PlayerPrefs::GetInt("IsTutorialShown") == 0) {
-        if (GameManager* manager = GameManager::Instance.get())
-            manager->SendEvent("Tutorial End");
+        analytics::Send("Tutorial End");
         if (gamemanagermain* gm = Controller())
             gm->OpenTutorialPanel(
                 "Answer as many questions as you can to beat your opponent and claim your "
@@ -78,8 +78,7 @@ void gameplay::Initializevars() {
     }
     if (auto* top = levelnametoptext.get())
         top->text = LanguageManager::PlaceName(levelName);
-    if (manager)
-        manager->SendEvent("LevelPlayed", levelName);
+    analytics::Send("LevelPlayed", levelName);
 
     enemyrightquestions = 0;
     currentquestionno = 0;

@@ -4,7 +4,7 @@
 #include "match/gameplay.h"
 #include "platform/engine/Random.h"
 #include "platform/ui/OptionalRefs.h"
-#include "shell/GameManager.h"
+#include "shell/AnalyticsEvents.h"
 
 namespace {
 
@@ -15,15 +15,6 @@ constexpr int kShortestWait = 10;
 constexpr int kLongestWait = 14;
 constexpr double kAcceptedSeconds = 1;
 constexpr double kFullPanelSeconds = 2;
-
-void Send(const std::string& name, const std::string& type = "") {
-    if (GameManager* manager = GameManager::Instance.get()) {
-        if (type.empty())
-            manager->SendEvent(name);
-        else
-            manager->SendEvent(name, type);
-    }
-}
 
 }  // namespace
 
@@ -41,7 +32,7 @@ void gameplay::OpenRematchPanel() {
 }
 
 void gameplay::ChallengeOpponent() {
-    Send("ButtonClicked", "RematchOK");
+    analytics::Send("ButtonClicked", "RematchOK");
     Show(ReMatchPanel, false);
     Show(ReMatchWaitPanel, true);
     Show(RematchDeniedPanel, false);
@@ -72,7 +63,7 @@ tw::Routine gameplay::RematchAccepted() {
     gamemanagermain* gm = Controller();
     if (gm)
         gm->AudiosForButtons(4);
-    Send("Rematch Accepted");
+    analytics::Send("Rematch Accepted");
     Show(ChallengeAcceptedPanel, true);
     TurnOffRibbons();
     co_await tw::Wait(kAcceptedSeconds);
@@ -86,7 +77,7 @@ tw::Routine gameplay::RematchAccepted() {
 }
 
 void gameplay::ReturnToMenu() {
-    Send("ButtonClicked", "RematchNoButton");
+    analytics::Send("ButtonClicked", "RematchNoButton");
     Show(ReMatchPanel, false);
     Show(ReMatchWaitPanel, false);
     Show(RematchDeniedPanel, false);
@@ -99,7 +90,7 @@ void gameplay::ReturnToMenu() {
 }
 
 void gameplay::RematchRejected() {
-    Send("Rematch Rejected");
+    analytics::Send("Rematch Rejected");
     if (gamemanagermain* gm = Controller())
         gm->AudiosForButtons(3);
     Show(ReMatchPanel, false);

@@ -7,7 +7,7 @@
 #include "player/ProfileState.h"
 #include "player/SaveFile.h"
 #include "player/SaveManager.h"
-#include "shell/GameManager.h"
+#include "shell/AnalyticsEvents.h"
 
 tw::Ref<ProfileManager> ProfileManager::_instance;
 
@@ -92,8 +92,8 @@ void ProfileManager::KeepUnreadableSave(const SaveFileProblem& problem) {
 }
 
 void ProfileManager::ReportFirstLaunch() {
-    if (_ProfileInfo && _ProfileInfo->gamePlayedCount == 0 && GameManager::Instance)
-        GameManager::Instance->SendEvent("First Launch");
+    if (_ProfileInfo && _ProfileInfo->gamePlayedCount == 0)
+        analytics::Send("First Launch");
 }
 
 void ProfileManager::NewUserId() {

@@ -117,9 +117,7 @@ void LevelButton::WatchVideoAd() {
         tw::Debug::LogWarning("No game manager to show the level's advert");
         return;
     }
-    manager->_ButtonToUnLock = this;
-    manager->_LevelUnlockVideoAd = true;
-    manager->ShowRewarded();
+    manager->ShowRewarded(ad::LevelUnlockVideoAd{this});
 }
 
 void LevelButton::Buy() {

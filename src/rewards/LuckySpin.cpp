@@ -156,8 +156,7 @@ void LuckySpin::WatchForDouble() {
                 LanguageManager::DisplayText("strNoAds", "No ads available."));
         return;
     }
-    gm->isSpinDoubleReward = true;
-    gm->ShowRewarded();
+    gm->ShowRewarded(ad::SpinDoubleReward{});
 }
 
 // The prize once paid is gone: a second press, or an advert ending late, pays nothing more.

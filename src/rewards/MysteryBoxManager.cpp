@@ -251,10 +251,8 @@ void MysteryBoxManager::OnFinishClicked() {
         Message(LanguageManager::DisplayText("strNoAds", "No ads available."));
         return;
     }
-    if (GameManager* gm = GameManager::Instance.get()) {
-        gm->isFinishNowReward = true;
-        gm->ShowRewarded();
-    }
+    if (GameManager* gm = GameManager::Instance.get())
+        gm->ShowRewarded(ad::FinishNowReward{});
 }
 
 void MysteryBoxManager::OnSkipClicked() {
@@ -277,10 +275,8 @@ void MysteryBoxManager::ActualSkip() {
     if (tw::Button* b = skipAdButton.get(); b && !b->interactable)
         return;
     Show(skipDialogue, false);
-    if (GameManager* gm = GameManager::Instance.get()) {
-        gm->isSkipReward = true;
-        gm->ShowRewarded();
-    }
+    if (GameManager* gm = GameManager::Instance.get())
+        gm->ShowRewarded(ad::SkipReward{});
 }
 
 void MysteryBoxManager::Close() {

@@ -40,7 +40,7 @@ void BuildHomeScene() {
     canvas->tag = "MainCanvas";
     canvas->AddComponent<UIScaler>();
     auto* loader = canvas->AddComponent<SceneLoader>();
-    homekit::Picture("Background", canvas, {0, 0}, {0, 0}, "bg_home", tw::Color::White())
+    kit::Picture("Background", canvas, {0, 0}, {0, 0}, "bg_home", tw::Color::White())
         ->gameObject()
         ->transform.Stretch();
     tw::GameObject* homeObj = tw::ui::MakeFill("HomePanel", canvas);

@@ -13,6 +13,7 @@ inline const tw::Color kNight = tw::Color::Hex(0x0B1E4A);
 inline const tw::Color kPanel = tw::Color::Hex(0x1F4E9C);
 inline const tw::Color kGold = tw::Color::Hex(0xF5C242);
 inline const tw::Color kText = tw::Color::Hex(0xF2F5FF);
+inline const tw::Color kInk = tw::Color::Hex(0x14213D);  // text on gold
 }  // namespace palette
 
 // A root canvas that scales the 1080 x 1920 design space to the screen.

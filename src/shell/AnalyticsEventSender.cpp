@@ -1,7 +1,7 @@
 #include "shell/AnalyticsEventSender.h"
 
 #include "platform/engine/Debug.h"
-#include "shell/GameManager.h"
+#include "shell/AnalyticsEvents.h"
 
 void AnalyticsEventSender::OnEnable() {
     if (onEnabled)
@@ -17,6 +17,5 @@ void AnalyticsEventSender::SendEvent(const std::string& et) {
     const size_t end = et.find(',', comma + 1);
     const std::string type =
         et.substr(comma + 1, end == std::string::npos ? std::string::npos : end - comma - 1);
-    if (GameManager* manager = GameManager::Instance.get())
-        manager->SendEvent(et.substr(0, comma), type);
+    analytics::Send(et.substr(0, comma), type);
 }

@@ -1,11 +1,13 @@
 #include "shell/GameManager.h"
 
+#include <utility>
+
 #include "ads/AdRouteTargets.h"
 #include "ads/AdsController.h"
 #include "content/AllLists.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Random.h"
-#include "platform/services/Analytics.h"
+#include "shell/AnalyticsEvents.h"
 
 tw::Ref<GameManager> GameManager::Instance;
 
@@ -50,28 +52,16 @@ void GameManager::GenerateRandomImages() {
 }
 
 void GameManager::SendEvent(const std::string& eventName) {
-    tw::Analytics::Track(eventName);
+    analytics::Send(eventName);
 }
 
 void GameManager::SendEvent(const std::string& eventName, const std::string& eventType) {
-    if (eventName == "ViewOpen" || eventName == "ButtonClicked")
-        tw::Analytics::Track(eventName, {{"name", eventType}});
-    else if (eventName == "LevelPlayed")
-        tw::Analytics::Track(eventName, {{"LevelName", eventType}});
-    else if (eventName == "MillionWon")
-        tw::Analytics::Track(eventName, {{"LevelNumber", eventType}});
-    else
-        tw::Analytics::Track(eventName);
+    analytics::Send(eventName, eventType);
 }
 
 void GameManager::SendEvent(const std::string& eventName, const std::string& eventType1,
                             const std::string& eventType2, const std::string& eventType3) {
-    if (eventName == "QuestionPlayed")
-        tw::Analytics::Track(
-            eventName,
-            {{"LevelName", eventType1}, {"QuestionNumber", eventType2}, {"Price", eventType3}});
-    else
-        tw::Analytics::Track(eventName);
+    analytics::Send(eventName, eventType1, eventType2, eventType3);
 }
 
 // --- ads ----------------------------------------------------------------------------------
@@ -135,6 +125,11 @@ void GameManager::ShowInterstitial() {
 void GameManager::ShowInterstitialAdIfLoaded() {
     if (auto* c = Controller(gac, "ShowInterstitialAdIfLoaded"))
         c->RequestInterstitalAdShow();
+}
+
+void GameManager::ShowRewarded(AdPurpose purpose) {
+    if (auto* c = Controller(gac, "ShowRewarded"))
+        c->ShowRewardedAd(std::move(purpose));
 }
 
 void GameManager::ShowRewarded() {

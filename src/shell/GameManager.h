@@ -1,11 +1,12 @@
 // The persistent game-wide manager: one instance for the whole run, the analytics sender, the
-// ad facade that screens call with the flags saying what the next ad is for, and (as later
-// screens need them) display copies of the players and the next scene.
+// ad facade that screens call with what the ad they show is for, and (as later screens need
+// them) display copies of the players and the next scene.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "ads/AdPurpose.h"
 #include "platform/engine/World.h"
 #include "platform/ui/Sprite.h"
 
@@ -47,8 +48,7 @@ public:
     std::vector<std::string> randProfiles_topPlayers;
     void GenerateRandomImages();
 
-    // Sends to the event-tracking service; which properties go with which event name is
-    // fixed by the three forms below.
+    // Sends to the event-tracking service (see analytics::Send, which game code calls).
     void SendEvent(const std::string& eventName);
     void SendEvent(const std::string& eventName, const std::string& eventType);
     void SendEvent(const std::string& eventName, const std::string& eventType1,
@@ -61,17 +61,8 @@ public:
     // What the next full-screen ad is: an in-match ad, or the end-of-match ad.
     bool adsWhilePlaying = false;
     bool adsShownAfterGameOver = false;
-    // What the next rewarded ad pays; set by the placement, cleared by the ad's routes.
-    bool _LevelUnlockVideoAd = false;
-    tw::Ref<tw::Component> _ButtonToUnLock;  // the level button to buy
-    bool getCoinsByWatchingAds = false;
-    bool isLuckyWheelAd = false;
-    bool isTryAgainReward = false;
-    bool isFinishNowReward = false;
-    bool isSkipReward = false;        // 30 minutes off the current mystery box
-    bool isBoxReward = false;         // a chest's reward view is on the home screen
-    bool isSpinDoubleReward = false;  // the lucky wheel's prize is paid twice
-    bool isGameOverAd = false;        // set by the end of the match with its end-of-match ad
+    bool isBoxReward = false;   // a chest's reward view is on the home screen
+    bool isGameOverAd = false;  // set by the end of the match with its end-of-match ad
 
     // Shows the banner; retried every second while the controller is not known yet.
     void ShowBanner();
@@ -81,6 +72,9 @@ public:
     // Chooses and shows the full-screen ad for adsWhilePlaying / adsShownAfterGameOver.
     void ShowInterstitial();
     void ShowInterstitialAdIfLoaded();
+    // Shows a rewarded ad for `purpose` (see AdsController::ShowRewardedAd); without one, the
+    // match's own ad.
+    void ShowRewarded(AdPurpose purpose);
     void ShowRewarded();
     void ShowRewardedInsteadOfInterstitial();
     // The level loader's LoadNextLevel.

@@ -3,6 +3,7 @@
 #include "content/LanguageManager.h"
 #include "platform/engine/Tween.h"
 #include "progression/NewListLevels.h"
+#include "shell/AnalyticsEvents.h"
 #include "shell/GameManager.h"
 #include "shell/SoundManager.h"
 
@@ -23,8 +24,7 @@ void ToggleSelecter::Start() {
         AskForFlag();
     if (ProfileInfo* p = info.get())
         UpdateLevelUI(p->playerXP, p->playerLevel);
-    if (GameManager* manager = GameManager::Instance.get())
-        manager->SendEvent("ViewOpen, HomePage");
+    analytics::Send("ViewOpen, HomePage");
     StartCoroutine(OpenLater());
     if (PGameManager* wallet = gameManager.get()) {
         wallet->levelUnlock_Conformer = levelUnlockConfirmation;

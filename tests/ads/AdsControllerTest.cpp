@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "ads/AdsFixture.h"
 #include "ads/AppOpenAdEnabler.h"
 #include "platform/automation/Dump.h"
@@ -127,34 +129,34 @@ TEST_F(Ads, RewardedRoutesPayOnlyWhatWasWatched) {
         const char* name;
         bool match;
         int rewardedAdId;
-        std::function<void(GameManager&)> purpose;
+        std::function<std::optional<AdPurpose>()> purpose;  // none: the match's own ad
         bool watched;
         Calls calls;
     };
-    auto none = [](GameManager&) {};
+    auto none = [] { return std::optional<AdPurpose>(); };
     const Row rows[] = {
         {"wheel watched",
          true,
          2,
-         [](GameManager& g) { g.isLuckyWheelAd = true; },
+         [] { return std::optional<AdPurpose>(ad::LuckyWheelAd{}); },
          true,
          {"RewardedLuckyWheel gamemanager"}},
         {"wheel closed early",
          true,
          2,
-         [](GameManager& g) { g.isLuckyWheelAd = true; },
+         [] { return std::optional<AdPurpose>(ad::LuckyWheelAd{}); },
          false,
          {"LuckyWheelNoClick gamemanager"}},
         {"try again watched",
          true,
          0,
-         [](GameManager& g) { g.isTryAgainReward = true; },
+         [] { return std::optional<AdPurpose>(ad::TryAgainReward{}); },
          true,
          {"TryAgainRewardEarned gamemanager"}},
         {"try again closed early",
          true,
          0,
-         [](GameManager& g) { g.isTryAgainReward = true; },
+         [] { return std::optional<AdPurpose>(ad::TryAgainReward{}); },
          false,
          {"OnTryAgainNoThanks gamemanager"}},
         {"fifty-fifty",
@@ -184,40 +186,45 @@ TEST_F(Ads, RewardedRoutesPayOnlyWhatWasWatched) {
         {"level unlock watched",
          false,
          0,
-         [](GameManager& g) {
-             g._LevelUnlockVideoAd = true;
-             g._ButtonToUnLock = NewObject("Level7")->AddComponent<FakeMatch>();
+         [] {
+             return std::optional<AdPurpose>(
+                 ad::LevelUnlockVideoAd{NewObject("Level7")->AddComponent<FakeMatch>()});
          },
          true,
          {"Buy Level7"}},
         {"level unlock closed early",
          false,
          0,
-         [](GameManager& g) {
-             g._LevelUnlockVideoAd = true;
-             g._ButtonToUnLock = NewObject("Level8")->AddComponent<FakeMatch>();
+         [] {
+             return std::optional<AdPurpose>(
+                 ad::LevelUnlockVideoAd{NewObject("Level8")->AddComponent<FakeMatch>()});
          },
          false,
          {}},
         {"box finished",
          false,
          0,
-         [](GameManager& g) { g.isFinishNowReward = true; },
+         [] { return std::optional<AdPurpose>(ad::FinishNowReward{}); },
          true,
          {"AfterAds mbm"}},
         {"box closed early",
          false,
          0,
-         [](GameManager& g) { g.isFinishNowReward = true; },
+         [] { return std::optional<AdPurpose>(ad::FinishNowReward{}); },
          false,
          {}},
         {"box skip",
          false,
          0,
-         [](GameManager& g) { g.isSkipReward = true; },
+         [] { return std::optional<AdPurpose>(ad::SkipReward{}); },
          true,
          {"GiveSkipReward mbm"}},
-        {"get coins", false, 0, [](GameManager& g) { g.getCoinsByWatchingAds = true; }, true, {}},
+        {"get coins",
+         false,
+         0,
+         [] { return std::optional<AdPurpose>(ad::GetCoinsByWatchingAds{}); },
+         true,
+         {}},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);
@@ -229,9 +236,12 @@ TEST_F(Ads, RewardedRoutesPayOnlyWhatWasWatched) {
         if (r.match)
             StartMatch(r.rewardedAdId);
         gm->adsWhilePlaying = r.match;
-        r.purpose(*gm);
+        const std::optional<AdPurpose> purpose = r.purpose();
         targets->calls.clear();
-        gm->ShowRewarded();
+        if (purpose)
+            gm->ShowRewarded(*purpose);
+        else
+            gm->ShowRewarded();
         Run(0.1);
         ASSERT_EQ(OnScreen(), "rewarded");
         if (r.watched)
@@ -240,9 +250,7 @@ TEST_F(Ads, RewardedRoutesPayOnlyWhatWasWatched) {
             CloseEarly();
         EXPECT_EQ(targets->calls, r.calls);
         EXPECT_EQ(ads->rewardEarned, r.watched);
-        EXPECT_FALSE(gm->isLuckyWheelAd || gm->isTryAgainReward || gm->isFinishNowReward ||
-                     gm->isSkipReward || gm->getCoinsByWatchingAds || gm->_LevelUnlockVideoAd ||
-                     ads->IsTryAgainRewardEarned)
+        EXPECT_FALSE(ads->PendingPurpose() || ads->IsTryAgainRewardEarned())
             << "no purpose outlives its ad";
         if (r.rewardedAdId == 4 && r.watched) {
             EXPECT_FALSE(gm->adsWhilePlaying);
@@ -252,8 +260,7 @@ TEST_F(Ads, RewardedRoutesPayOnlyWhatWasWatched) {
 
 TEST_F(Ads, RewardIsPaidAfterItsDelays) {
     StartMatch(2);
-    gm->isLuckyWheelAd = true;
-    gm->ShowRewarded();
+    gm->ShowRewarded(ad::LuckyWheelAd{});
     Run(0.1);
     AdNetwork::FinishShowing();
     t.world.Tick();  // the reports reach the main thread
@@ -271,29 +278,46 @@ TEST_F(Ads, RewardIsPaidAfterItsDelays) {
 
 // A box ad closed early on the home screen must not turn a later ad into a box opening.
 TEST_F(Ads, AnAdClosedEarlyLeavesNoPurposeForTheNextOne) {
-    gm->isFinishNowReward = true;
-    gm->ShowRewarded();
+    gm->ShowRewarded(ad::FinishNowReward{});
     Run(0.1);
     AdNetwork::CloseShowing();
     Run(0.5);
-    gm->getCoinsByWatchingAds = true;  // set for the next ad before this one's route ran
+    gm->ShowRewarded(ad::GetCoinsByWatchingAds{});  // asked for before this one's route ran
     Run(2);
-    EXPECT_FALSE(gm->isFinishNowReward);
-    EXPECT_TRUE(gm->getCoinsByWatchingAds);
-    gm->getCoinsByWatchingAds = false;
-    gm->_LevelUnlockVideoAd = true;
-    gm->_ButtonToUnLock = NewObject("Level3")->AddComponent<FakeMatch>();
-    gm->ShowRewarded();
+    EXPECT_FALSE(ads->PendingPurpose());
+    EXPECT_TRUE(targets->calls.empty());
+    gm->ShowRewarded(ad::LevelUnlockVideoAd{NewObject("Level3")->AddComponent<FakeMatch>()});
     Run(0.1);
     Finish();
     EXPECT_EQ(targets->calls, Calls{"Buy Level3"});
 }
 
+// Another placement asking for an ad while one is on screen gets none: the ad on screen pays
+// its own purpose, and the next ad its own.
+TEST_F(Ads, ARewardPaysOnlyThePurposeOfItsOwnAd) {
+    auto* match = StartMatch();
+    gm->ShowRewarded(ad::TryAgainReward{});
+    Run(0.1);
+    gm->ShowRewarded(ad::LevelUnlockVideoAd{NewObject("Level4")->AddComponent<FakeMatch>()});
+    EXPECT_TRUE(ads->PurposePending<ad::TryAgainReward>());
+    Finish();
+    EXPECT_EQ(targets->calls, Calls{"TryAgainRewardEarned gamemanager"});
+    EXPECT_FALSE(ads->PendingPurpose());
+    targets->calls.clear();
+    match->rewardedAdId = 5;
+    Run(1);
+    ASSERT_TRUE(ads->IsRewardedAdLoaded());
+    gm->ShowRewarded();
+    Run(0.1);
+    Finish();
+    EXPECT_EQ(targets->calls,
+              (Calls{"AddLifelineUse 5 gamemanager", "ResumeGameAfterPause gamemanager"}));
+}
+
 TEST_F(Ads, ARewardedAdThatFailsToShowEndsLikeOneClosedEarly) {
     StartMatch();
-    gm->isTryAgainReward = true;
     AdNetwork::FailNextShow();
-    gm->ShowRewarded();
+    gm->ShowRewarded(ad::TryAgainReward{});
     Run(0.45);
     EXPECT_TRUE(Analytics::Sent().empty());
     Run(0.1);
@@ -302,7 +326,7 @@ TEST_F(Ads, ARewardedAdThatFailsToShowEndsLikeOneClosedEarly) {
     Run(0.6);
     EXPECT_EQ(targets->calls, Calls{"OnTryAgainNoThanks gamemanager"})
         << "the wrong answer counts instead of the match waiting for ever";
-    EXPECT_FALSE(gm->isTryAgainReward);
+    EXPECT_FALSE(ads->PurposePending<ad::TryAgainReward>());
     Run(1.5);
     EXPECT_TRUE(ads->IsRewardedAdLoaded());
 }
@@ -377,8 +401,7 @@ TEST_F(AppOpen, ShownOnReturnFromTheThirdLaunchOn) {
 
 TEST_F(AppOpen, NotAfterAnotherFullScreenAdUntilAnEnablerStarts) {
     Launches(2);
-    gm->getCoinsByWatchingAds = true;
-    gm->ShowRewarded();
+    gm->ShowRewarded(ad::GetCoinsByWatchingAds{});
     Run(0.1);
     Finish();
     ReturnFromBackground();
@@ -461,8 +484,7 @@ TEST_F(Ads, ReturnMenuShowsTheEndOfMatchAdOrGoesOn) {
 }
 
 TEST_F(Ads, DumpShowsWhatIsLoadedShowingAndTheFlags) {
-    gm->isTryAgainReward = true;
-    gm->ShowRewarded();
+    gm->ShowRewarded(ad::TryAgainReward{});
     Run(0.1);
     std::string json = Dump::ToJson(t.world);
     for (const char* part :

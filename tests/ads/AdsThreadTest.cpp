@@ -61,14 +61,12 @@ TEST_F(AdsThreads, EveryReactionToAnSdkReportRunsOnTheMainThread) {
         Finish();
 
         match->rewardedAdId = 2;  // the wheel closed early
-        gm->isLuckyWheelAd = true;
-        gm->ShowRewarded();
+        gm->ShowRewarded(ad::LuckyWheelAd{});
         Run(0.1);
         CloseEarly();
 
-        gm->isTryAgainReward = true;  // a second chance that fails to show
-        AdNetwork::FailNextShow();
-        gm->ShowRewarded();
+        AdNetwork::FailNextShow();  // a second chance that fails to show
+        gm->ShowRewarded(ad::TryAgainReward{});
         Run(2);
 
         gm->adsWhilePlaying = true;  // the in-match interstitial

@@ -93,7 +93,7 @@ TEST(MatchTimer, ABoughtSecondChanceGoesOnFromTheSecondsLeft) {
     w.world.RunFor(8);
     EXPECT_EQ(gm.totaltimeavailable, 15);
     w.Run("tap Canvas/TryAgainPanel/Card/WatchButton");
-    EXPECT_TRUE(w.manager->isTryAgainReward);
+    EXPECT_TRUE(AdsController::Instance->PurposePending<ad::TryAgainReward>());
     EXPECT_EQ(tw::AdNetwork::Showing(), tw::AdFormat::Rewarded);
     // Watched to its end: the ads controller pays the second chance when the ad closes.
     w.Run("ad finish");

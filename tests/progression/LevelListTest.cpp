@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "ads/AdsController.h"
 #include "content/AllLists.h"
 #include "platform/automation/Script.h"
 #include "platform/services/ads/AdNetwork.h"
@@ -161,7 +162,7 @@ TEST(LevelLists, AWatchedAdvertBuysTheLockedLevelAndRedrawsTheList) {
         EXPECT_EQ(Open(w, 1002), watched);
         EXPECT_EQ(ButtonOf(w, 1002) != before, watched) << "the list is built again";
         EXPECT_FALSE(Open(w, 1003));
-        EXPECT_FALSE(GameManager::Instance->_LevelUnlockVideoAd);
+        EXPECT_FALSE(AdsController::Instance->PurposePending<ad::LevelUnlockVideoAd>());
     }
 }
 

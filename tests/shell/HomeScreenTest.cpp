@@ -329,6 +329,6 @@ TEST(HomeScreen, TheGetCoinsButtonPaysItsCoinsForAWatchedAdvertOnly) {
         w.world.RunFor(4);
         EXPECT_EQ(w.Profile().playerCash, before + (watched ? 100 : 0));
         EXPECT_EQ(w.Saved()->playerCash, w.Profile().playerCash);
-        EXPECT_FALSE(GameManager::Instance->getCoinsByWatchingAds);
+        EXPECT_FALSE(AdsController::Instance->PurposePending<ad::GetCoinsByWatchingAds>());
     }
 }

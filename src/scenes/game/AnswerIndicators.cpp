@@ -4,8 +4,8 @@
 // the controller keeps sit on the same options, each hidden until its lifeline shows it.
 #include "scenes/game/MatchLayout.h"
 
-using matchkit::Label;
-using matchkit::Picture;
+using kit::Label;
+using kit::PictureOrColor;
 
 namespace {
 
@@ -26,13 +26,13 @@ void AddIndicators(tw::GameObject* option, const IndicatorSet& set, tw::Color pl
         tw::ui::MakeImage("Picture", holder, {0, 0}, {100, 100}, tw::Color::White());
     marker->preserveAspect = true;
     marker->raycastTarget = false;
-    Picture("Frame", holder, {0, 0}, {116, 116}, "frame_player", matchlook::kGold)->raycastTarget =
-        false;
+    PictureOrColor("Frame", holder, {0, 0}, {116, 116}, "frame_player", matchlook::kGold)
+        ->raycastTarget = false;
     holder->SetActive(false);
     set.experts.push_back(marker->gameObject());
 
     // The card picture is white, so that the pill takes the plain or the highlight colour.
-    tw::Image* pill = Picture(name + "Audience", option, kSpot, {132, 76}, "card");
+    tw::Image* pill = PictureOrColor(name + "Audience", option, kSpot, {132, 76}, "card");
     pill->color = plain;
     pill->raycastTarget = false;
     tw::Text* share =

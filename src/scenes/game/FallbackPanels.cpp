@@ -4,11 +4,11 @@
 #include "scenes/game/MatchLayout.h"
 #include "shell/Fader.h"
 
+using kit::Label;
+using kit::PictureOrColor;
+using kit::TextButton;
 using matchkit::Call;
 using matchkit::Hidden;
-using matchkit::Label;
-using matchkit::Picture;
-using matchkit::TextButton;
 
 namespace {
 
@@ -23,9 +23,9 @@ void BuildHintsReward(tw::GameObject* canvas, gamemanagermain* gm) {
     gm->levelNameLabel = Label("LevelName", card, {0, 345}, {880, 130}, "", 44);
     tw::GameObject* hearts = tw::ui::MakeRect("Hearts", card, {0, 210}, {600, 160});
     for (int i = 0; i < 3; ++i)
-        gm->successHearts.emplace_back(Picture("Heart" + std::to_string(i), hearts,
-                                               {-190.f + 190.f * i, 0}, {150, 150}, "heart_white",
-                                               kHeartAvailable));
+        gm->successHearts.emplace_back(PictureOrColor("Heart" + std::to_string(i), hearts,
+                                                      {-190.f + 190.f * i, 0}, {150, 150},
+                                                      "heart_white", kHeartAvailable));
     gm->heartAvailableColor = kHeartAvailable;
     gm->heartReducedColor = kHeartReduced;
     gm->totalScoreText = Label("Score", card, {0, 60}, {880, 90}, "Score  0", 56, matchlook::kGold);
@@ -34,15 +34,17 @@ void BuildHintsReward(tw::GameObject* canvas, gamemanagermain* gm) {
     const char* lifelines[] = {"lifeline_fifty_fifty", "lifeline_change", "lifeline_audience",
                                "lifeline_expert"};
     for (int i = 0; i < 4; ++i)
-        Picture(lifelines[i], icons, {-285.f + 190.f * i, 0}, {140, 140}, lifelines[i],
-                tw::Color::White());
+        PictureOrColor(lifelines[i], icons, {-285.f + 190.f * i, 0}, {140, 140}, lifelines[i],
+                       tw::Color::White());
     tw::Ref<gamemanagermain> controller = gm;
     tw::Ref<tw::GameObject> self = panel;
-    TextButton("OkButton", card, {0, -440}, {360, 130}, "OK", "button_gold_normal",
-               [controller, self] {
-                   if (controller)
-                       controller->HidePanel(self.get());
-               });
+    TextButton(
+        "OkButton", card, {0, -440}, {360, 130}, "OK", "button_gold_normal",
+        [controller, self] {
+            if (controller)
+                controller->HidePanel(self.get());
+        },
+        "", matchlook::kButton);
     gm->hintsRewardPanel = Hidden(card);
 }
 
@@ -51,7 +53,7 @@ void BuildResume(tw::GameObject* canvas, gamemanagermain* gm) {
     Label("Title", card, {0, 100}, {820, 140}, "The match is over", 52, matchlook::kGold)->bold =
         true;
     TextButton("ContinueButton", card, {0, -120}, {400, 130}, "CONTINUE", "button_gold_normal",
-               Call(gm, &gamemanagermain::ResumePanelNoClick));
+               Call(gm, &gamemanagermain::ResumePanelNoClick), "", matchlook::kButton);
     gm->resumePanel = Hidden(card);
 }
 

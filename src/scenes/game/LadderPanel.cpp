@@ -7,8 +7,8 @@
 #include "scenes/Art.h"
 #include "scenes/game/MatchLayout.h"
 
-using matchkit::Label;
-using matchkit::Picture;
+using kit::Label;
+using kit::PictureOrColor;
 
 namespace {
 
@@ -24,11 +24,11 @@ void BuildRungs(tw::GameObject* panel, MatchParts& parts) {
     const auto dollars = ladder::DollarPoints();
     for (int k = 0; k < ladder::kRungs; ++k) {
         // The background is the rung's rim: white, lit or dimmed around a dark plate.
-        tw::Image* rim = Picture("Rung" + std::to_string(k), rungs,
-                                 {0, kRungBottom + kRungStep * k}, kRungSize, "card");
+        tw::Image* rim = PictureOrColor("Rung" + std::to_string(k), rungs,
+                                        {0, kRungBottom + kRungStep * k}, kRungSize, "card");
         tw::GameObject* obj = rim->gameObject();
-        Picture("Plate", obj, {0, 1}, {kRungSize.x - 12, kRungSize.y - 12}, "rung",
-                matchlook::kPanelDark);
+        PictureOrColor("Plate", obj, {0, 1}, {kRungSize.x - 12, kRungSize.y - 12}, "rung",
+                       matchlook::kPanelDark);
         auto* rung = obj->AddComponent<QuestionButton>();
         rung->ParentImage = rim;
         Label("Step", obj, {-330, 0}, {70, 56}, std::to_string(k + 1), 32, matchlook::kGold);
@@ -36,16 +36,17 @@ void BuildRungs(tw::GameObject* panel, MatchParts& parts) {
                                 ladder::DollarText(dollars[k]), 40, tw::Color::White());
         value->alignment = tw::TextAnchor::MiddleLeft;
         rung->DollarAmount = value;
-        rung->CoinImage = Picture("CoinImage", obj, {190, 0}, {48, 48}, "coin", matchlook::kGold);
+        rung->CoinImage =
+            PictureOrColor("CoinImage", obj, {190, 0}, {48, 48}, "coin", matchlook::kGold);
         tw::Text* coins = Label("CoinAmount", obj, {290, 0}, {140, 56}, "", 40, tw::Color::White());
         coins->alignment = tw::TextAnchor::MiddleLeft;
         rung->CoinAmount = coins;
         ladder->currentLevelButtons[k] = rung;
     }
     tw::Image* top =
-        Picture("FinalPrize", panel, {0, kRungBottom + kRungStep * ladder::kRungs + 20}, {420, 96},
-                "rung_top", matchlook::kPanelDark);
-    Picture("Crown", top->gameObject(), {-150, 4}, {80, 80}, "crown", matchlook::kGold);
+        PictureOrColor("FinalPrize", panel, {0, kRungBottom + kRungStep * ladder::kRungs + 20},
+                       {420, 96}, "rung_top", matchlook::kPanelDark);
+    PictureOrColor("Crown", top->gameObject(), {-150, 4}, {80, 80}, "crown", matchlook::kGold);
     tw::Text* label = Label("Label", top->gameObject(), {40, 0}, {300, 70}, "TOP PRIZE", 40,
                             matchlook::kGold, "strTopPrize");
     label->bold = true;
@@ -54,7 +55,7 @@ void BuildRungs(tw::GameObject* panel, MatchParts& parts) {
 
 tw::GameObject* Marker(const std::string& name, tw::GameObject* panel, const std::string& art,
                        tw::Color color, const std::string& letter) {
-    tw::Image* marker = Picture(name, panel, {0, -639}, {96, 96}, art, color);
+    tw::Image* marker = PictureOrColor(name, panel, {0, -639}, {96, 96}, art, color);
     marker->raycastTarget = false;
     if (!marker->sprite)
         Label("Text", marker->gameObject(), {0, 0}, {90, 60}, letter, 32, matchlook::kInk);
@@ -62,7 +63,7 @@ tw::GameObject* Marker(const std::string& name, tw::GameObject* panel, const std
 }
 
 tw::GameObject* Badge(const std::string& name, tw::GameObject* parent, tw::Vec2 pos) {
-    tw::Image* badge = Picture(name, parent, pos, {100, 100}, "", tw::Color::White());
+    tw::Image* badge = PictureOrColor(name, parent, pos, {100, 100}, "", tw::Color::White());
     badge->raycastTarget = false;
     Label("Mark", badge->gameObject(), {0, 0}, {90, 90}, "", 64, matchlook::kText);
     matchkit::PopOnStart(badge->gameObject());
@@ -73,13 +74,15 @@ tw::GameObject* Badge(const std::string& name, tw::GameObject* parent, tw::Vec2 
 void BuildHeader(tw::GameObject* panel, MatchParts& parts) {
     MillionThemeHandler* ladder = parts.ladder;
     tw::GameObject* header = tw::ui::MakeRect("Header", panel, {0, 640}, {1080, 200});
-    tw::Image* you = Picture("PlayerIcon", header, {-400, 0}, {130, 130}, "m1");
-    Picture("Frame", you->gameObject(), {0, 0}, {150, 150}, "frame_player", matchlook::kGold);
+    tw::Image* you = PictureOrColor("PlayerIcon", header, {-400, 0}, {130, 130}, "m1");
+    PictureOrColor("Frame", you->gameObject(), {0, 0}, {150, 150}, "frame_player",
+                   matchlook::kGold);
     parts.controller->ladderPlayerIcon = you;
     parts.controller->playerNameTexts.emplace_back(
         Label("PlayerName", header, {-400, -95}, {260, 44}, "You", 32));
-    tw::Image* them = Picture("OpponentIcon", header, {400, 0}, {130, 130}, "f7");
-    Picture("Frame", them->gameObject(), {0, 0}, {150, 150}, "frame_opponent", matchlook::kRose);
+    tw::Image* them = PictureOrColor("OpponentIcon", header, {400, 0}, {130, 130}, "f7");
+    PictureOrColor("Frame", them->gameObject(), {0, 0}, {150, 150}, "frame_opponent",
+                   matchlook::kRose);
     parts.controller->ladderOpponentIcon = them;
     parts.controller->opponentNameTexts.emplace_back(
         Label("OpponentName", header, {400, -95}, {260, 44}, "Opponent", 32));
@@ -91,7 +94,7 @@ void BuildHeader(tw::GameObject* panel, MatchParts& parts) {
     gameplay* q = parts.questions;
     auto ribbon = [&](const char* name, const char* text, const char* key, const char* picture,
                       tw::Color color) {
-        tw::Image* r = Picture(name, header, {0, 10}, {360, 110}, picture, color);
+        tw::Image* r = PictureOrColor(name, header, {0, 10}, {360, 110}, picture, color);
         tw::Text* label =
             Label("Text", r->gameObject(), {0, 8}, {320, 70}, text, 48, matchlook::kText, key);
         label->bold = true;
@@ -109,8 +112,8 @@ void BuildHeader(tw::GameObject* panel, MatchParts& parts) {
 
 void BuildCountdown(tw::GameObject* panel, MatchParts& parts) {
     gamemanagermain* gm = parts.controller;
-    tw::Image* box = Picture("CountdownPanel", panel, {0, kUnderRungsY}, {940, 200}, "panel_dark",
-                             matchlook::kPanelDark);
+    tw::Image* box = PictureOrColor("CountdownPanel", panel, {0, kUnderRungsY}, {940, 200},
+                                    "panel_dark", matchlook::kPanelDark);
     tw::Text* count = Label("CountdownText", box->gameObject(), {0, 36}, {880, 80},
                             "Game Starting in 3", 54, matchlook::kGold);
     count->bold = true;

@@ -4,11 +4,11 @@
 #include "scenes/Art.h"
 #include "scenes/game/MatchLayout.h"
 
+using kit::Label;
+using kit::PictureOrColor;
+using kit::TextButton;
 using matchkit::Call;
 using matchkit::Hidden;
-using matchkit::Label;
-using matchkit::Picture;
-using matchkit::TextButton;
 
 namespace {
 
@@ -21,20 +21,20 @@ constexpr float kOverPlayersY = 665;
 tw::Text* LifelineButton(tw::GameObject* strip, const std::string& name, float x,
                          const std::string& icon, std::function<void()> onClick,
                          tw::Ref<tw::Button>& button, std::function<void()> onMore = {}) {
-    tw::Image* face = Picture(name, strip, {x, 0}, {150, 150}, icon, tw::Color::White());
+    tw::Image* face = PictureOrColor(name, strip, {x, 0}, {150, 150}, icon, tw::Color::White());
     auto* b = face->gameObject()->AddComponent<tw::Button>();
     b->targetGraphic = face;
     b->onClick.Connect(face->gameObject(), std::move(onClick));
     button = b;
     if (onMore) {
-        tw::Image* more = Picture("MoreForAd", face->gameObject(), {-52, -52}, {72, 72},
-                                  "icon_video", matchlook::kGold);
+        tw::Image* more = PictureOrColor("MoreForAd", face->gameObject(), {-52, -52}, {72, 72},
+                                         "icon_video", matchlook::kGold);
         auto* offer = more->gameObject()->AddComponent<tw::Button>();
         offer->targetGraphic = more;
         offer->onClick.Connect(more->gameObject(), std::move(onMore));
     }
     tw::Image* badge =
-        Picture("Badge", face->gameObject(), {55, 55}, {60, 60}, "", matchlook::kGold);
+        PictureOrColor("Badge", face->gameObject(), {55, 55}, {60, 60}, "", matchlook::kGold);
     return Label("Count", badge->gameObject(), {0, 0}, {60, 60}, "0", 34, matchlook::kInk);
 }
 
@@ -48,10 +48,11 @@ std::function<void()> MoreForAd(gamemanagermain* gm, int adsId) {
 tw::Slider* VoteBar(const std::string& name, tw::GameObject* card, tw::Vec2 pos) {
     constexpr tw::Vec2 kSize{110, 240};
     constexpr float kInset = 8;
-    tw::Image* track = Picture(name, card, pos, kSize, "bar_track", matchlook::kInk);
+    tw::Image* track = PictureOrColor(name, card, pos, kSize, "bar_track", matchlook::kInk);
     tw::GameObject* area = tw::ui::MakeFill("FillArea", track->gameObject());
     area->transform.sizeDelta = {-2 * kInset, -2 * kInset};
-    tw::Image* fill = Picture("Fill", area, {0, 0}, kSize, "bar_fill_gold", matchlook::kGold);
+    tw::Image* fill =
+        PictureOrColor("Fill", area, {0, 0}, kSize, "bar_fill_gold", matchlook::kGold);
     auto* bar = track->gameObject()->AddComponent<tw::Slider>();
     bar->interactable = false;
     bar->direction = tw::Slider::Direction::BottomToTop;
@@ -110,7 +111,7 @@ void BuildLifelinePanels(tw::GameObject* canvas, MatchParts& parts) {
             Label(std::string("Share") + letters[i], card, {x, 170}, {170, 56}, "", 40);
     }
     TextButton("OkButton", card, {0, -222}, {300, 96}, "OK", "button_gold_normal",
-               Call(gm, &gamemanagermain::VoteConfirmClicked));
+               Call(gm, &gamemanagermain::VoteConfirmClicked), "", matchlook::kButton);
     gm->audienceVotePanel = Hidden(card);
 
     // Over the players and the timer and over a lighter backdrop, so that the question and
@@ -118,7 +119,7 @@ void BuildLifelinePanels(tw::GameObject* canvas, MatchParts& parts) {
     card = matchkit::Dialog("ExpertPanel", canvas, {920, 570});
     card->transform.anchoredPosition.y = kOverPlayersY;
     card->parent()->GetComponent<tw::Image>()->color.a = 0.45f;
-    gm->expertImage = Picture("Picture", card, {0, 170}, {150, 150}, "", tw::Color::White());
+    gm->expertImage = PictureOrColor("Picture", card, {0, 170}, {150, 150}, "", tw::Color::White());
     gm->expertNameText = Label("Name", card, {0, 65}, {820, 60}, "", 42, matchlook::kGold);
     // One line, the font shrinking to fit when the sentence is long.
     gm->expertSentenceText = Label("Sentence", card, {0, -10}, {860, 60}, "", 38);
@@ -126,10 +127,13 @@ void BuildLifelinePanels(tw::GameObject* canvas, MatchParts& parts) {
     tw::GameObject* expertPanel = Hidden(card);
     tw::Ref<gamemanagermain> target = gm;
     tw::Ref<tw::GameObject> self = expertPanel;
-    TextButton("OkButton", card, {0, -208}, {300, 96}, "OK", "button_gold_normal", [target, self] {
-        if (target)
-            target->ExpertNoConfirmClicked(self.get());
-    });
+    TextButton(
+        "OkButton", card, {0, -208}, {300, 96}, "OK", "button_gold_normal",
+        [target, self] {
+            if (target)
+                target->ExpertNoConfirmClicked(self.get());
+        },
+        "", matchlook::kButton);
     gm->expertAnswerPanel = expertPanel;
     gm->ExpertName = {"Professor Atlas", "Captain Meridian", "Doctor Compass", "Madame Globe"};
     // Avatars apart from the players' own defaults.
@@ -140,24 +144,27 @@ void BuildLifelinePanels(tw::GameObject* canvas, MatchParts& parts) {
     card = matchkit::Dialog("LifelineAdsPanel", canvas, {920, 480});
     Label("Title", card, {0, 100}, {820, 140}, "Watch an advert for one more use?", 46);
     TextButton("YesButton", card, {-200, -120}, {340, 120}, "WATCH", "button_gold_normal",
-               Call(gm, &gamemanagermain::ShowAdsForLifeline));
+               Call(gm, &gamemanagermain::ShowAdsForLifeline), "", matchlook::kButton);
     TextButton("NoButton", card, {200, -120}, {340, 120}, "NO", "button_gold_normal",
-               Call(gm, &gamemanagermain::LifeLineShowAdsNoClicked));
+               Call(gm, &gamemanagermain::LifeLineShowAdsNoClicked), "", matchlook::kButton);
     gm->lifelineAdsPanel = Hidden(card);
 
     // Three buttons under the title, the last one well inside the card's edge.
     card = matchkit::Dialog("HintsPanel", canvas, {920, 660});
     Label("Title", card, {0, 240}, {820, 90}, "Hints", 54, matchlook::kGold);
     TextButton("SolveButton", card, {0, 95}, {640, 120}, "Solve: 100 coins", "button_gold_normal",
-               Call(gm, &gamemanagermain::HintsOptions, 0));
+               Call(gm, &gamemanagermain::HintsOptions, 0), "", matchlook::kButton);
     TextButton("RemoveOneButton", card, {0, -45}, {640, 120}, "Remove one: 40 coins",
-               "button_gold_normal", Call(gm, &gamemanagermain::HintsOptions, 1));
+               "button_gold_normal", Call(gm, &gamemanagermain::HintsOptions, 1), "",
+               matchlook::kButton);
     gm->hintsPanel = Hidden(card);
     tw::Ref<tw::GameObject> hintsPanel = gm->hintsPanel, dimming = dim;
-    TextButton("CloseButton", card, {0, -200}, {300, 100}, "CLOSE", "button_gold_normal",
-               [hintsPanel, dimming] {
-                   for (const auto& obj : {hintsPanel, dimming})
-                       if (obj)
-                           obj->SetActive(false);
-               });
+    TextButton(
+        "CloseButton", card, {0, -200}, {300, 100}, "CLOSE", "button_gold_normal",
+        [hintsPanel, dimming] {
+            for (const auto& obj : {hintsPanel, dimming})
+                if (obj)
+                    obj->SetActive(false);
+        },
+        "", matchlook::kButton);
 }

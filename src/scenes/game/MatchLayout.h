@@ -1,5 +1,6 @@
-// The pieces the game screen's match is built from, shared by its builders: the colours, the
-// match's three components and the designer's values, and a few control short-hands.
+// The pieces the game screen's match is built from, shared by its builders: the colours and the
+// buttons' look, the match's three components and the designer's values, and a few control
+// short-hands (the pictures, labels and buttons come from the screens' kit).
 #pragma once
 
 #include <functional>
@@ -10,6 +11,7 @@
 #include "match/gameplay.h"
 #include "platform/ui/Builder.h"
 #include "scenes/game/MatchEditorData.h"
+#include "scenes/kit/Widgets.h"
 
 namespace matchlook {
 inline const tw::Color kNight = tw::Color::Hex(0x0A1846);
@@ -27,6 +29,9 @@ inline const tw::Color kRight = tw::Color::Hex(0x1B7F3B);
 inline const tw::Color kWonRim = tw::Color::Hex(0x2FCB62);
 inline const tw::Color kDisabled = tw::Color::Hex(0x27335A);
 inline const tw::Color kDim{0.02f, 0.04f, 0.14f, 0.78f};
+// A button: its picture in its own colours (the panel colour where it is missing), the label
+// light on every picture.
+inline const kit::ButtonLook kButton{kPanel, true, {40, 30}, kText, kText};
 }  // namespace matchlook
 
 struct MatchParts {
@@ -57,19 +62,6 @@ void BuildPlayerLevelBar(tw::GameObject* canvas);
 
 namespace matchkit {
 
-// A picture from the art step on a rectangle, in its own colours; plain `color` when there is
-// no such picture.
-tw::Image* Picture(const std::string& name, tw::GameObject* parent, tw::Vec2 pos, tw::Vec2 size,
-                   const std::string& art, tw::Color color = tw::Color::White());
-// A label that keeps to design sizes of 32 px and up.
-// `key`, when given, names the interface text that replaces `text` in the chosen language.
-tw::Text* Label(const std::string& name, tw::GameObject* parent, tw::Vec2 pos, tw::Vec2 size,
-                const std::string& text, int fontSize, tw::Color color = matchlook::kText,
-                const std::string& key = "");
-// A button with an art background and a label; `onClick` runs while `owner` lives.
-tw::Button* TextButton(const std::string& name, tw::GameObject* parent, tw::Vec2 pos, tw::Vec2 size,
-                       const std::string& text, const std::string& art,
-                       std::function<void()> onClick, const std::string& key = "");
 // Hides the panel a dialog's card sits on, which the back button then dismisses; returns the
 // panel.
 tw::GameObject* Hidden(tw::GameObject* card);

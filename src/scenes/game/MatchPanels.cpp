@@ -8,15 +8,15 @@
 #include "scenes/game/MatchLayout.h"
 #include "shell/BackButton.h"
 
-using matchkit::Label;
-using matchkit::Picture;
+using kit::Label;
+using kit::PictureOrColor;
 
 void BuildCelebration(tw::GameObject* canvas, MatchParts& parts) {
     MillionThemeHandler* ladder = parts.ladder;
     tw::GameObject* panel = tw::ui::MakeFill("Celebration", canvas);
     panel->AddComponent<tw::Image>()->color = matchlook::kDim;
     tw::GameObject* content = tw::ui::MakeRect("Content", panel, {0, 120}, {1000, 800});
-    Picture("Crown", content, {0, 250}, {260, 260}, "crown", matchlook::kGold);
+    PictureOrColor("Crown", content, {0, 250}, {260, 260}, "crown", matchlook::kGold);
     tw::Text* title =
         Label("Title", content, {0, 40}, {960, 120}, "TOP OF THE LADDER!", 72, matchlook::kGold);
     title->bold = true;
@@ -55,11 +55,13 @@ void BuildTutorialPanel(tw::GameObject* canvas, MatchParts& parts) {
     gm->tutorialText = text;
     tw::Ref<gamemanagermain> controller = gm;
     tw::Ref<tw::GameObject> self = panel;
-    matchkit::TextButton("OkButton", card, {0, -180}, {360, 130}, "OK", "button_gold_normal",
-                         [controller, self] {
-                             if (controller)
-                                 controller->CloseTutorialPanel(self.get());
-                         });
+    kit::TextButton(
+        "OkButton", card, {0, -180}, {360, 130}, "OK", "button_gold_normal",
+        [controller, self] {
+            if (controller)
+                controller->CloseTutorialPanel(self.get());
+        },
+        "", matchlook::kButton);
     gm->tutorialPanel = panel;
     BackDismisses(card->parent(), card);
     panel->SetActive(false);
@@ -75,13 +77,13 @@ void BuildFirstMistakePanel(tw::GameObject* canvas, MatchParts& parts) {
           "Your first match forgives a mistake. Pick another answer.", 44, matchlook::kText,
           "strFirstMistakeDesc");
     tw::Ref<gamemanagermain> controller = gm;
-    matchkit::TextButton(
+    kit::TextButton(
         "OkButton", card, {0, -190}, {400, 130}, "Try again", "button_green_normal",
         [controller] {
             if (controller)
                 controller->OnTryAgainButtonClicked();
         },
-        "strTryAgainButton");
+        "strTryAgainButton", matchlook::kButton);
     gm->FirstMistake = matchkit::Hidden(card);
 }
 
@@ -94,20 +96,20 @@ void BuildTryAgainPanel(tw::GameObject* canvas, MatchParts& parts) {
     Label("Text", card, {0, 60}, {820, 180}, "Watch a short video for a second chance?", 44,
           matchlook::kText, "strSecondChanceDesc");
     tw::Ref<gamemanagermain> controller = gm;
-    matchkit::TextButton(
+    kit::TextButton(
         "WatchButton", card, {-200, -180}, {360, 130}, "Watch", "button_green_normal",
         [controller] {
             if (controller)
                 controller->TryAgainWatch();
         },
-        "strSecondChanceWatch");
-    matchkit::TextButton(
+        "strSecondChanceWatch", matchlook::kButton);
+    kit::TextButton(
         "NoThanksButton", card, {200, -180}, {360, 130}, "No thanks", "button_grey_normal",
         [controller] {
             if (controller)
                 controller->OnTryAgainNoThanks();
         },
-        "strSecondChanceNo");
+        "strSecondChanceNo", matchlook::kButton);
     gm->tryAgainPanel = matchkit::Hidden(card);
 }
 
@@ -120,11 +122,12 @@ void BuildPausePanel(tw::GameObject* canvas, MatchParts& parts) {
         ->bold = true;
     // The controller words the question when it pauses.
     Label("Text", card, {0, 50}, {820, 160}, "", 42);
-    matchkit::TextButton("ResumeButton", card, {-200, -180}, {360, 130}, "RESUME",
-                         "button_green_normal", matchkit::Call(gm, &gamemanagermain::ResumeMatch),
-                         "strResumeButton");
-    matchkit::TextButton("LeaveButton", card, {200, -180}, {360, 130}, "LEAVE", "button_red_normal",
-                         matchkit::Call(gm, &gamemanagermain::ReturnMenuBackBtn), "strLeaveButton");
+    kit::TextButton("ResumeButton", card, {-200, -180}, {360, 130}, "RESUME", "button_green_normal",
+                    matchkit::Call(gm, &gamemanagermain::ResumeMatch), "strResumeButton",
+                    matchlook::kButton);
+    kit::TextButton("LeaveButton", card, {200, -180}, {360, 130}, "LEAVE", "button_red_normal",
+                    matchkit::Call(gm, &gamemanagermain::ReturnMenuBackBtn), "strLeaveButton",
+                    matchlook::kButton);
     gm->pausePanel = matchkit::Hidden(card);
 }
 
@@ -136,9 +139,9 @@ void BuildReturnPanel(tw::GameObject* canvas, MatchParts& parts) {
     auto* lineUp = dots->AddComponent<LineUpActivator>();
     lineUp->delay_time = parts.data.lineUpDelay;
     for (int i = 0; i < 3; ++i)
-        lineUp->childObjects.push_back(Picture("Dot" + std::to_string(i), dots,
-                                               {-80.f + 80.f * i, 0}, {40, 40}, "",
-                                               matchlook::kGold)
+        lineUp->childObjects.push_back(PictureOrColor("Dot" + std::to_string(i), dots,
+                                                      {-80.f + 80.f * i, 0}, {40, 40}, "",
+                                                      matchlook::kGold)
                                            ->gameObject());
     tw::Text* tip = Label("Tip", panel, {0, -160}, {900, 140}, "", 36);
     auto* tips = tip->gameObject()->AddComponent<TipsManager>();

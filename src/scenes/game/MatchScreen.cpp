@@ -26,11 +26,13 @@ void BuildPlane(tw::GameObject* screen, MatchParts& parts) {
     gm->planeCoins = parts.data.planeCoins;
     tw::Ref<gamemanagermain> controller = gm;
     const int coins = parts.data.planeCoins;
-    tw::Button* plane =
-        matchkit::TextButton("Plane", parent, {0, 0}, {220, 140}, "", "plane", [controller, coins] {
+    tw::Button* plane = kit::TextButton(
+        "Plane", parent, {0, 0}, {220, 140}, "", "plane",
+        [controller, coins] {
             if (controller)
                 controller->IncreaseCoins(coins);
-        });
+        },
+        "", matchlook::kButton);
     gm->planeParent = parent;
     gm->planeButton = plane->gameObject();
     plane->gameObject()->SetActive(false);

@@ -7,8 +7,8 @@
 #include "scenes/Art.h"
 #include "scenes/game/MatchLayout.h"
 
-using matchkit::Label;
-using matchkit::Picture;
+using kit::Label;
+using kit::PictureOrColor;
 
 void BuildPlayerLevelBar(tw::GameObject* canvas) {
     tw::GameObject* root = tw::ui::MakeFill("PlayerLevel", canvas);
@@ -21,15 +21,16 @@ void BuildPlayerLevelBar(tw::GameObject* canvas) {
     manager->backGround = backdrop;
 
     tw::Image* panel =
-        Picture("Notification", root, {0, 200}, {820, 420}, "panel", matchlook::kPanel);
+        PictureOrColor("Notification", root, {0, 200}, {820, 420}, "panel", matchlook::kPanel);
     tw::GameObject* obj = panel->gameObject();
     Label("Title", obj, {0, 120}, {700, 90}, "LEVEL UP!", 64, matchlook::kGold, "strLevelUp")
         ->bold = true;
     tw::Text* level = Label("Level", obj, {0, 10}, {300, 110}, "", 72);
     level->bold = true;
     manager->level_txt = level;
-    Picture("Track", obj, {0, -120}, {640, 40}, "bar_track", matchlook::kInk);
-    tw::Image* fill = Picture("Fill", obj, {0, -120}, {640, 40}, "bar_fill_gold", matchlook::kGold);
+    PictureOrColor("Track", obj, {0, -120}, {640, 40}, "bar_track", matchlook::kInk);
+    tw::Image* fill =
+        PictureOrColor("Fill", obj, {0, -120}, {640, 40}, "bar_fill_gold", matchlook::kGold);
     fill->type = tw::Image::Type::Filled;
     fill->fillAmount = 0;
     fill->gameObject()->AddComponent<RightToLeftMirror>();

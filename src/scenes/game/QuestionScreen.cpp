@@ -8,8 +8,8 @@
 #include "player/CoinCanvas.h"
 #include "scenes/game/MatchLayout.h"
 
-using matchkit::Label;
-using matchkit::Picture;
+using kit::Label;
+using kit::PictureOrColor;
 
 namespace {
 
@@ -31,12 +31,14 @@ void BuildTopBar(tw::GameObject* canvas, MatchParts& parts) {
     bar->AddComponent<RightToLeftMirror>();
 
     tw::Ref<gamemanagermain> controller = gm;
-    tw::Button* back = matchkit::TextButton("BackButton", bar, {-450, 10}, {130, 120}, "",
-                                            "button_blue_normal", [controller] {
-                                                if (controller)
-                                                    controller->PauseMatch();
-                                            });
-    Picture("Icon", back->gameObject(), {0, 8}, {72, 72}, "icon_back", tw::Color::White())
+    tw::Button* back = kit::TextButton(
+        "BackButton", bar, {-450, 10}, {130, 120}, "", "button_blue_normal",
+        [controller] {
+            if (controller)
+                controller->PauseMatch();
+        },
+        "", matchlook::kButton);
+    PictureOrColor("Icon", back->gameObject(), {0, 8}, {72, 72}, "icon_back", tw::Color::White())
         ->gameObject()
         ->AddComponent<RightToLeftMirror>()
         ->turnItself = true;
@@ -46,16 +48,16 @@ void BuildTopBar(tw::GameObject* canvas, MatchParts& parts) {
     name->bold = true;
     questions->levelnametoptext = name;
 
-    tw::Image* coins =
-        Picture("CoinPanel", bar, {385, 10}, {270, 100}, "panel_dark", matchlook::kPanelDark);
-    Picture("Coin", coins->gameObject(), {-85, 0}, {64, 64}, "coin", matchlook::kGold);
+    tw::Image* coins = PictureOrColor("CoinPanel", bar, {385, 10}, {270, 100}, "panel_dark",
+                                      matchlook::kPanelDark);
+    PictureOrColor("Coin", coins->gameObject(), {-85, 0}, {64, 64}, "coin", matchlook::kGold);
     gm->coinText = Label("CoinText", coins->gameObject(), {35, 0}, {160, 70}, "0", 40);
     coins->gameObject()->AddComponent<CoinCanvas>()->coin_text = gm->coinText;
     gm->coinPanel = coins->gameObject();
 
-    Picture("ProgressTrack", bar, {0, -55}, {600, 24}, "bar_track", matchlook::kInk);
+    PictureOrColor("ProgressTrack", bar, {0, -55}, {600, 24}, "bar_track", matchlook::kInk);
     tw::Image* progress =
-        Picture("Progress", bar, {0, -55}, {600, 24}, "bar_fill_gold", matchlook::kGold);
+        PictureOrColor("Progress", bar, {0, -55}, {600, 24}, "bar_fill_gold", matchlook::kGold);
     progress->type = tw::Image::Type::Filled;
     progress->fillAmount = 0;
     gm->progressBar = progress;
@@ -65,13 +67,15 @@ namespace {
 
 void BuildPlayers(tw::GameObject* panel, MatchParts& parts) {
     tw::GameObject* row = tw::ui::MakeRect("Players", panel, {0, 640}, {1080, 240});
-    tw::Image* you = Picture("PlayerAvatar", row, {-390, 10}, {150, 150}, "m1");
-    Picture("Frame", you->gameObject(), {0, 0}, {170, 170}, "frame_player", matchlook::kGold);
+    tw::Image* you = PictureOrColor("PlayerAvatar", row, {-390, 10}, {150, 150}, "m1");
+    PictureOrColor("Frame", you->gameObject(), {0, 0}, {170, 170}, "frame_player",
+                   matchlook::kGold);
     parts.controller->playerNameTexts.emplace_back(
         Label("Name", you->gameObject(), {0, -110}, {300, 50}, "You", 36));
     parts.controller->playerImage = you;
-    tw::Image* them = Picture("OpponentAvatar", row, {390, 10}, {150, 150}, "f7");
-    Picture("Frame", them->gameObject(), {0, 0}, {170, 170}, "frame_opponent", matchlook::kRose);
+    tw::Image* them = PictureOrColor("OpponentAvatar", row, {390, 10}, {150, 150}, "f7");
+    PictureOrColor("Frame", them->gameObject(), {0, 0}, {170, 170}, "frame_opponent",
+                   matchlook::kRose);
     parts.controller->opponentNameTexts.emplace_back(
         Label("Name", them->gameObject(), {0, -110}, {300, 50}, "Opponent", 36));
     parts.controller->opponentImage = them;
@@ -80,16 +84,16 @@ void BuildPlayers(tw::GameObject* panel, MatchParts& parts) {
 void BuildTimer(tw::GameObject* panel, MatchParts& parts) {
     gamemanagermain* gm = parts.controller;
     tw::GameObject* timer = tw::ui::MakeRect("Timer", panel, {0, 650}, {240, 240});
-    Picture("Dial", timer, {0, 0}, {170, 170}, "disc")->color = matchlook::kPanelDark;
+    PictureOrColor("Dial", timer, {0, 0}, {170, 170}, "disc")->color = matchlook::kPanelDark;
     gm->timerObjects.clear();
     for (int i = 0; i < gamemanagermain::kTimerSegments; ++i) {
         // Clockwise from the top; the last segment goes first.
         const float degrees = 90.f - 360.f / gamemanagermain::kTimerSegments * (i + 0.5f);
         const float radians = degrees * 3.14159265f / 180.f;
         tw::Image* segment =
-            Picture("Segment" + std::to_string(i), timer,
-                    {kTimerRadius * std::cos(radians), kTimerRadius * std::sin(radians)}, {14, 34},
-                    "", matchlook::kGold);
+            PictureOrColor("Segment" + std::to_string(i), timer,
+                           {kTimerRadius * std::cos(radians), kTimerRadius * std::sin(radians)},
+                           {14, 34}, "", matchlook::kGold);
         segment->gameObject()->transform.rotation = degrees - 90.f;
         gm->timerObjects.push_back(segment->gameObject());
     }
@@ -100,12 +104,12 @@ void BuildTimer(tw::GameObject* panel, MatchParts& parts) {
 
 void BuildTimeBar(tw::GameObject* panel, MatchParts& parts) {
     tw::GameObject* bar = tw::ui::MakeRect("TimeBar", panel, {0, 490}, {900, 30});
-    Picture("Track", bar, {0, 0}, {900, 30}, "bar_track", matchlook::kInk);
+    PictureOrColor("Track", bar, {0, 0}, {900, 30}, "bar_track", matchlook::kInk);
     tw::GameObject* mask = tw::ui::MakeRect("Mask", bar, {0, 0}, {892, 22});
     mask->AddComponent<tw::RectMask>();
     mask->AddComponent<RightToLeftMirror>();
     tw::Image* marker =
-        Picture("Marker", mask, {0, 0}, {892, 22}, "bar_fill_gold", matchlook::kGold);
+        PictureOrColor("Marker", mask, {0, 0}, {892, 22}, "bar_fill_gold", matchlook::kGold);
     parts.questions->millionaireLineSlider = marker->gameObject();
     parts.questions->LineSliderEndpoint = tw::ui::MakeRect("End", mask, {-892, 0}, {4, 4});
 }
@@ -115,7 +119,7 @@ void BuildPrize(tw::GameObject* panel, MatchParts& parts) {
     tw::Text* dollars = Label("Dollars", prize, {-190, 0}, {420, 70}, "", 44, matchlook::kGold);
     dollars->bold = true;
     parts.questions->DollarText3 = dollars;
-    Picture("Coin", prize, {120, 0}, {56, 56}, "coin", matchlook::kGold);
+    PictureOrColor("Coin", prize, {120, 0}, {56, 56}, "coin", matchlook::kGold);
     parts.questions->CoinText3 =
         Label("Coins", prize, {270, 0}, {240, 70}, "", 44, matchlook::kGold);
 }
@@ -126,8 +130,8 @@ void BuildOptions(tw::GameObject* panel, MatchParts& parts) {
     q->flagbutton.clear();
     for (int i = 0; i < 4; ++i) {
         tw::Image* face =
-            Picture(std::string("Option") + kLetters[i], options, {0, 225 - kOptionStep * i},
-                    {980, 136}, "card", q->normalbuttoncolormode2);
+            PictureOrColor(std::string("Option") + kLetters[i], options, {0, 225 - kOptionStep * i},
+                           {980, 136}, "card", q->normalbuttoncolormode2);
         tw::GameObject* obj = face->gameObject();
         auto* button = obj->AddComponent<tw::Button>();
         button->targetGraphic = face;
@@ -135,15 +139,17 @@ void BuildOptions(tw::GameObject* panel, MatchParts& parts) {
         obj->AddComponent<RightToLeftMirror>();
 
         tw::Image* letter =
-            Picture("Letter", obj, {-420, 4}, {96, 96}, "option_letter", matchlook::kGold);
+            PictureOrColor("Letter", obj, {-420, 4}, {96, 96}, "option_letter", matchlook::kGold);
         tw::Text* letterText =
             Label("Text", letter->gameObject(), {0, 0}, {80, 80}, kLetters[i], 44, matchlook::kInk);
         letterText->bold = true;
         // Clear of the letter on the left and of the marks on the right.
         tw::Text* text = Label("Text", obj, {0, 4}, {700, 120}, "", 44);
         text->bold = true;
-        tw::Image* tick = Picture("Tick", obj, {425, 4}, {88, 88}, "badge_tick", tw::Color{});
-        tw::Image* cross = Picture("Cross", obj, {425, 4}, {88, 88}, "badge_cross", tw::Color{});
+        tw::Image* tick =
+            PictureOrColor("Tick", obj, {425, 4}, {88, 88}, "badge_tick", tw::Color{});
+        tw::Image* cross =
+            PictureOrColor("Cross", obj, {425, 4}, {88, 88}, "badge_cross", tw::Color{});
         tick->raycastTarget = cross->raycastTarget = false;
         tick->gameObject()->SetActive(false);
         cross->gameObject()->SetActive(false);
@@ -182,8 +188,8 @@ void BuildQuestionScreen(tw::GameObject* canvas, MatchParts& parts) {
     BuildTimeBar(panel, parts);
     BuildPrize(panel, parts);
 
-    tw::Image* box = Picture("QuestionBox", panel, {0, kQuestionY}, {1000, 290}, "panel_dark",
-                             matchlook::kPanelDark);
+    tw::Image* box = PictureOrColor("QuestionBox", panel, {0, kQuestionY}, {1000, 290},
+                                    "panel_dark", matchlook::kPanelDark);
     tw::Text* question = Label("Question", box->gameObject(), {0, 0}, {920, 250}, "", 54);
     question->bold = true;
     q->QuestionMode3 = question;

@@ -8,10 +8,10 @@
 #include "scenes/Art.h"
 #include "scenes/game/MatchLayout.h"
 
+using kit::Label;
+using kit::PictureOrColor;
+using kit::TextButton;
 using matchkit::Hidden;
-using matchkit::Label;
-using matchkit::Picture;
-using matchkit::TextButton;
 
 namespace {
 
@@ -33,9 +33,10 @@ void BuildRematch(tw::GameObject* canvas, MatchParts& parts) {
           matchlook::kText, "strRematchQuestion");
     TextButton("YesButton", card, {-200, -150}, {340, 130}, "REMATCH", "button_gold_normal",
                Bind(parts, [](gamemanagermain&, gameplay& g) { g.ChallengeOpponent(); }),
-               "strRematchButton");
+               "strRematchButton", matchlook::kButton);
     TextButton("NoButton", card, {200, -150}, {340, 130}, "NO", "button_gold_normal",
-               Bind(parts, [](gamemanagermain&, gameplay& g) { g.ReturnToMenu(); }), "strNoButton");
+               Bind(parts, [](gamemanagermain&, gameplay& g) { g.ReturnToMenu(); }), "strNoButton",
+               matchlook::kButton);
     q->ReMatchPanel = Hidden(card);
 
     card = matchkit::Dialog("RematchWaitPanel", canvas, {920, 480});
@@ -44,9 +45,9 @@ void BuildRematch(tw::GameObject* canvas, MatchParts& parts) {
     q->RematchWaitTimerText = Label("Seconds", card, {0, 0}, {400, 100}, "0", 60);
     tw::GameObject* steps = tw::ui::MakeRect("Steps", card, {0, -140}, {840, 40});
     for (int i = 0; i < 14; ++i)
-        q->RematchWaitTimer.push_back(Picture("Step" + std::to_string(i), steps,
-                                              {-390.f + 60.f * i, 0}, {40, 40}, "",
-                                              matchlook::kGold)
+        q->RematchWaitTimer.push_back(PictureOrColor("Step" + std::to_string(i), steps,
+                                                     {-390.f + 60.f * i, 0}, {40, 40}, "",
+                                                     matchlook::kGold)
                                           ->gameObject());
     q->ReMatchWaitPanel = Hidden(card);
 
@@ -73,7 +74,7 @@ void BuildHighScore(tw::GameObject* canvas, MatchParts& parts) {
     q->HighScoreText = Label("Score", card, {0, 30}, {820, 80}, "", 48);
     TextButton("CloseButton", card, {0, -150}, {360, 130}, "OK", "button_gold_normal",
                Bind(parts, [](gamemanagermain&, gameplay& g) { g.HighScoreClose(); }),
-               "strOkButton");
+               "strOkButton", matchlook::kButton);
     q->HighScorePanel = Hidden(card);
     matchkit::PopOnStart(card);
     q->HighScoreAnimator = card;
@@ -89,16 +90,16 @@ void BuildHighScore(tw::GameObject* canvas, MatchParts& parts) {
 void BuildLuckyWheel(tw::GameObject* canvas, MatchParts& parts) {
     gamemanagermain* gm = parts.controller;
     tw::GameObject* card = matchkit::Dialog("LuckyWheelPanel", canvas, {920, 620});
-    Picture("Wheel", card, {0, 120}, {300, 300}, "wheel", tw::Color::White());
+    PictureOrColor("Wheel", card, {0, 120}, {300, 300}, "wheel", tw::Color::White());
     Label("Title", card, {0, -60}, {820, 80}, "Triple your coins!", 46, matchlook::kText,
           "strTripleCoins");
     gm->luckyWheelText = Label("Prize", card, {0, -130}, {820, 70}, "", 44, matchlook::kGold);
     TextButton("WatchButton", card, {-200, -240}, {340, 120}, "WATCH", "button_gold_normal",
                Bind(parts, [](gamemanagermain& c, gameplay&) { c.WatchRewardAdLuckyWheel(); }),
-               "strWatchButton");
+               "strWatchButton", matchlook::kButton);
     TextButton("NoButton", card, {200, -240}, {340, 120}, "NO", "button_gold_normal",
                Bind(parts, [](gamemanagermain& c, gameplay&) { c.LuckyWheelNoClick(); }),
-               "strNoButton");
+               "strNoButton", matchlook::kButton);
     gm->luckyWheelPanel = Hidden(card);
 }
 
@@ -109,15 +110,16 @@ void BuildRating(tw::GameObject* canvas, MatchParts& parts) {
           "strRateUsPrompt");
     TextButton("RateButton", card, {0, 60}, {500, 120}, "RATE", "button_gold_normal",
                Bind(parts, [](gamemanagermain& c, gameplay&) { c.OpenPlayStore(); }),
-               "strRateButton");
+               "strRateButton", matchlook::kButton);
     TextButton("LaterButton", card, {0, -80}, {500, 120}, "LATER", "button_gold_normal",
                Bind(parts, [](gamemanagermain& c, gameplay&) { c.OnRateUsLater(); }),
-               "strLaterButton");
+               "strLaterButton", matchlook::kButton);
     TextButton("NoThanksButton", card, {0, -220}, {500, 120}, "NO THANKS", "button_gold_normal",
                Bind(parts, [](gamemanagermain& c, gameplay&) { c.OnRateUsNoThanks(); }),
-               "strNoThanksButton");
+               "strNoThanksButton", matchlook::kButton);
     TextButton("CloseButton", card, {400, 300}, {100, 100}, "X", "button_gold_normal",
-               Bind(parts, [](gamemanagermain& c, gameplay&) { c.RatingPanelCrossClicked(); }));
+               Bind(parts, [](gamemanagermain& c, gameplay&) { c.RatingPanelCrossClicked(); }), "",
+               matchlook::kButton);
     gm->ratingPanel = Hidden(card);
 }
 
@@ -132,9 +134,11 @@ void BuildResults(tw::GameObject* canvas, MatchParts& parts) {
         const float x = player ? -250.f : 250.f;
         tw::GameObject* side =
             tw::ui::MakeRect(player ? "Player" : "Opponent", card, {x, 330}, {400, 420});
-        tw::Image* glow = Picture("Glow", side, {0, 40}, {320, 320}, "disc", matchlook::kGold);
+        tw::Image* glow =
+            PictureOrColor("Glow", side, {0, 40}, {320, 320}, "disc", matchlook::kGold);
         glow->color = matchlook::kGold;
-        tw::Image* picture = Picture("Picture", side, {0, 40}, {260, 260}, "", tw::Color::White());
+        tw::Image* picture =
+            PictureOrColor("Picture", side, {0, 40}, {260, 260}, "", tw::Color::White());
         tw::Text* name = Label("Name", side, {0, -160}, {380, 70}, "", 40);
         (player ? q->playerGlow : q->opponentGlow) = glow->gameObject();
         (player ? q->playerImg : q->opponentImg) = picture;
@@ -142,16 +146,17 @@ void BuildResults(tw::GameObject* canvas, MatchParts& parts) {
     }
     Label("Versus", card, {0, 330}, {120, 80}, "VS", 56, matchlook::kGold, "strVersus");
     tw::GameObject* rewards = tw::ui::MakeRect("Rewards", card, {0, -20}, {900, 200});
-    Picture("Coin", rewards, {-300, 0}, {90, 90}, "coin", tw::Color::White());
+    PictureOrColor("Coin", rewards, {-300, 0}, {90, 90}, "coin", tw::Color::White());
     q->coinRewardTxt = Label("Coins", rewards, {-160, 0}, {200, 80}, "0", 48);
-    Picture("Gem", rewards, {80, 0}, {90, 90}, "gem", tw::Color::White());
+    PictureOrColor("Gem", rewards, {80, 0}, {90, 90}, "gem", tw::Color::White());
     q->GemRewardText = Label("Gems", rewards, {220, 0}, {200, 80}, "0", 48);
     q->coinRewards = rewards;
     tw::GameObject* holder = tw::ui::MakeRect("RewardBox", card, {0, -260}, {400, 300});
-    q->boxReward = Picture("Chest", holder, {0, 0}, {260, 260}, "chest_bronze", tw::Color::White());
+    q->boxReward =
+        PictureOrColor("Chest", holder, {0, 0}, {260, 260}, "chest_bronze", tw::Color::White());
     // Body and lid are drawn on canvases of one size: stacked, they make the closed chest.
     q->boxRewardLid =
-        Picture("Lid", holder, {0, 0}, {260, 260}, "chest_bronze_lid", tw::Color::White());
+        PictureOrColor("Lid", holder, {0, 0}, {260, 260}, "chest_bronze_lid", tw::Color::White());
     q->boxRewardTxt = Label("Count", holder, {160, -90}, {120, 70}, "x1", 44);
     matchkit::PopOnStart(holder);
     gm->GameOverRewardBoxHolder = holder;
@@ -167,25 +172,25 @@ void BuildResults(tw::GameObject* canvas, MatchParts& parts) {
         TextButton(
             "SkipButton", card, {0, -600}, {400, 120}, "SKIP", "button_gold_normal",
             Bind(parts, [](gamemanagermain& c, gameplay&) { c.OnGameOverPanelButtonsClick(3); }),
-            "strSkipButton")
+            "strSkipButton", matchlook::kButton)
             ->gameObject();
     q->returnBtn =
         TextButton(
             "HomeButton", card, {-235, -600}, {280, 120}, "HOME", "button_gold_normal",
             Bind(parts, [](gamemanagermain& c, gameplay&) { c.OnGameOverPanelButtonsClick(0); }),
-            "strHomeButton")
+            "strHomeButton", matchlook::kButton)
             ->gameObject();
     q->playBtn =
         TextButton(
             "PlayAgainButton", card, {165, -600}, {420, 120}, "PLAY AGAIN", "button_gold_normal",
             Bind(parts, [](gamemanagermain& c, gameplay&) { c.OnGameOverPanelButtonsClick(1); }),
-            "strPlayAgainButton")
+            "strPlayAgainButton", matchlook::kButton)
             ->gameObject();
     q->playNextBtn =
         TextButton(
             "NextLevelButton", card, {165, -600}, {420, 120}, "NEXT LEVEL", "button_gold_normal",
             Bind(parts, [](gamemanagermain& c, gameplay&) { c.OnGameOverPanelButtonsClick(2); }),
-            "strNextLevelButton")
+            "strNextLevelButton", matchlook::kButton)
             ->gameObject();
     for (auto* outcome : {&q->YouWinAnimation, &q->TieAnimation, &q->YouLoseAnimation}) {
         const char* name = outcome == &q->YouWinAnimation ? "WinAnimation"
@@ -211,12 +216,14 @@ void BuildShortages(tw::GameObject* canvas, MatchParts& parts) {
     tw::GameObject* card = matchkit::Dialog("InsufficientCoinPanel", canvas, {900, 420});
     Label("Title", card, {0, 80}, {800, 120}, "Not enough coins!", 52);
     TextButton("OkButton", card, {0, -120}, {300, 120}, "OK", "button_gold_normal",
-               Bind(parts, [](gamemanagermain& c, gameplay&) { c.OnOKClickedInsufficientCoin(); }));
+               Bind(parts, [](gamemanagermain& c, gameplay&) { c.OnOKClickedInsufficientCoin(); }),
+               "", matchlook::kButton);
     q->InsufficientCoinPanel = Hidden(card);
     card = matchkit::Dialog("InsufficientGemPanel", canvas, {900, 420});
     gm->insufficientGemText = Label("Title", card, {0, 80}, {800, 160}, "", 48);
     TextButton("OkButton", card, {0, -120}, {300, 120}, "OK", "button_gold_normal",
-               Bind(parts, [](gamemanagermain& c, gameplay&) { c.OnOKClicked(); }));
+               Bind(parts, [](gamemanagermain& c, gameplay&) { c.OnOKClicked(); }), "",
+               matchlook::kButton);
     gm->insufficientGemPanel = Hidden(card);
     matchkit::PopOnStart(card);
 }

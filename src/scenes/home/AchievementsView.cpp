@@ -16,7 +16,7 @@ constexpr float kListWidth = 860, kListHeight = 1060;
 
 tw::GameObject* Entry(tw::GameObject* parent) {
     tw::Image* face =
-        homekit::Picture("Achievement", parent, {0, 0}, {820, 190}, "panel_dark", palette::kNight);
+        kit::Picture("Achievement", parent, {0, 0}, {820, 190}, "panel_dark", palette::kNight);
     tw::GameObject* obj = face->gameObject();
     auto* entry = obj->AddComponent<AchievementPrefab>();
     obj->AddComponent<RightToLeftMirror>();
@@ -27,21 +27,20 @@ tw::GameObject* Entry(tw::GameObject* parent) {
         if (entryRef)
             entryRef->OnClick();
     });
-    tw::Image* icon = homekit::Picture("Icon", obj, {-320, 0}, {130, 130}, "");
+    tw::Image* icon = kit::Picture("Icon", obj, {-320, 0}, {130, 130}, "");
     icon->preserveAspect = true;
     icon->raycastTarget = false;
     entry->icon = icon;
-    tw::Text* title = homekit::Label("Title", obj, {60, 48}, {600, 64}, "", 44);
+    tw::Text* title = kit::Label("Title", obj, {60, 48}, {600, 64}, "", 44);
     title->bold = true;
     title->alignment = tw::TextAnchor::MiddleLeft;
     entry->title_text = title;
-    tw::Text* reward = homekit::Label("Reward", obj, {60, -6}, {600, 50}, "", 36, palette::kGold);
+    tw::Text* reward = kit::Label("Reward", obj, {60, -6}, {600, 50}, "", 36, palette::kGold);
     reward->alignment = tw::TextAnchor::MiddleLeft;
     entry->reward_text = reward;
-    tw::Image* track = homekit::Picture("Progress", obj, {60, -60}, {600, 34}, "bar_track");
+    tw::Image* track = kit::Picture("Progress", obj, {60, -60}, {600, 34}, "bar_track");
     track->raycastTarget = false;
-    tw::Image* fill =
-        homekit::Picture("Fill", track->gameObject(), {0, 0}, {600, 34}, "bar_fill_gold");
+    tw::Image* fill = kit::Picture("Fill", track->gameObject(), {0, 0}, {600, 34}, "bar_fill_gold");
     fill->type = tw::Image::Type::Filled;
     fill->raycastTarget = false;
     entry->progress_bar = track->gameObject();
@@ -61,7 +60,7 @@ tw::GameObject* List(const std::string& name, tw::GameObject* card, const std::s
     layout->padding = 10;
     layout->fitContent = true;
     emptyIndicator =
-        homekit::Label("Empty", view, {0, 0}, {700, 120}, empty, 44, homelook::kMuted, emptyKey)
+        kit::Label("Empty", view, {0, 0}, {700, 120}, empty, 44, homelook::kMuted, emptyKey)
             ->gameObject();
     return content;
 }
@@ -81,8 +80,8 @@ AchievementManager* BuildAchievements(tw::GameObject* popups, tw::GameObject* ca
     auto* slide = card->AddComponent<Popper>();
     slide->semi_fader = dim;
     manager->achievementPopper = card;
-    homekit::Label("Title", card, {0, 650}, {640, 110}, "Challenges", 64, palette::kGold,
-                   "strChallengesTitle")
+    kit::Label("Title", card, {0, 650}, {640, 110}, "Challenges", 64, palette::kGold,
+               "strChallengesTitle")
         ->bold = true;
     tw::Ref<Popper> slideRef = slide;
     homekit::IconButton("Close", card, {390, 660}, {110, 110}, "icon_close", "button_red_normal",
@@ -100,11 +99,10 @@ AchievementManager* BuildAchievements(tw::GameObject* popups, tw::GameObject* ca
     manager->completedParent = doneList;
     manager->newEmptyIndicator = newEmpty;
     manager->completedEmptyIndicator = doneEmpty;
-    tw::Button* newTab = homekit::TextButton("NewTab", card, {-215, 520}, {400, 120}, "New",
-                                             "button_blue_normal", nullptr, "strChallengesNewTab");
-    tw::Button* doneTab =
-        homekit::TextButton("CompletedTab", card, {215, 520}, {400, 120}, "Completed",
-                            "button_blue_normal", nullptr, "strCompleted");
+    tw::Button* newTab = kit::TextButton("NewTab", card, {-215, 520}, {400, 120}, "New",
+                                         "button_blue_normal", nullptr, "strChallengesNewTab");
+    tw::Button* doneTab = kit::TextButton("CompletedTab", card, {215, 520}, {400, 120}, "Completed",
+                                          "button_blue_normal", nullptr, "strCompleted");
     doneList->parent()->SetActive(false);
     // A tab shows its list and is lit while it does.
     struct Tabs {
@@ -123,7 +121,7 @@ AchievementManager* BuildAchievements(tw::GameObject* popups, tw::GameObject* ca
                 return;
             art::Apply(face, lit ? "button_gold_normal" : "button_blue_normal");
             if (auto* label = face->gameObject()->GetComponentInChildren<tw::Text>())
-                label->color = lit ? homelook::kInk : palette::kText;
+                label->color = lit ? palette::kInk : palette::kText;
         }
     };
     const Tabs tabs{newList->parent(), doneList->parent(),
@@ -141,19 +139,18 @@ AchievementManager* BuildAchievements(tw::GameObject* popups, tw::GameObject* ca
     panel->transform.anchoredPosition = {0, 1920, 0};
     auto* notifierSlide = panel->AddComponent<Popper>();
     notifierSlide->speed = 0.25f;
-    homekit::Picture("Icon", panel, {-360, 0}, {120, 120}, "icon_trophy")->preserveAspect = true;
-    manager->notifierText = homekit::Label("Text", panel, {60, 0}, {700, 120}, "", 48);
+    kit::Picture("Icon", panel, {-360, 0}, {120, 120}, "icon_trophy")->preserveAspect = true;
+    manager->notifierText = kit::Label("Text", panel, {60, 0}, {700, 120}, "", 48);
     auto* notifier = panel->AddComponent<AchievementNotifier>();
     notifier->popper = notifierSlide;
     manager->notifier = notifier;
     panel->SetActive(false);
 
     // The message line over the bottom of the home screen.
-    tw::Image* line = homekit::Picture("MessageLine", canvas, {0, -540}, {900, 76}, "panel_dark",
-                                       {0, 0, 0, 0.75f});
+    tw::Image* line =
+        kit::Picture("MessageLine", canvas, {0, -540}, {900, 76}, "panel_dark", {0, 0, 0, 0.75f});
     line->raycastTarget = false;
-    manager->descriptionText =
-        homekit::Label("Text", line->gameObject(), {0, 0}, {860, 64}, "", 40);
+    manager->descriptionText = kit::Label("Text", line->gameObject(), {0, 0}, {860, 64}, "", 40);
     manager->achievementDescription_object = line->gameObject();
     line->gameObject()->SetActive(false);
 

@@ -13,11 +13,11 @@ namespace {
 tw::GameObject* NoInternetNotice(tw::GameObject* popups, InternetHandler* handler) {
     tw::GameObject* card = homekit::Card("NoInternetPanel", popups, {820, 300});
     card->transform.anchoredPosition = {0, 420, 0};
-    homekit::Label("Text", card, {0, 40}, {740, 110}, "No Internet Connection!", 52, palette::kGold,
-                   "strNoInternet")
+    kit::Label("Text", card, {0, 40}, {740, 110}, "No Internet Connection!", 52, palette::kGold,
+               "strNoInternet")
         ->bold = true;
     tw::Ref<InternetHandler> ref = handler;
-    homekit::TextButton("Close", card, {0, -80}, {280, 110}, "OK", "button_blue_normal", [ref] {
+    kit::TextButton("Close", card, {0, -80}, {280, 110}, "OK", "button_blue_normal", [ref] {
         if (ref)
             ref->ClosePopUp();
     });

@@ -19,10 +19,10 @@ tw::GameObject* Question(const std::string& name, tw::GameObject* parent, tw::Ve
     tw::GameObject* obj = tw::ui::MakeFill(name, parent);
     obj->AddComponent<tw::Image>()->color = homelook::kDim;
     tw::GameObject* card = homekit::Card("Card", obj, size);
-    homekit::Label("Header", card, {0, size.y / 2 - 90}, {size.x - 120, 100}, header, 56,
+    kit::Label("Header", card, {0, size.y / 2 - 90}, {size.x - 120, 100}, header, 56,
                    palette::kGold)
         ->bold = true;
-    homekit::Label("Text", card, {0, size.y / 2 - 230}, {size.x - 120, 150}, text, 42);
+    kit::Label("Text", card, {0, size.y / 2 - 230}, {size.x - 120, 150}, text, 42);
     // Back puts the question off, as its dismissing answer does.
     tw::Ref<tw::GameObject> self = obj;
     obj->AddComponent<BackAction>()->action = [self] {
@@ -36,16 +36,16 @@ tw::GameObject* Question(const std::string& name, tw::GameObject* parent, tw::Ve
 tw::GameObject* LeaveQuestion(tw::GameObject* popups) {
     ScreenPop* pop = homekit::PopupCard("LeaveGame", popups, {860, 560});
     tw::GameObject* card = pop->gameObject();
-    homekit::Label("Header", card, {0, 180}, {740, 100}, "Leave the game?", 56, palette::kGold,
+    kit::Label("Header", card, {0, 180}, {740, 100}, "Leave the game?", 56, palette::kGold,
                    "strLeaveGameHeader")
         ->bold = true;
-    homekit::Label("Text", card, {0, 50}, {740, 120}, "Your progress is saved.", 42, palette::kText,
+    kit::Label("Text", card, {0, 50}, {740, 120}, "Your progress is saved.", 42, palette::kText,
                    "strProgressSaved");
-    homekit::TextButton(
+    kit::TextButton(
         "Leave", card, {-180, -170}, {320, 130}, "Leave", "button_red_normal",
         [] { tw::World::Current().quitRequested = true; }, "strLeaveGameButton");
     tw::Ref<ScreenPop> popRef = pop;
-    homekit::TextButton(
+    kit::TextButton(
         "Stay", card, {180, -170}, {320, 130}, "Stay", "button_blue_normal",
         [popRef] {
             if (popRef)
@@ -59,7 +59,7 @@ tw::GameObject* LeaveQuestion(tw::GameObject* popups) {
 void Dismiss(tw::GameObject* card, const std::string& name, tw::Vec2 pos, const std::string& text,
              tw::GameObject* target) {
     tw::Ref<tw::GameObject> ref = target;
-    homekit::TextButton(name, card, pos, {320, 130}, text, "button_blue_normal", [ref] {
+    kit::TextButton(name, card, pos, {320, 130}, text, "button_blue_normal", [ref] {
         if (ref)
             tw::Destroy(ref.get());
     });
@@ -72,17 +72,17 @@ tw::GameObject* BuildNamePrompt(tw::GameObject* parent) {
                                       "Choose the name other players will see.");
     tw::GameObject* card = prompt->children().front();
     tw::Image* box =
-        homekit::Picture("NameField", card, {0, -40}, {700, 110}, "panel_dark", palette::kNight);
+        kit::Picture("NameField", card, {0, -40}, {700, 110}, "panel_dark", palette::kNight);
     auto* field = box->gameObject()->AddComponent<tw::InputField>();
     field->characterLimit = kNameFieldCharacters;
-    tw::Text* typed = homekit::Label("Text", box->gameObject(), {0, 0}, {660, 90}, "", 46);
+    tw::Text* typed = kit::Label("Text", box->gameObject(), {0, 0}, {660, 90}, "", 46);
     field->textComponent = typed;
-    field->placeholder = homekit::Label("Placeholder", box->gameObject(), {0, 0}, {660, 90},
+    field->placeholder = kit::Label("Placeholder", box->gameObject(), {0, 0}, {660, 90},
                                         "Player name", 46, homelook::kMuted)
                              ->gameObject();
     auto* ask = prompt->AddComponent<AskUsername>();
     ask->input_Field = field;
-    ask->submit_button = homekit::TextButton("Submit", card, {-180, -220}, {320, 130}, "OK",
+    ask->submit_button = kit::TextButton("Submit", card, {-180, -220}, {320, 130}, "OK",
                                              "button_gold_normal", nullptr);
     Dismiss(card, "Later", {180, -220}, "Later", prompt);
     return prompt;
@@ -93,7 +93,7 @@ tw::GameObject* BuildRatePanel(tw::GameObject* parent) {
                                      "Tell us what you think with a rating in the store.");
     tw::GameObject* card = panel->children().front();
     tw::Ref<tw::GameObject> ref = panel;
-    homekit::TextButton(
+    kit::TextButton(
         "Rate", card, {-180, -200}, {320, 130}, "Rate", "button_gold_normal",
         [ref] {
             if (tw::GameObject* holder = tw::Find("mpm"))
@@ -115,14 +115,14 @@ DialogParts BuildDialogs(tw::GameObject* popups) {
     country->transform.anchoredPosition = {-7 * Popper::kWorldUnit, 0, 0};
     auto* slide = country->AddComponent<Popper>();
     slide->semi_fader = dim;
-    homekit::Label("Header", country, {0, 220}, {740, 100}, "Where are you from?", 56,
+    kit::Label("Header", country, {0, 220}, {740, 100}, "Where are you from?", 56,
                    palette::kGold, "strPickYourFlagHeader")
         ->bold = true;
-    homekit::Label("Text", country, {0, 60}, {740, 150},
+    kit::Label("Text", country, {0, 60}, {740, 150},
                    "Pick your country's flag on your profile.", 42, palette::kText,
                    "strPickFlagOnProfile");
     tw::Ref<Popper> slideRef = slide;
-    homekit::TextButton(
+    kit::TextButton(
         "Ok", country, {0, -200}, {320, 130}, "OK", "button_gold_normal",
         [slideRef] {
             if (slideRef)

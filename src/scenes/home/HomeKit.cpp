@@ -1,55 +1,20 @@
 #include "scenes/home/HomeKit.h"
 
 #include "content/RightToLeftMirror.h"
-#include "content/TextVerifer.h"
 #include "platform/ui/Builder.h"
-#include "scenes/Art.h"
 #include "shell/BackButton.h"
 #include "shell/ScreenPop.h"
 
 namespace homekit {
 
-tw::Image* Picture(const std::string& name, tw::GameObject* parent, tw::Vec2 pos, tw::Vec2 size,
-                   const std::string& picture, tw::Color color) {
-    tw::Image* image = tw::ui::MakeImage(name, parent, pos, size, color);
-    if (!picture.empty())
-        art::Apply(image, picture);
-    return image;
-}
-
-tw::Text* Label(const std::string& name, tw::GameObject* parent, tw::Vec2 pos, tw::Vec2 size,
-                const std::string& text, int fontSize, tw::Color color, const std::string& key) {
-    tw::Text* label = tw::ui::MakeText(name, parent, pos, size, text, fontSize, color);
-    label->bestFit = true;
-    label->minFontSize = 32;
-    if (!key.empty())
-        label->gameObject()->AddComponent<TextVerifer>()->key_code = key;
-    return label;
-}
-
-tw::Button* TextButton(const std::string& name, tw::GameObject* parent, tw::Vec2 pos, tw::Vec2 size,
-                       const std::string& text, const std::string& picture,
-                       std::function<void()> onClick, const std::string& key) {
-    tw::Image* face = Picture(name, parent, pos, size, picture);
-    auto* button = face->gameObject()->AddComponent<tw::Button>();
-    button->targetGraphic = face;
-    const bool gold = picture.find("gold") != std::string::npos;
-    tw::Text* label = Label("Text", face->gameObject(), {0, 6}, {size.x - 48, size.y - 36}, text,
-                            44, gold ? homelook::kInk : palette::kText, key);
-    label->bold = true;
-    if (onClick)
-        button->onClick.Connect(face->gameObject(), std::move(onClick));
-    return button;
-}
-
 tw::Button* IconButton(const std::string& name, tw::GameObject* parent, tw::Vec2 pos, tw::Vec2 size,
                        const std::string& icon, const std::string& picture,
                        std::function<void()> onClick) {
-    tw::Image* face = Picture(name, parent, pos, size, picture);
+    tw::Image* face = kit::Picture(name, parent, pos, size, picture);
     auto* button = face->gameObject()->AddComponent<tw::Button>();
     button->targetGraphic = face;
     tw::Image* symbol =
-        Picture("Icon", face->gameObject(), {0, 4}, {size.x * 0.6f, size.y * 0.6f}, icon);
+        kit::Picture("Icon", face->gameObject(), {0, 4}, {size.x * 0.6f, size.y * 0.6f}, icon);
     symbol->raycastTarget = false;
     symbol->preserveAspect = true;
     // A back arrow points the way a right-to-left reader goes back.
@@ -61,10 +26,10 @@ tw::Button* IconButton(const std::string& name, tw::GameObject* parent, tw::Vec2
 }
 
 tw::Toggle* Switch(const std::string& name, tw::GameObject* parent, tw::Vec2 pos) {
-    tw::Image* track = Picture(name, parent, pos, {180, 84}, "bar_track", palette::kNight);
+    tw::Image* track = kit::Picture(name, parent, pos, {180, 84}, "bar_track", palette::kNight);
     auto* toggle = track->gameObject()->AddComponent<tw::Toggle>();
     toggle->targetGraphic = track;
-    tw::Image* on = Picture("On", track->gameObject(), {0, 0}, {180, 84}, "bar_fill_green");
+    tw::Image* on = kit::Picture("On", track->gameObject(), {0, 0}, {180, 84}, "bar_fill_green");
     on->raycastTarget = false;
     tw::Image* knob =
         tw::ui::MakeImage("Knob", on->gameObject(), {48, 0}, {64, 64}, tw::Color::White());
@@ -100,7 +65,8 @@ tw::Button* CloseButton(tw::GameObject* parent, tw::GameObject* popup, tw::Vec2 
 
 tw::ScrollRect* ScrollView(const std::string& name, tw::GameObject* parent, tw::Vec2 pos,
                            tw::Vec2 size) {
-    tw::GameObject* view = Picture(name, parent, pos, size, "", tw::Color::Clear())->gameObject();
+    tw::GameObject* view =
+        kit::Picture(name, parent, pos, size, "", tw::Color::Clear())->gameObject();
     view->AddComponent<tw::RectMask>();
     auto* scroll = view->AddComponent<tw::ScrollRect>();
     tw::GameObject* content = tw::NewObject("Content", view);
@@ -131,7 +97,7 @@ void OpenOnTop(tw::GameObject* popup, tw::CanvasGroup* dimming) {
 }
 
 tw::GameObject* Card(const std::string& name, tw::GameObject* parent, tw::Vec2 size) {
-    tw::Image* card = Picture(name, parent, {0, 0}, size, "panel", homelook::kCard);
+    tw::Image* card = kit::Picture(name, parent, {0, 0}, size, "panel", homelook::kCard);
     card->gameObject()->AddComponent<tw::CanvasGroup>();
     return card->gameObject();
 }

@@ -1,6 +1,5 @@
-// The pieces the home screen's builders share: pictures from the art step, labels (keyed to
-// the interface texts when given a key), buttons, switches, scroll views, dimmings and pop-up
-// cards.
+// The pieces the home screen's builders share beyond the screens' kit: icon buttons, switches,
+// scroll views, back and close buttons, dimmings and pop-up cards.
 #pragma once
 
 #include <functional>
@@ -10,11 +9,11 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Graphic.h"
 #include "scenes/SceneKit.h"
+#include "scenes/kit/Widgets.h"
 
 class ScreenPop;
 
 namespace homelook {
-inline const tw::Color kInk = tw::Color::Hex(0x14213D);
 inline const tw::Color kMuted = tw::Color::Hex(0xA9B8DC);
 inline const tw::Color kCard = tw::Color::Hex(0x173A78);
 inline const tw::Color kDim{0, 0, 0, 0.6f};
@@ -23,18 +22,6 @@ inline const tw::Color kGreen = tw::Color::Hex(0x2E9E5B);
 
 namespace homekit {
 
-// A picture of the art step (sliced when it has borders), tinted; a plain rectangle when the
-// picture is missing.
-tw::Image* Picture(const std::string& name, tw::GameObject* parent, tw::Vec2 pos, tw::Vec2 size,
-                   const std::string& picture, tw::Color color = tw::Color::White());
-// A label that shrinks to fit; with a key it follows the interface language.
-tw::Text* Label(const std::string& name, tw::GameObject* parent, tw::Vec2 pos, tw::Vec2 size,
-                const std::string& text, int fontSize, tw::Color color = palette::kText,
-                const std::string& key = "");
-// A button on a picture with a centred label.
-tw::Button* TextButton(const std::string& name, tw::GameObject* parent, tw::Vec2 pos, tw::Vec2 size,
-                       const std::string& text, const std::string& picture,
-                       std::function<void()> onClick, const std::string& key = "");
 // A button on a picture with an icon in its middle.
 tw::Button* IconButton(const std::string& name, tw::GameObject* parent, tw::Vec2 pos, tw::Vec2 size,
                        const std::string& icon, const std::string& picture,

@@ -24,17 +24,17 @@ constexpr float kRowWidth = 900, kRowHeight = 92;
 template <class Row>
 Row* RowParts(tw::GameObject* obj, tw::Color nameColor) {
     auto* row = obj->AddComponent<Row>();
-    row->rankTxt = homekit::Label("Rank", obj, {-395, 0}, {90, 70}, "", 40, palette::kGold);
+    row->rankTxt = kit::Label("Rank", obj, {-395, 0}, {90, 70}, "", 40, palette::kGold);
     row->rankTxt->bold = true;
-    tw::Image* avatar = homekit::Picture("Avatar", obj, {-300, 0}, {76, 76}, "");
+    tw::Image* avatar = kit::Picture("Avatar", obj, {-300, 0}, {76, 76}, "");
     avatar->preserveAspect = true;
     avatar->raycastTarget = false;
     row->pImg = avatar;
-    tw::Text* name = homekit::Label("Name", obj, {-20, 0}, {460, 70}, "", 40, nameColor);
+    tw::Text* name = kit::Label("Name", obj, {-20, 0}, {460, 70}, "", 40, nameColor);
     name->alignment = tw::TextAnchor::MiddleLeft;
     row->playerTxt = name;
-    homekit::Picture("Coin", obj, {275, 0}, {56, 56}, "coin")->preserveAspect = true;
-    tw::Text* coins = homekit::Label("Coins", obj, {375, 0}, {140, 70}, "", 40, palette::kGold);
+    kit::Picture("Coin", obj, {275, 0}, {56, 56}, "coin")->preserveAspect = true;
+    tw::Text* coins = kit::Label("Coins", obj, {375, 0}, {140, 70}, "", 40, palette::kGold);
     coins->alignment = tw::TextAnchor::MiddleLeft;
     row->coinTxt = coins;
     obj->AddComponent<RightToLeftMirror>();
@@ -44,7 +44,7 @@ Row* RowParts(tw::GameObject* obj, tw::Color nameColor) {
 // A row of another player (blue frame), or of the player found in the list (green frame).
 tw::GameObject* EntryRow(tw::GameObject* parent) {
     tw::Image* face =
-        homekit::Picture("Row", parent, {0, 0}, {kRowWidth, kRowHeight}, "button_blue_normal");
+        kit::Picture("Row", parent, {0, 0}, {kRowWidth, kRowHeight}, "button_blue_normal");
     face->raycastTarget = false;
     auto* row = RowParts<LeaderboardPrefabHandler>(face->gameObject(), palette::kText);
     row->frame = face;
@@ -55,8 +55,8 @@ tw::GameObject* EntryRow(tw::GameObject* parent) {
 
 // The player's row inside the list: always green.
 tw::GameObject* PlayerRow(tw::GameObject* parent) {
-    tw::Image* face = homekit::Picture("PlayerRow", parent, {0, 0}, {kRowWidth, kRowHeight},
-                                       "button_green_normal");
+    tw::Image* face =
+        kit::Picture("PlayerRow", parent, {0, 0}, {kRowWidth, kRowHeight}, "button_green_normal");
     face->raycastTarget = false;
     RowParts<PlayerLBPrefab>(face->gameObject(), palette::kText);
     return face->gameObject();
@@ -111,17 +111,17 @@ std::vector<std::string> PictureNames(char letter, int count) {
 // A row of the local ranking: rank, flag, name and points.
 tw::GameObject* RankingRow(tw::GameObject* parent) {
     tw::Image* face =
-        homekit::Picture("Ranking", parent, {0, 0}, {kRowWidth, kRowHeight}, "button_blue_normal");
+        kit::Picture("Ranking", parent, {0, 0}, {kRowWidth, kRowHeight}, "button_blue_normal");
     face->raycastTarget = false;
     tw::GameObject* obj = face->gameObject();
     auto* row = obj->AddComponent<RankingDatas>();
-    row->player_rank = homekit::Label("Rank", obj, {-395, 0}, {90, 70}, "", 40, palette::kGold);
-    tw::Image* flag = homekit::Picture("Flag", obj, {-290, 0}, {90, 60}, "");
+    row->player_rank = kit::Label("Rank", obj, {-395, 0}, {90, 70}, "", 40, palette::kGold);
+    tw::Image* flag = kit::Picture("Flag", obj, {-290, 0}, {90, 60}, "");
     flag->preserveAspect = true;
     row->player_flag = flag;
-    row->player_name = homekit::Label("Name", obj, {0, 0}, {440, 70}, "", 40);
+    row->player_name = kit::Label("Name", obj, {0, 0}, {440, 70}, "", 40);
     row->player_name->alignment = tw::TextAnchor::MiddleLeft;
-    row->player_score = homekit::Label("Score", obj, {350, 0}, {180, 70}, "", 40, palette::kGold);
+    row->player_score = kit::Label("Score", obj, {350, 0}, {180, 70}, "", 40, palette::kGold);
     obj->AddComponent<RightToLeftMirror>();
     return obj;
 }
@@ -130,12 +130,12 @@ tw::GameObject* RankingRow(tw::GameObject* parent) {
 tw::GameObject* PodiumPlace(tw::GameObject* parent) {
     tw::GameObject* obj = tw::ui::MakeRect("Top", parent, {0, 0}, {280, 260});
     auto* row = obj->AddComponent<RankingDatas>();
-    row->player_rank = homekit::Label("Rank", obj, {0, 100}, {200, 60}, "", 48, palette::kGold);
-    tw::Image* flag = homekit::Picture("Flag", obj, {0, 20}, {150, 100}, "");
+    row->player_rank = kit::Label("Rank", obj, {0, 100}, {200, 60}, "", 48, palette::kGold);
+    tw::Image* flag = kit::Picture("Flag", obj, {0, 20}, {150, 100}, "");
     flag->preserveAspect = true;
     row->player_flag = flag;
-    row->player_name = homekit::Label("Name", obj, {0, -60}, {270, 56}, "", 36);
-    row->player_score = homekit::Label("Score", obj, {0, -110}, {270, 50}, "", 34, palette::kGold);
+    row->player_name = kit::Label("Name", obj, {0, -60}, {270, 56}, "", 36);
+    row->player_score = kit::Label("Score", obj, {0, -110}, {270, 50}, "", 34, palette::kGold);
     return obj;
 }
 
@@ -184,8 +184,8 @@ std::vector<Users> LocalUsers() {
 tw::CanvasGroup* BuildLeaderboardScreen(tw::GameObject* canvas) {
     tw::GameObject* obj = tw::ui::MakeFill("LeaderboardPanel", canvas);
     auto* screen = obj->AddComponent<tw::CanvasGroup>();
-    homekit::Label("Title", obj, {0, 690}, {900, 110}, "Leaderboard", 72, palette::kGold,
-                   "strLeaderboardTitle")
+    kit::Label("Title", obj, {0, 690}, {900, 110}, "Leaderboard", 72, palette::kGold,
+               "strLeaderboardTitle")
         ->bold = true;
     // A strip of ten players' avatars under the title.
     tw::GameObject* strip = tw::ui::MakeRect("TopPlayers", obj, {-100, 600}, {700, 70});
@@ -196,9 +196,8 @@ tw::CanvasGroup* BuildLeaderboardScreen(tw::GameObject* canvas) {
     lister->content_parent = strip;
     lister->profile_prefab = [](tw::GameObject* parent) {
         tw::GameObject* face = tw::ui::MakeRect("Player", parent, {0, 0}, {64, 64});
-        homekit::Picture("Ring", face, {0, 0}, {64, 64}, "disc", palette::kGold)->raycastTarget =
-            false;
-        homekit::Picture("Picture", face, {0, 0}, {56, 56}, "")->raycastTarget = false;
+        kit::Picture("Ring", face, {0, 0}, {64, 64}, "disc", palette::kGold)->raycastTarget = false;
+        kit::Picture("Picture", face, {0, 0}, {56, 56}, "")->raycastTarget = false;
         return face;
     };
     if (tw::GameObject* holder = tw::Find("ImageHolder"))
@@ -217,9 +216,9 @@ tw::CanvasGroup* BuildLeaderboardScreen(tw::GameObject* canvas) {
     manager->container = content;
 
     tw::GameObject* loading = tw::ui::MakeRect("Loading", card, {0, 0}, {800, 300});
-    homekit::Picture("Spinner", loading, {0, 60}, {120, 120}, "icon_clock")->preserveAspect = true;
-    homekit::Label("Text", loading, {0, -60}, {800, 70}, "Loading the leaderboard…", 44,
-                   homelook::kMuted, "strLoadingLeaderboard");
+    kit::Picture("Spinner", loading, {0, 60}, {120, 120}, "icon_clock")->preserveAspect = true;
+    kit::Label("Text", loading, {0, -60}, {800, 70}, "Loading the leaderboard…", 44,
+               homelook::kMuted, "strLoadingLeaderboard");
     manager->loading = loading;
 
     tw::GameObject* own = tw::ui::MakeRect("PlayerProfile", obj, {0, -530}, {kRowWidth, 110});
@@ -240,7 +239,7 @@ void BuildLocalRanking(tw::GameObject* screen, tw::GameObject* popups) {
     board->AddComponent<tw::Image>()->color = homelook::kDim;
     tw::GameObject* card = homekit::Card("Card", board, {980, 1560});
     auto* ranking = board->AddComponent<GenerateLeaderboard>();
-    ranking->_Title = homekit::Label("Title", card, {0, 700}, {700, 100}, "", 60, palette::kGold);
+    ranking->_Title = kit::Label("Title", card, {0, 700}, {700, 100}, "", 60, palette::kGold);
     ranking->_Title->bold = true;
     for (int i = 0; i < 3; ++i)
         ranking->_TopContainer[i] = tw::ui::MakeRect(
@@ -273,18 +272,17 @@ void BuildLocalRanking(tw::GameObject* screen, tw::GameObject* popups) {
                 ref->LoadLeaderBoard(single);
         };
     };
-    homekit::TextButton("Single", screen, {380, 690}, {150, 70}, "Solo", "button_blue_normal",
-                        open(true), "strSoloButton");
-    homekit::TextButton("Multi", screen, {380, 605}, {150, 70}, "Duel", "button_blue_normal",
-                        open(false), "strDuelButton");
+    kit::TextButton("Single", screen, {380, 690}, {150, 70}, "Solo", "button_blue_normal",
+                    open(true), "strSoloButton");
+    kit::TextButton("Multi", screen, {380, 605}, {150, 70}, "Duel", "button_blue_normal",
+                    open(false), "strDuelButton");
 }
 
 void BuildRankChangeBoard(tw::GameObject* popups, tw::GameObject* matchMakingScreen) {
     tw::GameObject* board = tw::ui::MakeFill("RankChangeBoard", popups);
     board->AddComponent<tw::Image>()->color = homelook::kDim;
     tw::GameObject* card = homekit::Card("Card", board, {960, 1300});
-    homekit::Label("Title", card, {0, 570}, {860, 100}, "Your rank", 64, palette::kGold,
-                   "strYourRank")
+    kit::Label("Title", card, {0, 570}, {860, 100}, "Your rank", 64, palette::kGold, "strYourRank")
         ->bold = true;
     tw::GameObject* content = nullptr;
     tw::ScrollRect* scroll = RowList("List", card, {0, -40}, {kRowWidth + 20, 1100}, content);

@@ -22,7 +22,7 @@ tw::GameObject* FlagCard(tw::GameObject* parent) {
     obj->AddComponent<tw::Button>();
     auto* card = obj->AddComponent<LearnFlagData>();
 
-    tw::Image* turning = homekit::Picture("Turn", obj, {0, 0}, kCardSize, "card", palette::kPanel);
+    tw::Image* turning = kit::Picture("Turn", obj, {0, 0}, kCardSize, "card", palette::kPanel);
     turning->raycastTarget = false;
     tw::GameObject* part = turning->gameObject();
     card->_Card = part;
@@ -32,11 +32,11 @@ tw::GameObject* FlagCard(tw::GameObject* parent) {
     flag->preserveAspect = true;
     flag->raycastTarget = false;
     card->frontflag = flag;
-    tw::Text* name = homekit::Label("Name", front, {0, -65}, {290, 80}, "", 40);
+    tw::Text* name = kit::Label("Name", front, {0, -65}, {290, 80}, "", 40);
     name->bold = true;
     card->countryName = name;
     card->capital =
-        homekit::Label("Capital", front, {0, -140}, {290, 60}, "", 32, homelook::kMuted);
+        kit::Label("Capital", front, {0, -140}, {290, 60}, "", 32, homelook::kMuted);
     card->_CardFront = front;
 
     tw::GameObject* back = tw::ui::MakeFill("Back", part);
@@ -45,7 +45,7 @@ tw::GameObject* FlagCard(tw::GameObject* parent) {
     backFlag->raycastTarget = false;
     card->backFlag = backFlag;
     tw::Text* currency =
-        homekit::Label("Currency", back, {0, -70}, {290, 150}, "", 96, palette::kGold);
+        kit::Label("Currency", back, {0, -70}, {290, 150}, "", 96, palette::kGold);
     currency->bold = true;
     currency->richText = false;
     card->currency = currency;
@@ -56,13 +56,13 @@ tw::GameObject* FlagCard(tw::GameObject* parent) {
 
 // One pack of the pack list: a row with the pack's label and a tick while it is chosen.
 tw::GameObject* PackToggle(tw::GameObject* parent) {
-    tw::Image* row = homekit::Picture("Pack", parent, {0, 0}, {800, 96}, "button_blue_normal");
+    tw::Image* row = kit::Picture("Pack", parent, {0, 0}, {800, 96}, "button_blue_normal");
     tw::GameObject* obj = row->gameObject();
     auto* pack = obj->AddComponent<LearnCategorySelectToggle>();
-    tw::Text* label = homekit::Label("Label", obj, {-40, 4}, {620, 80}, "", 44);
+    tw::Text* label = kit::Label("Label", obj, {-40, 4}, {620, 80}, "", 44);
     label->alignment = tw::TextAnchor::MiddleLeft;
     pack->categoryName = label;
-    tw::Image* tick = homekit::Picture("Tick", obj, {330, 4}, {76, 76}, "badge_tick");
+    tw::Image* tick = kit::Picture("Tick", obj, {330, 4}, {76, 76}, "badge_tick");
     tick->raycastTarget = false;
     tick->preserveAspect = true;
     auto* toggle = obj->AddComponent<tw::Toggle>();
@@ -77,7 +77,7 @@ tw::GameObject* BuildPackPopup(tw::GameObject* popups, LearnScreenManager* learn
     card->transform.anchoredPosition = {-7 * Popper::kWorldUnit, 0, 0};
     auto* slide = card->AddComponent<Popper>();
     slide->semi_fader = dim;
-    homekit::Label("Title", card, {0, 650}, {640, 110}, "Learn packs", 64, palette::kGold,
+    kit::Label("Title", card, {0, 650}, {640, 110}, "Learn packs", 64, palette::kGold,
                    "strLearnPacksTitle")
         ->bold = true;
     tw::Ref<Popper> slideRef = slide;
@@ -104,7 +104,7 @@ tw::GameObject* BuildPackPopup(tw::GameObject* popups, LearnScreenManager* learn
 
 tw::GameObject* BuildLearnScreen(tw::GameObject* canvas, tw::GameObject* popups) {
     tw::GameObject* screen = tw::ui::MakeFill("LearnPanel", canvas);
-    homekit::Picture("Background", screen, {0, 0}, {0, 0}, "bg_home")
+    kit::Picture("Background", screen, {0, 0}, {0, 0}, "bg_home")
         ->gameObject()
         ->transform.Stretch();
     screen->SetActive(false);
@@ -113,10 +113,10 @@ tw::GameObject* BuildLearnScreen(tw::GameObject* canvas, tw::GameObject* popups)
     learn->_Timer = 0.4f;
     learn->_FlipBackTimer = 3.0f;
 
-    homekit::Label("Title", screen, {0, 820}, {640, 120}, "Learn", 72, palette::kGold, "Learn")
+    kit::Label("Title", screen, {0, 820}, {640, 120}, "Learn", 72, palette::kGold, "Learn")
         ->bold = true;
     homekit::BackButton(screen);
-    tw::Image* globe = homekit::Picture("Globe", screen, {430, 820}, {140, 140}, "landmark_00");
+    tw::Image* globe = kit::Picture("Globe", screen, {430, 820}, {140, 140}, "landmark_00");
     globe->preserveAspect = true;
     globe->raycastTarget = false;
     globe->gameObject()->AddComponent<EarthRotation>()->rotate_Dir = {0, 0, -0.4f};
@@ -124,7 +124,7 @@ tw::GameObject* BuildLearnScreen(tw::GameObject* canvas, tw::GameObject* popups)
     tw::GameObject* popup = BuildPackPopup(popups, learn);
     tw::Ref<LearnScreenManager> learnRef = learn;
     tw::Ref<tw::GameObject> popupRef = popup;
-    tw::Button* category = homekit::TextButton("PackButton", screen, {0, 640}, {900, 160}, "",
+    tw::Button* category = kit::TextButton("PackButton", screen, {0, 640}, {900, 160}, "",
                                                "button_gold_normal", [learnRef, popupRef] {
                                                    if (!learnRef || !popupRef)
                                                        return;
@@ -134,12 +134,12 @@ tw::GameObject* BuildLearnScreen(tw::GameObject* canvas, tw::GameObject* popups)
                                                });
     tw::GameObject* c = category->gameObject();
     tw::Text* label = c->GetComponentInChildren<tw::Text>(true);
-    label->color = homelook::kInk;
+    label->color = palette::kInk;
     label->fontSize = 56;
     label->bold = true;
     label->gameObject()->transform.anchoredPosition = {60, 6, 0};
     label->gameObject()->transform.sizeDelta = {640, 120};
-    tw::Image* icon = homekit::Picture("Icon", c, {-350, 6}, {120, 120}, "");
+    tw::Image* icon = kit::Picture("Icon", c, {-350, 6}, {120, 120}, "");
     icon->preserveAspect = true;
     icon->raycastTarget = false;
     learn->_CategoryButton = category;

@@ -16,15 +16,15 @@ constexpr tw::Vec2 kRowSize{760, 130};
 tw::ObjectTemplate ChestRow(const LevelChestData& data) {
     return [data](tw::GameObject* parent) {
         tw::GameObject* row =
-            homekit::Picture("Chest", parent, {0, 0}, kRowSize, "panel_dark", palette::kNight)
+            kit::Picture("Chest", parent, {0, 0}, kRowSize, "panel_dark", palette::kNight)
                 ->gameObject();
-        homekit::Picture("Icon", row, {-300, 0}, {96, 96}, data.type == 1 ? "gem" : "coin")
+        kit::Picture("Icon", row, {-300, 0}, {96, 96}, data.type == 1 ? "gem" : "coin")
             ->preserveAspect = true;
         tw::Text* amount =
-            homekit::Label("Amount", row, {-60, 0}, {340, 100}, "", 56, palette::kGold);
+            kit::Label("Amount", row, {-60, 0}, {340, 100}, "", 56, palette::kGold);
         amount->bold = true;
         amount->alignment = tw::TextAnchor::MiddleLeft;
-        homekit::Picture("Collected", row, {300, 0}, {96, 96}, "badge_tick")->preserveAspect = true;
+        kit::Picture("Collected", row, {300, 0}, {96, 96}, "badge_tick")->preserveAspect = true;
         auto* prize = row->AddComponent<PrizeItem>();
         prize->type = data.type == 1 ? PrizeType::Gem : PrizeType::Coin;
         prize->amt = data.amount;
@@ -40,18 +40,18 @@ tw::ObjectTemplate LockedRow(const LevelChestData& data) {
         tw::Color shade = palette::kNight;
         shade.a = 0.55f;
         tw::GameObject* row =
-            homekit::Picture("Locked", parent, {0, 0}, kRowSize, "panel_dark", shade)->gameObject();
-        homekit::Label("Requirement", row, {-110, 0}, {440, 90},
+            kit::Picture("Locked", parent, {0, 0}, kRowSize, "panel_dark", shade)->gameObject();
+        kit::Label("Requirement", row, {-110, 0}, {440, 90},
                        LanguageManager::DisplayText("strLevelChestRequirement", "Open {0} levels",
                                                     {std::to_string(data.min_level_req)}),
                        44, homelook::kMuted);
-        homekit::Picture("Icon", row, {170, 0}, {76, 76}, data.type == 1 ? "gem" : "coin",
+        kit::Picture("Icon", row, {170, 0}, {76, 76}, data.type == 1 ? "gem" : "coin",
                          tw::Color(1, 1, 1, 0.5f))
             ->preserveAspect = true;
-        tw::Text* amount = homekit::Label("Amount", row, {270, 0}, {130, 80},
+        tw::Text* amount = kit::Label("Amount", row, {270, 0}, {130, 80},
                                           std::to_string(data.amount), 44, homelook::kMuted);
         amount->alignment = tw::TextAnchor::MiddleLeft;
-        homekit::Picture("Lock", row, {-320, 0}, {72, 72}, "icon_lock", homelook::kMuted)
+        kit::Picture("Lock", row, {-320, 0}, {72, 72}, "icon_lock", homelook::kMuted)
             ->preserveAspect = true;
         return row;
     };
@@ -64,10 +64,10 @@ void BuildLevelChests(tw::GameObject* homePanel, tw::GameObject* popups,
     tw::GameObject* panel = tw::ui::MakeFill("LevelChests", popups);
     panel->AddComponent<tw::Image>()->color = homelook::kDim;
     tw::GameObject* card = homekit::Card("Card", panel, {900, 1100});
-    homekit::Label("Title", card, {0, 465}, {700, 100}, "Level chests", 60, palette::kGold,
+    kit::Label("Title", card, {0, 465}, {700, 100}, "Level chests", 60, palette::kGold,
                    "strLevelChestsTitle")
         ->bold = true;
-    homekit::Label("Text", card, {0, 380}, {780, 70}, "Open levels to reach more chests.", 38,
+    kit::Label("Text", card, {0, 380}, {780, 70}, "Open levels to reach more chests.", 38,
                    homelook::kMuted, "strLevelChestsDesc");
     homekit::CloseButton(card, panel, {400, 500}, 100);
     tw::Ref<tw::GameObject> panelRef = panel;
@@ -84,17 +84,17 @@ void BuildLevelChests(tw::GameObject* homePanel, tw::GameObject* popups,
         controller->all_Rewards.push_back(
             {ChestRow(chest), chest.min_level_req, chest.unique_name, LockedRow(chest)});
 
-    tw::Image* face = homekit::Picture("LevelChestsButton", homePanel, {-484, 250}, {160, 220},
+    tw::Image* face = kit::Picture("LevelChestsButton", homePanel, {-484, 250}, {160, 220},
                                        "panel_dark", palette::kNight);
     tw::GameObject* obj = face->gameObject();
     tw::Image* glow =
-        homekit::Picture("Glow", obj, {0, 0}, {184, 244}, "panel", tw::Color::Hex(0xF5C242, 0.55f));
+        kit::Picture("Glow", obj, {0, 0}, {184, 244}, "panel", tw::Color::Hex(0xF5C242, 0.55f));
     glow->raycastTarget = false;
     glow->gameObject()->SetAsFirstSibling();
     glow->gameObject()->SetActive(false);
     tw::Tweens::Alpha(glow->gameObject(), 0.25f, 0.6f).setLoopPingPong(-1);
-    homekit::Picture("Chest", obj, {0, 30}, {130, 130}, "chest_bronze")->raycastTarget = false;
-    homekit::Label("Label", obj, {0, -70}, {150, 56}, "Chests", 34, palette::kGold,
+    kit::Picture("Chest", obj, {0, 30}, {130, 130}, "chest_bronze")->raycastTarget = false;
+    kit::Label("Label", obj, {0, -70}, {150, 56}, "Chests", 34, palette::kGold,
                    "strChestsLabel")
         ->raycastTarget = false;
 

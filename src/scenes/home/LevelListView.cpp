@@ -25,10 +25,10 @@ const char* ModeName(int gameMode) {
 // its track and the filled part.
 tw::Image* Bar(const std::string& name, tw::GameObject* parent, tw::Vec2 pos, tw::Vec2 size,
                const std::string& fill) {
-    tw::Image* track = homekit::Picture(name, parent, pos, size, "bar_track");
+    tw::Image* track = kit::Picture(name, parent, pos, size, "bar_track");
     track->raycastTarget = false;
     tw::Image* filled =
-        homekit::Picture("Fill", track->gameObject(), {0, 0}, {size.x - 8, size.y - 8}, fill);
+        kit::Picture("Fill", track->gameObject(), {0, 0}, {size.x - 8, size.y - 8}, fill);
     filled->type = tw::Image::Type::Filled;
     filled->raycastTarget = false;
     filled->fillAmount = 0;
@@ -40,7 +40,7 @@ tw::Image* Bar(const std::string& name, tw::GameObject* parent, tw::Vec2 pos, tw
 // open, and over a locked one a plate that offers the advert.
 tw::GameObject* LevelButtonTemplate(tw::GameObject* parent) {
     tw::Image* face =
-        homekit::Picture("Level", parent, {0, 0}, {940, 200}, "panel", palette::kPanel);
+        kit::Picture("Level", parent, {0, 0}, {940, 200}, "panel", palette::kPanel);
     tw::GameObject* obj = face->gameObject();
     auto* level = obj->AddComponent<LevelButton>();
     auto* press = obj->AddComponent<tw::Button>();
@@ -56,16 +56,16 @@ tw::GameObject* LevelButtonTemplate(tw::GameObject* parent) {
     picture->preserveAspect = true;
     picture->raycastTarget = false;
     level->picture = picture;
-    tw::Text* name = homekit::Label("Name", obj, {-40, 45}, {440, 80}, "", 52);
+    tw::Text* name = kit::Label("Name", obj, {-40, 45}, {440, 80}, "", 52);
     name->bold = true;
     name->alignment = tw::TextAnchor::MiddleLeft;
     level->nameText = name;
-    tw::Text* score = homekit::Label("Score", obj, {-40, -40}, {440, 60}, "", 36, homelook::kMuted);
+    tw::Text* score = kit::Label("Score", obj, {-40, -40}, {440, 60}, "", 36, homelook::kMuted);
     score->alignment = tw::TextAnchor::MiddleLeft;
     level->scoreText = score;
     level->hearts = Bar("Hearts", obj, {260, -45}, {220, 40}, "bar_fill_rose");
 
-    tw::Image* play = homekit::Picture("Open", obj, {360, 40}, {100, 100}, "icon_play");
+    tw::Image* play = kit::Picture("Open", obj, {360, 40}, {100, 100}, "icon_play");
     play->preserveAspect = true;
     play->raycastTarget = false;
     level->openPreview = play->gameObject();
@@ -75,7 +75,7 @@ tw::GameObject* LevelButtonTemplate(tw::GameObject* parent) {
                                                  if (levelRef)
                                                      levelRef->Unlock();
                                              });
-    homekit::Picture("Lock", locked->gameObject(), {-60, 0}, {70, 70}, "icon_lock")->raycastTarget =
+    kit::Picture("Lock", locked->gameObject(), {-60, 0}, {70, 70}, "icon_lock")->raycastTarget =
         false;
     level->lockedPreview = locked->gameObject();
     locked->gameObject()->SetActive(false);
@@ -88,23 +88,23 @@ tw::GameObject* BuildAdQuestion(tw::GameObject* popups) {
     auto* pop = card->AddComponent<ScreenPop>();
     pop->semi_fader = dim;
     pop->this_obj = card->GetComponent<tw::CanvasGroup>();
-    homekit::Label("Header", card, {0, 190}, {740, 100}, "Open this level?", 56, palette::kGold,
+    kit::Label("Header", card, {0, 190}, {740, 100}, "Open this level?", 56, palette::kGold,
                    "strOpenLevelQuestion")
         ->bold = true;
-    homekit::Label("Text", card, {0, 50}, {760, 120}, "Watch a video to open it for good.", 44,
+    kit::Label("Text", card, {0, 50}, {760, 120}, "Watch a video to open it for good.", 44,
                    palette::kText, "strOpenLevelByVideo");
     auto* unlock = card->AddComponent<UnlockLevel>();
     unlock->popup = card;
     tw::Ref<UnlockLevel> unlockRef = unlock;
     tw::Ref<ScreenPop> popRef = pop;
-    homekit::TextButton(
+    kit::TextButton(
         "Yes", card, {-190, -160}, {320, 140}, "Watch", "button_green_normal",
         [unlockRef] {
             if (unlockRef)
                 unlockRef->Unlock();
         },
         "strWatchButton");
-    homekit::TextButton(
+    kit::TextButton(
         "No", card, {190, -160}, {320, 140}, "Cancel", "button_blue_normal",
         [popRef] {
             if (popRef)
@@ -120,7 +120,7 @@ tw::GameObject* BuildAdQuestion(tw::GameObject* popups) {
 LevelListParts BuildLevelLists(tw::GameObject* canvas, tw::GameObject* popups) {
     const LevelListEditorData data = LoadLevelListEditorData();
     tw::GameObject* screen = tw::ui::MakeFill("LevelListPanel", canvas);
-    homekit::Picture("Background", screen, {0, 0}, {0, 0}, "bg_home")
+    kit::Picture("Background", screen, {0, 0}, {0, 0}, "bg_home")
         ->gameObject()
         ->transform.Stretch();
     // The lists live on an object of their own that stays active: their records are still
@@ -134,7 +134,7 @@ LevelListParts BuildLevelLists(tw::GameObject* canvas, tw::GameObject* popups) {
     auto* assistant = screen->AddComponent<LevelListerAssistant>();
     assistant->levelLister = lister;
 
-    homekit::Label("Title", screen, {0, 820}, {640, 120}, "Levels", 72, palette::kGold,
+    kit::Label("Title", screen, {0, 820}, {640, 120}, "Levels", 72, palette::kGold,
                    "strAllLevelsButton")
         ->bold = true;
     homekit::BackButton(screen);
@@ -152,7 +152,7 @@ LevelListParts BuildLevelLists(tw::GameObject* canvas, tw::GameObject* popups) {
                 const bool lit = static_cast<int>(i) == list->current_level_index;
                 art::Apply(face, lit ? "button_gold_normal" : "button_blue_normal");
                 if (auto* label = face->gameObject()->GetComponentInChildren<tw::Text>(true))
-                    label->color = lit ? homelook::kInk : palette::kText;
+                    label->color = lit ? palette::kInk : palette::kText;
             }
     };
     const float width = 1000.f / std::max<size_t>(1, data.levelOptions.size());
@@ -160,7 +160,7 @@ LevelListParts BuildLevelLists(tw::GameObject* canvas, tw::GameObject* popups) {
         const LevelOptionData& option = data.levelOptions[m];
         const float x = -500 + width * (m + 0.5f);
         const std::string mode = ModeName(option.gameMode);
-        tw::Button* tab = homekit::TextButton(
+        tw::Button* tab = kit::TextButton(
             std::string(mode) + "Tab", screen, {x, 660}, {width - 40, 140}, option.name,
             "button_blue_normal", [show, mode] { show(mode); }, option.key);
         faces->emplace_back(tab->gameObject()->GetComponent<tw::Image>());
@@ -169,7 +169,7 @@ LevelListParts BuildLevelLists(tw::GameObject* canvas, tw::GameObject* popups) {
         entry.gameMode = static_cast<GameModes>(option.gameMode);
         entry.filler = Bar("Progress", tab->gameObject(), {-60, -100}, {300, 36}, "bar_fill_gold");
         tw::Text* count =
-            homekit::Label("Count", tab->gameObject(), {140, -100}, {140, 50}, "", 36);
+            kit::Label("Count", tab->gameObject(), {140, -100}, {140, 50}, "", 36);
         entry.unlocked_Text = count;
         lister->levelOptions.push_back(std::move(entry));
     }
@@ -218,7 +218,7 @@ void BuildHomeShortcuts(tw::GameObject* homePanel, tw::GameObject* learn,
                                     if (!learning && showList)
                                         showList();
                                 });
-        homekit::Label("Label", button->gameObject(), {0, -115}, {150, 90}, s.label, 32,
+        kit::Label("Label", button->gameObject(), {0, -115}, {150, 90}, s.label, 32,
                        palette::kText, s.key);
     }
 }

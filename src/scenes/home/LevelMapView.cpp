@@ -97,35 +97,35 @@ tw::GameObject* LevelPanel(tw::GameObject* parent) {
     tw::GameObject* obj = tw::NewObject("Level", parent);
     obj->transform.sizeDelta = {1080, 0};
     auto* panel = obj->AddComponent<LevelPannelPrefab>();
-    tw::Image* card = homekit::Picture("Card", obj, {0, 0}, {780, 660}, "card");
+    tw::Image* card = kit::Picture("Card", obj, {0, 0}, {780, 660}, "card");
     panel->background_image = card;
     tw::GameObject* c = card->gameObject();
     c->transform.localScale = {kCardScale, kCardScale, 1};
-    tw::Image* landmark = homekit::Picture("Landmark", c, {0, -50}, {500, 500}, "");
+    tw::Image* landmark = kit::Picture("Landmark", c, {0, -50}, {500, 500}, "");
     landmark->preserveAspect = true;
     landmark->raycastTarget = false;
     panel->landmark_image = landmark;
-    tw::Text* title = homekit::Label("Title", c, {0, 260}, {700, 100}, "", 60);
+    tw::Text* title = kit::Label("Title", c, {0, 260}, {700, 100}, "", 60);
     title->bold = true;
     panel->title_text = title;
 
     // The lock shades the whole card in the card's own shape, below the title, and says
     // what opening the level costs.
-    tw::Image* lock = homekit::Picture("Lock", c, {0, 0}, {780, 660}, "card", {0, 0, 0, 0.5f});
+    tw::Image* lock = kit::Picture("Lock", c, {0, 0}, {780, 660}, "card", {0, 0, 0, 0.5f});
     lock->raycastTarget = false;
-    homekit::Picture("Padlock", lock->gameObject(), {0, 10}, {200, 200}, "icon_lock")
+    kit::Picture("Padlock", lock->gameObject(), {0, 10}, {200, 200}, "icon_lock")
         ->raycastTarget = false;
-    tw::Image* plate = homekit::Picture("ReasonPlate", lock->gameObject(), {0, -240}, {740, 130},
+    tw::Image* plate = kit::Picture("ReasonPlate", lock->gameObject(), {0, -240}, {740, 130},
                                         "panel_dark", {0.02f, 0.04f, 0.12f, 0.85f});
     plate->raycastTarget = false;
-    tw::Text* reason = homekit::Label("Reason", plate->gameObject(), {0, 0}, {700, 116}, "", 38);
+    tw::Text* reason = kit::Label("Reason", plate->gameObject(), {0, 0}, {700, 116}, "", 38);
     reason->raycastTarget = false;
     panel->lock_text = reason;
     panel->lock_indicator = lock->gameObject();
     title->gameObject()->SetAsLastSibling();
 
     // In the card's corner beside the landmark, clear of the name.
-    tw::Image* done = homekit::Picture("Completed", c, {315, 150}, {110, 110}, "badge_tick");
+    tw::Image* done = kit::Picture("Completed", c, {315, 150}, {110, 110}, "badge_tick");
     done->raycastTarget = false;
     done->gameObject()->SetActive(false);
     panel->completion_indicator = done->gameObject();
@@ -133,7 +133,7 @@ tw::GameObject* LevelPanel(tw::GameObject* parent) {
 }
 
 tw::GameObject* Dot(tw::GameObject* parent) {
-    tw::Image* dot = homekit::Picture("Dot", parent, {0, 0}, {30, 30}, "option_letter");
+    tw::Image* dot = kit::Picture("Dot", parent, {0, 0}, {30, 30}, "option_letter");
     dot->raycastTarget = false;
     return dot->gameObject();
 }
@@ -142,9 +142,9 @@ tw::ObjectTemplate PrizeDisplay(const PrizeTemplateData& data) {
     return [data](tw::GameObject* parent) {
         tw::GameObject* obj = tw::NewObject("Prize", parent);
         obj->transform.sizeDelta = {300, 96};
-        homekit::Picture("Icon", obj, {-100, 0}, {88, 88}, data.icon)->preserveAspect = true;
+        kit::Picture("Icon", obj, {-100, 0}, {88, 88}, data.icon)->preserveAspect = true;
         tw::Text* amount =
-            homekit::Label("Amount", obj, {50, 0}, {210, 90}, "", 52, palette::kGold);
+            kit::Label("Amount", obj, {50, 0}, {210, 90}, "", 52, palette::kGold);
         amount->bold = true;
         amount->alignment = tw::TextAnchor::MiddleLeft;
         auto* prize = obj->AddComponent<PrizeItem>();
@@ -158,7 +158,7 @@ tw::ObjectTemplate PrizeDisplay(const PrizeTemplateData& data) {
 // A strip of flags that glides back and forth on its own.
 void BuildFlagRibbon(tw::GameObject* parent) {
     tw::Image* view =
-        homekit::Picture("FlagRibbon", parent, {0, 745}, {1080, 84}, "", {0, 0, 0, 0.18f});
+        kit::Picture("FlagRibbon", parent, {0, 745}, {1080, 84}, "", {0, 0, 0, 0.18f});
     tw::GameObject* v = view->gameObject();
     v->AddComponent<tw::RectMask>();
     auto* scroll = v->AddComponent<tw::ScrollRect>();
@@ -212,17 +212,17 @@ NewListLevels* BuildLevelMap(tw::GameObject* homePanel, const LevelEditorData& d
         tw::ui::MakeRect("PlayersOnlineRow", homePanel, {0, 672}, {800, 50});
     onlineRow->AddComponent<RightToLeftMirror>();
     tw::Text* online =
-        homekit::Label("PlayersOnline", onlineRow, {-110, 0}, {200, 50}, "", 36, palette::kGold);
+        kit::Label("PlayersOnline", onlineRow, {-110, 0}, {200, 50}, "", 36, palette::kGold);
     online->alignment = tw::TextAnchor::MiddleRight;
     auto* count = online->gameObject()->AddComponent<RandomCountAssigner>();
     count->label = online;
     count->keepForRun = true;
-    homekit::Label("PlayersOnlineText", onlineRow, {160, 0}, {300, 50}, "players online", 36,
+    kit::Label("PlayersOnlineText", onlineRow, {160, 0}, {300, 50}, "players online", 36,
                    homelook::kMuted, "strPlayersOnline")
         ->alignment = tw::TextAnchor::MiddleLeft;
 
     // The carousel: a clipped horizontal scroll view whose content holds the panels.
-    tw::Image* viewImage = homekit::Picture("Carousel", homePanel, {0, kCarouselY},
+    tw::Image* viewImage = kit::Picture("Carousel", homePanel, {0, kCarouselY},
                                             {1080, kCarouselHeight}, "", tw::Color::Clear());
     tw::GameObject* view = viewImage->gameObject();
     view->AddComponent<tw::RectMask>();
@@ -262,28 +262,28 @@ NewListLevels* BuildLevelMap(tw::GameObject* homePanel, const LevelEditorData& d
     // The fee with its stake buttons.
     tw::GameObject* fee = tw::ui::MakeRect("Fee", homePanel, {0, -195}, {900, 110});
     fee->AddComponent<RightToLeftMirror>();
-    homekit::Label("EntryFee", fee, {0, 62}, {500, 40}, "Entry fee", 34, homelook::kMuted,
+    kit::Label("EntryFee", fee, {0, 62}, {500, 40}, "Entry fee", 34, homelook::kMuted,
                    "strEntryFee");
-    tw::Image* coin = homekit::Picture("Coin", fee, {-120, -6}, {80, 80}, "coin");
+    tw::Image* coin = kit::Picture("Coin", fee, {-120, -6}, {80, 80}, "coin");
     coin->preserveAspect = true;
     levels->priceCoinIcon = coin->gameObject();
-    tw::Text* price = homekit::Label("Price", fee, {50, -6}, {260, 90}, "", 56, palette::kGold);
+    tw::Text* price = kit::Label("Price", fee, {50, -6}, {260, 90}, "", 56, palette::kGold);
     price->bold = true;
     price->alignment = tw::TextAnchor::MiddleLeft;
     levels->priceText = price;
-    tw::Button* minus = homekit::TextButton("StakeDown", fee, {-360, -6}, {130, 110}, "-",
+    tw::Button* minus = kit::TextButton("StakeDown", fee, {-360, -6}, {130, 110}, "-",
                                             "button_blue_normal", [map] {
                                                 if (map)
                                                     map->BetModifier(-1);
                                             });
-    tw::Button* plus = homekit::TextButton("StakeUp", fee, {360, -6}, {130, 110}, "+",
+    tw::Button* plus = kit::TextButton("StakeUp", fee, {360, -6}, {130, 110}, "+",
                                            "button_blue_normal", [map] {
                                                if (map)
                                                    map->BetModifier(+1);
                                            });
     levels->adders_subs = {minus->gameObject(), plus->gameObject()};
 
-    tw::Button* play = homekit::TextButton("PlayButton", homePanel, {0, -340}, {540, 150}, "PLAY",
+    tw::Button* play = kit::TextButton("PlayButton", homePanel, {0, -340}, {540, 150}, "PLAY",
                                            "button_gold_normal", nullptr, "strPlayButton");
     tw::Ref<PlaybtnTracker> tracker = play->gameObject()->AddComponent<PlaybtnTracker>();
     // A press that asks for a rating stays on the screen; the next one plays.
@@ -292,7 +292,7 @@ NewListLevels* BuildLevelMap(tw::GameObject* homePanel, const LevelEditorData& d
             map->LoadLevel();
     });
 
-    tw::Button* unlock = homekit::TextButton(
+    tw::Button* unlock = kit::TextButton(
         "UnlockButton", homePanel, {0, -340}, {540, 150}, "", "button_green_normal",
         [map] {
             if (map)
@@ -304,8 +304,8 @@ NewListLevels* BuildLevelMap(tw::GameObject* homePanel, const LevelEditorData& d
     unlockLabel->text = "UNLOCK";
     unlockLabel->gameObject()->transform.anchoredPosition = {-70, 6, 0};
     unlockLabel->gameObject()->transform.sizeDelta = {260, 110};
-    homekit::Picture("Gem", u, {110, 6}, {72, 72}, "gem")->raycastTarget = false;
-    tw::Text* gems = homekit::Label("GemPrice", u, {200, 6}, {120, 90}, "", 48);
+    kit::Picture("Gem", u, {110, 6}, {72, 72}, "gem")->raycastTarget = false;
+    tw::Text* gems = kit::Label("GemPrice", u, {200, 6}, {120, 90}, "", 48);
     gems->bold = true;
     gems->alignment = tw::TextAnchor::MiddleLeft;
     levels->lockedPriceText = gems;
@@ -335,14 +335,14 @@ NewListLevels* BuildLevelMap(tw::GameObject* homePanel, const LevelEditorData& d
 tw::GameObject* BuildUnlockConfirmation(tw::GameObject* popups, NewListLevels* map) {
     ScreenPop* pop = homekit::PopupCard("UnlockConfirm", popups, {860, 560});
     tw::GameObject* card = pop->gameObject();
-    homekit::Label("Header", card, {0, 190}, {740, 100}, "Open this level?", 56, palette::kGold,
+    kit::Label("Header", card, {0, 190}, {740, 100}, "Open this level?", 56, palette::kGold,
                    "strOpenLevelQuestion")
         ->bold = true;
     map->unlockConfirmationText =
-        homekit::Label("Text", card, {0, 50}, {760, 120}, "", 44, palette::kText);
+        kit::Label("Text", card, {0, 50}, {760, 120}, "", 44, palette::kText);
     tw::Ref<ScreenPop> popRef = pop;
     tw::Ref<NewListLevels> target = map;
-    homekit::TextButton(
+    kit::TextButton(
         "Yes", card, {-190, -160}, {320, 140}, "Open", "button_green_normal",
         [popRef, target] {
             if (target)
@@ -351,7 +351,7 @@ tw::GameObject* BuildUnlockConfirmation(tw::GameObject* popups, NewListLevels* m
                 popRef->Close();
         },
         "strOpenButton");
-    homekit::TextButton(
+    kit::TextButton(
         "No", card, {190, -160}, {320, 140}, "Cancel", "button_blue_normal",
         [popRef] {
             if (popRef)

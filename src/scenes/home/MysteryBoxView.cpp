@@ -28,7 +28,7 @@ tw::Ref<T> Keep(T* c) {
 MysteryBoxHandler* Slot(tw::GameObject* row, int i) {
     // Untinted, so that a finished box shows the gold face of its "Open" button.
     tw::Image* face =
-        homekit::Picture("Slot" + std::to_string(i), row, {0, 0}, kSlotSize, "panel_dark");
+        kit::Picture("Slot" + std::to_string(i), row, {0, 0}, kSlotSize, "panel_dark");
     tw::GameObject* s = face->gameObject();
     auto* slot = s->AddComponent<MysteryBoxHandler>();
     auto* button = s->AddComponent<tw::Button>();
@@ -38,32 +38,32 @@ MysteryBoxHandler* Slot(tw::GameObject* row, int i) {
     slot->openSprite = art::Picture("button_gold_normal");
     slot->unlockSprite = art::Picture("panel_dark");
 
-    tw::Image* glow = homekit::Picture("Glow", s, {0, 0}, {kSlotSize.x + 28, kSlotSize.y + 28},
-                                       "panel", tw::Color::Hex(0xF5C242, 0.9f));
+    tw::Image* glow = kit::Picture("Glow", s, {0, 0}, {kSlotSize.x + 28, kSlotSize.y + 28}, "panel",
+                                   tw::Color::Hex(0xF5C242, 0.9f));
     glow->raycastTarget = false;
     glow->gameObject()->SetAsFirstSibling();
     glow->gameObject()->SetActive(false);
     slot->glow = glow->gameObject();
     tw::Tweens::Alpha(glow->gameObject(), 0.25f, 0.6f).setLoopPingPong(-1);
 
-    slot->emptyText = homekit::Label("Empty", s, {0, 0}, {230, 100}, "Win a match\nfor a chest", 34,
-                                     homelook::kMuted, "strChestSlotEmpty")
+    slot->emptyText = kit::Label("Empty", s, {0, 0}, {230, 100}, "Win a match\nfor a chest", 34,
+                                 homelook::kMuted, "strChestSlotEmpty")
                           ->gameObject();
     tw::GameObject* group = tw::ui::MakeRect("Box", s, {0, 0}, kSlotSize);
     slot->boxGroup = group;
     tw::Image* level =
-        homekit::Picture("Level", group, {-80, 14}, {76, 76}, "", tw::Color(1, 1, 1, 0.35f));
+        kit::Picture("Level", group, {-80, 14}, {76, 76}, "", tw::Color(1, 1, 1, 0.35f));
     level->preserveAspect = true;
     level->raycastTarget = false;
     slot->levelImage = level;
-    tw::Image* chest = homekit::Picture("Chest", group, {-80, 10}, {76, 76}, "chest_gold");
+    tw::Image* chest = kit::Picture("Chest", group, {-80, 10}, {76, 76}, "chest_gold");
     chest->preserveAspect = true;
     chest->raycastTarget = false;
     slot->chestIcon = chest;
-    tw::Text* timer = homekit::Label("Timer", group, {40, 20}, {160, 48}, "", 34, palette::kGold);
+    tw::Text* timer = kit::Label("Timer", group, {40, 20}, {160, 48}, "", 34, palette::kGold);
     timer->raycastTarget = false;
     slot->timerText = timer;
-    tw::Text* label = homekit::Label("Label", group, {0, -31}, {236, 46}, "", 34);
+    tw::Text* label = kit::Label("Label", group, {0, -31}, {236, 46}, "", 34);
     label->bold = true;
     label->raycastTarget = false;
     slot->buttonText = label;
@@ -76,8 +76,8 @@ MysteryBoxHandler* Slot(tw::GameObject* row, int i) {
 tw::Text* RangeRow(tw::GameObject* card, const std::string& name, float x,
                    const std::string& icon) {
     tw::GameObject* row = tw::ui::MakeRect(name, card, {x, 40}, {230, 170});
-    homekit::Picture("Icon", row, {0, 30}, {100, 100}, icon)->preserveAspect = true;
-    return homekit::Label("Range", row, {0, -55}, {230, 60}, "", 40, palette::kGold);
+    kit::Picture("Icon", row, {0, 30}, {100, 100}, icon)->preserveAspect = true;
+    return kit::Label("Range", row, {0, -55}, {230, 60}, "", 40, palette::kGold);
 }
 
 void BuildPopup(tw::GameObject* popups, MysteryBoxManager* m) {
@@ -85,39 +85,39 @@ void BuildPopup(tw::GameObject* popups, MysteryBoxManager* m) {
     popup->AddComponent<tw::Image>()->color = homelook::kDim;
     tw::GameObject* card = homekit::Card("Card", popup, {900, 1000});
     m->popup = popup;
-    m->popupTitle = homekit::Label("Title", card, {0, 410}, {760, 90}, "", 54, palette::kGold);
+    m->popupTitle = kit::Label("Title", card, {0, 410}, {760, 90}, "", 54, palette::kGold);
     m->popupTitle->bold = true;
     m->closeBtn = homekit::IconButton("Close", card, {390, 440}, {100, 100}, "icon_close",
                                       "button_red_normal", nullptr);
-    m->popupChest = homekit::Picture("Chest", card, {0, 250}, {220, 220}, "chest_gold");
+    m->popupChest = kit::Picture("Chest", card, {0, 250}, {220, 220}, "chest_gold");
     m->popupChest->preserveAspect = true;
     m->coinRangeText = RangeRow(card, "Coins", -260, "coin");
     m->gemRangeText = RangeRow(card, "Gems", 0, "gem");
     m->hintRangeText = RangeRow(card, "Lifelines", 260, "lifeline_hint");
     tw::GameObject* timer = tw::ui::MakeRect("Timer", card, {0, -120}, {500, 90});
-    homekit::Picture("Clock", timer, {-150, 0}, {70, 70}, "icon_clock")->preserveAspect = true;
-    m->popupTimerText = homekit::Label("Text", timer, {40, 0}, {300, 80}, "", 52);
+    kit::Picture("Clock", timer, {-150, 0}, {70, 70}, "icon_clock")->preserveAspect = true;
+    m->popupTimerText = kit::Label("Text", timer, {40, 0}, {300, 80}, "", 52);
     m->pendingText =
-        homekit::Label("Pending", card, {0, -200}, {800, 60}, "Another chest is unlocking.", 36,
-                       homelook::kMuted, "strChestPending")
+        kit::Label("Pending", card, {0, -200}, {800, 60}, "Another chest is unlocking.", 36,
+                   homelook::kMuted, "strChestPending")
             ->gameObject();
 
-    m->startUnlockBtn = homekit::TextButton("StartUnlock", card, {0, -360}, {480, 150}, "Unlock",
-                                            "button_green_normal", nullptr, "strUnlockButton");
-    m->openNowBtn = homekit::TextButton("OpenNow", card, {0, -360}, {480, 150}, "",
-                                        "button_gold_normal", nullptr);
+    m->startUnlockBtn = kit::TextButton("StartUnlock", card, {0, -360}, {480, 150}, "Unlock",
+                                        "button_green_normal", nullptr, "strUnlockButton");
+    m->openNowBtn =
+        kit::TextButton("OpenNow", card, {0, -360}, {480, 150}, "", "button_gold_normal", nullptr);
     m->openNowText = m->openNowBtn->gameObject()->FindChild("Text")->GetComponent<tw::Text>();
-    homekit::Picture("Video", m->openNowBtn->gameObject(), {-190, 0}, {70, 70}, "icon_video")
+    kit::Picture("Video", m->openNowBtn->gameObject(), {-190, 0}, {70, 70}, "icon_video")
         ->raycastTarget = false;
     tw::GameObject* row = tw::ui::MakeRect("FinishRow", card, {0, -360}, {820, 150});
     m->finishRow = row;
-    m->finishBtn = homekit::TextButton("Finish", row, {-200, 0}, {400, 150}, "",
-                                       "button_gold_normal", nullptr);
+    m->finishBtn =
+        kit::TextButton("Finish", row, {-200, 0}, {400, 150}, "", "button_gold_normal", nullptr);
     m->finishText = m->finishBtn->gameObject()->FindChild("Text")->GetComponent<tw::Text>();
-    homekit::Picture("Video", m->finishBtn->gameObject(), {-165, 0}, {64, 64}, "icon_video")
+    kit::Picture("Video", m->finishBtn->gameObject(), {-165, 0}, {64, 64}, "icon_video")
         ->raycastTarget = false;
-    m->skipBtn = homekit::TextButton("Skip", row, {215, 0}, {370, 150}, "Skip 30m",
-                                     "button_blue_normal", nullptr, "strSkip30Button");
+    m->skipBtn = kit::TextButton("Skip", row, {215, 0}, {370, 150}, "Skip 30m",
+                                 "button_blue_normal", nullptr, "strSkip30Button");
     for (tw::Button* b : {m->openNowBtn.get(), m->finishBtn.get()}) {
         tw::Text* t = b->gameObject()->FindChild("Text")->GetComponent<tw::Text>();
         t->fontSize = 36;
@@ -130,10 +130,10 @@ void BuildPopup(tw::GameObject* popups, MysteryBoxManager* m) {
     dialogue->AddComponent<tw::Image>()->color = homelook::kDim;
     tw::GameObject* box = homekit::Card("Card", dialogue, {820, 560});
     m->skipDialogue = dialogue;
-    m->skipDialogueText = homekit::Label("Text", box, {0, 90}, {700, 200}, "", 44);
-    m->skipAdButton = homekit::TextButton("Watch", box, {0, -150}, {420, 140}, "Watch",
-                                          "button_green_normal", nullptr, "strChestWatchButton");
-    homekit::Picture("Video", m->skipAdButton->gameObject(), {-150, 4}, {64, 64}, "icon_video")
+    m->skipDialogueText = kit::Label("Text", box, {0, 90}, {700, 200}, "", 44);
+    m->skipAdButton = kit::TextButton("Watch", box, {0, -150}, {420, 140}, "Watch",
+                                      "button_green_normal", nullptr, "strChestWatchButton");
+    kit::Picture("Video", m->skipAdButton->gameObject(), {-150, 4}, {64, 64}, "icon_video")
         ->raycastTarget = false;
     homekit::CloseButton(box, dialogue, {350, 220}, 96);
     dialogue->SetActive(false);
@@ -141,8 +141,8 @@ void BuildPopup(tw::GameObject* popups, MysteryBoxManager* m) {
 
 tw::GameObject* SummaryItem(tw::GameObject* parent) {
     tw::GameObject* item = tw::ui::MakeRect("Item", parent, {0, 0}, {220, 260});
-    homekit::Picture("Picture", item, {0, 40}, {170, 170}, "")->preserveAspect = true;
-    homekit::Label("Amount", item, {0, -95}, {220, 70}, "", 52, palette::kGold)->bold = true;
+    kit::Picture("Picture", item, {0, 40}, {170, 170}, "")->preserveAspect = true;
+    kit::Label("Amount", item, {0, -95}, {220, 70}, "", 52, palette::kGold)->bold = true;
     item->transform.localScale = {0.2f, 0.2f, 1};
     tw::Tweens::Scale(item, {1, 1, 1}, 0.3f).setEase(tw::Ease::OutBack);
     return item;
@@ -152,10 +152,10 @@ tw::GameObject* SummaryItem(tw::GameObject* parent) {
 tw::GameObject* Counter(tw::GameObject* parent, const std::string& name, tw::Ref<tw::Image>& icon,
                         tw::Ref<tw::Text>& amount) {
     tw::Image* plate =
-        homekit::Picture(name, parent, {0, -330}, {420, 110}, "panel_dark", palette::kNight);
-    icon = homekit::Picture("Icon", plate->gameObject(), {-140, 0}, {84, 84}, "");
+        kit::Picture(name, parent, {0, -330}, {420, 110}, "panel_dark", palette::kNight);
+    icon = kit::Picture("Icon", plate->gameObject(), {-140, 0}, {84, 84}, "");
     icon->preserveAspect = true;
-    amount = homekit::Label("Amount", plate->gameObject(), {40, 0}, {280, 90}, "", 52);
+    amount = kit::Label("Amount", plate->gameObject(), {40, 0}, {280, 90}, "", 52);
     amount->bold = true;
     return plate->gameObject();
 }
@@ -187,8 +187,8 @@ void BuildReveal(tw::GameObject* popups, MysteryBoxManager* m, const RewardsEdit
         *chest = art::Picture(std::string("chest_") + tier);
         *lid = art::Picture(std::string("chest_") + tier + "_lid");
     }
-    tw::Image* body = homekit::Picture("Body", chestObj, {0, 0}, {380, 380}, "chest_gold");
-    tw::Image* lid = homekit::Picture("Lid", chestObj, {0, 0}, {380, 380}, "chest_gold_lid");
+    tw::Image* body = kit::Picture("Body", chestObj, {0, 0}, {380, 380}, "chest_gold");
+    tw::Image* lid = kit::Picture("Lid", chestObj, {0, 0}, {380, 380}, "chest_gold_lid");
     body->raycastTarget = lid->raycastTarget = false;
     gift->chestImage = body;
     gift->lidImage = lid;
@@ -215,24 +215,22 @@ void BuildReveal(tw::GameObject* popups, MysteryBoxManager* m, const RewardsEdit
     animator->DefineState("Default").onEnter = closeLid;
 
     tw::GameObject* left = tw::ui::MakeRect("CardsLeft", view, {0, -300}, {400, 80});
-    homekit::Label("Caption", left, {-60, 0}, {260, 70}, "Cards left", 38, homelook::kMuted,
-                   "strCardsLeft");
-    reveal->leftCards_Txt =
-        homekit::Label("Count", left, {110, 0}, {80, 70}, "", 48, palette::kGold);
+    kit::Label("Caption", left, {-60, 0}, {260, 70}, "Cards left", 38, homelook::kMuted,
+               "strCardsLeft");
+    reveal->leftCards_Txt = kit::Label("Count", left, {110, 0}, {80, 70}, "", 48, palette::kGold);
 
     tw::GameObject* holder = tw::ui::MakeRect("Card", view, {0, 330}, {800, 940});
     reveal->rewardHolder = holder;
-    homekit::Picture("Face", holder, {0, 0}, {800, 940}, "card");
-    reveal->currentReward_Profile = homekit::Picture("Picture", holder, {0, 170}, {300, 300}, "");
+    kit::Picture("Face", holder, {0, 0}, {800, 940}, "card");
+    reveal->currentReward_Profile = kit::Picture("Picture", holder, {0, 170}, {300, 300}, "");
     reveal->currentReward_Profile->preserveAspect = true;
-    reveal->title_Txt =
-        homekit::Label("Title", holder, {0, 400}, {700, 90}, "", 56, homelook::kInk);
+    reveal->title_Txt = kit::Label("Title", holder, {0, 400}, {700, 90}, "", 56, palette::kInk);
     reveal->title_Txt->bold = true;
     reveal->newScore_Txt =
-        homekit::Label("Amount", holder, {0, -50}, {600, 110}, "", 80, tw::Color::Hex(0xC98A0B));
+        kit::Label("Amount", holder, {0, -50}, {600, 110}, "", 80, tw::Color::Hex(0xC98A0B));
     reveal->newScore_Txt->bold = true;
     reveal->description_Text =
-        homekit::Label("Description", holder, {0, -170}, {700, 110}, "", 38, homelook::kInk);
+        kit::Label("Description", holder, {0, -170}, {700, 110}, "", 38, palette::kInk);
     reveal->amountUpdate = Counter(holder, "Stock", reveal->amountImage, reveal->amount_Txt);
     reveal->countUpdate = Counter(holder, "Uses", reveal->countImage, reveal->count_Txt);
 

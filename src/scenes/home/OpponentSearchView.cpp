@@ -23,15 +23,15 @@ Card PlayerCard(const std::string& name, tw::GameObject* parent, float x,
                 const std::string& frame) {
     tw::GameObject* holder = tw::ui::MakeRect(name, parent, {x, 80}, {420, 620});
     // Rings small enough to leave the "VS" between them clear.
-    tw::Image* ring = homekit::Picture("Frame", holder, {0, 80}, {340, 340}, frame);
-    tw::Image* picture = homekit::Picture("Picture", holder, {0, 80}, {286, 286}, "");
+    tw::Image* ring = kit::Picture("Frame", holder, {0, 80}, {340, 340}, frame);
+    tw::Image* picture = kit::Picture("Picture", holder, {0, 80}, {286, 286}, "");
     picture->preserveAspect = true;
     tw::GameObject* flagHolder = tw::ui::MakeRect("Flag", holder, {110, -50}, {130, 88});
     tw::Image* flag = tw::ui::MakeImage("Picture", flagHolder, {}, {130, 88}, tw::Color::White());
-    tw::Text* label = homekit::Label("Name", holder, {0, -170}, {420, 80}, "", 48);
+    tw::Text* label = kit::Label("Name", holder, {0, -170}, {420, 80}, "", 48);
     label->bold = true;
     tw::Text* level =
-        homekit::Label("Level", holder, {0, -240}, {420, 60}, "", 38, homelook::kMuted);
+        kit::Label("Level", holder, {0, -240}, {420, 60}, "", 38, homelook::kMuted);
     return {ring->gameObject(), picture, flag, flagHolder, label, level};
 }
 
@@ -41,19 +41,19 @@ tw::GameObject* BuildOpponentSearch(const OpponentEditorData& data) {
     tw::GameObject* canvas = MakeCanvas("SearchCanvas", 60);
     tw::GameObject* panel = tw::ui::MakeFill("OpponentSearch", canvas);
     panel->SetActive(false);
-    homekit::Picture("Background", panel, {0, 0}, {0, 0}, "bg_home")
+    kit::Picture("Background", panel, {0, 0}, {0, 0}, "bg_home")
         ->gameObject()
         ->transform.Stretch();
-    tw::Text* title = homekit::Label("Title", panel, {0, 700}, {980, 130}, "", 72, palette::kGold);
+    tw::Text* title = kit::Label("Title", panel, {0, 700}, {980, 130}, "", 72, palette::kGold);
     title->bold = true;
-    homekit::Label("Heading", panel, {0, 590}, {900, 70}, "Finding an opponent", 44,
+    kit::Label("Heading", panel, {0, 590}, {900, 70}, "Finding an opponent", 44,
                    homelook::kMuted, "strFindingOpponent");
 
     Card player = PlayerCard("Player", panel, -270, "frame_player");
     if (GameManager* manager = GameManager::Instance.get())
         player.name->text = manager->playerName;
     Card opponent = PlayerCard("Opponent", panel, 270, "frame_opponent");
-    tw::Text* versus = homekit::Label("Versus", panel, {0, 160}, {200, 140}, "VS", 96,
+    tw::Text* versus = kit::Label("Versus", panel, {0, 160}, {200, 140}, "VS", 96,
                                       palette::kGold, "strVersus");
     versus->bold = true;
 

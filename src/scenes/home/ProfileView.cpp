@@ -28,26 +28,25 @@ tw::GameObject* AvatarTile(tw::GameObject* parent) {
     tw::GameObject* obj = tw::ui::MakeRect("Avatar", parent, {0, 0}, kAvatarTileSize);
     obj->AddComponent<tw::Image>()->color = tw::Color::Clear();
     auto* tile = obj->AddComponent<ProfileIconData>();
-    tw::Image* normal =
-        homekit::Picture("Normal", obj, {0, 0}, kAvatarTileSize, "button_blue_normal");
+    tw::Image* normal = kit::Picture("Normal", obj, {0, 0}, kAvatarTileSize, "button_blue_normal");
     normal->raycastTarget = false;
     tile->NormalGraphics = normal;
     tw::Image* selected =
-        homekit::Picture("Selected", obj, {0, 0}, kAvatarTileSize, "button_gold_normal");
+        kit::Picture("Selected", obj, {0, 0}, kAvatarTileSize, "button_gold_normal");
     selected->raycastTarget = false;
     tile->SelectedGraphics = selected;
-    tw::Image* discount = homekit::Picture("Discount", obj, {55, 80}, {50, 50}, "icon_star");
+    tw::Image* discount = kit::Picture("Discount", obj, {55, 80}, {50, 50}, "icon_star");
     discount->raycastTarget = false;
     discount->gameObject()->SetActive(false);
     tile->discountGraphics = discount;
-    tw::Image* picture = homekit::Picture("Picture", obj, {0, 22}, {140, 140}, "");
+    tw::Image* picture = kit::Picture("Picture", obj, {0, 22}, {140, 140}, "");
     picture->raycastTarget = false;
     tile->profileIcon = picture;
     tw::GameObject* coin = tw::ui::MakeRect("Coin", obj, {-52, -76}, {44, 44});
-    homekit::Picture("Icon", coin, {0, 0}, {44, 44}, "coin")->raycastTarget = false;
+    kit::Picture("Icon", coin, {0, 0}, {44, 44}, "coin")->raycastTarget = false;
     coin->SetActive(false);
     tile->coin = coin;
-    tw::Text* price = homekit::Label("Price", obj, {16, -76}, {130, 44}, "", 32, palette::kText);
+    tw::Text* price = kit::Label("Price", obj, {16, -76}, {130, 44}, "", 32, palette::kText);
     price->bold = true;
     tile->price = price;
     return obj;
@@ -56,13 +55,13 @@ tw::GameObject* AvatarTile(tw::GameObject* parent) {
 // An entry of the flag list: the flag and the country's name.
 tw::GameObject* FlagEntry(tw::GameObject* parent) {
     tw::Image* face =
-        homekit::Picture("Country", parent, {0, 0}, {820, 110}, "panel_dark", palette::kNight);
+        kit::Picture("Country", parent, {0, 0}, {820, 110}, "panel_dark", palette::kNight);
     auto* entry = face->gameObject()->AddComponent<FlagData>();
-    tw::Image* flag = homekit::Picture("Flag", face->gameObject(), {-320, 0}, {120, 80}, "");
+    tw::Image* flag = kit::Picture("Flag", face->gameObject(), {-320, 0}, {120, 80}, "");
     flag->preserveAspect = true;
     flag->raycastTarget = false;
     entry->flag = flag;
-    tw::Text* name = homekit::Label("Name", face->gameObject(), {80, 0}, {620, 80}, "", 40);
+    tw::Text* name = kit::Label("Name", face->gameObject(), {80, 0}, {620, 80}, "", 40);
     name->alignment = tw::TextAnchor::MiddleLeft;
     entry->countryName = name;
     face->gameObject()->AddComponent<tw::Button>()->targetGraphic = face;
@@ -89,8 +88,8 @@ tw::GameObject* Panel(const std::string& name, tw::GameObject* popups, tw::Vec2 
     tw::GameObject* obj = tw::ui::MakeFill(name, popups);
     obj->AddComponent<tw::Image>()->color = homelook::kDim;
     tw::GameObject* card = homekit::Card("Card", obj, size);
-    homekit::Label("Header", card, {0, size.y / 2 - 90}, {size.x - 120, 100}, header, 56,
-                   palette::kGold, headerKey)
+    kit::Label("Header", card, {0, size.y / 2 - 90}, {size.x - 120, 100}, header, 56,
+               palette::kGold, headerKey)
         ->bold = true;
     return obj;
 }
@@ -108,18 +107,18 @@ void BuildPurchasePanels(ProfileScreen* screen, tw::GameObject* popups) {
     tw::GameObject* confirm =
         Panel("BuyAvatar", popups, {820, 760}, "Buy this avatar?", "strBuyAvatarHeader");
     tw::GameObject* card = confirm->children().front();
-    screen->_BuyImage = homekit::Picture("Avatar", card, {0, 60}, {260, 260}, "");
+    screen->_BuyImage = kit::Picture("Avatar", card, {0, 60}, {260, 260}, "");
     screen->_BuyImage->preserveAspect = true;
-    screen->_ConfirmButton = homekit::TextButton("Confirm", card, {-180, -250}, {320, 130}, "1000",
-                                                 "button_gold_normal", nullptr);
-    homekit::Picture("Coin", screen->_ConfirmButton->gameObject(), {-100, 0}, {60, 60}, "coin")
+    screen->_ConfirmButton = kit::TextButton("Confirm", card, {-180, -250}, {320, 130}, "1000",
+                                             "button_gold_normal", nullptr);
+    kit::Picture("Coin", screen->_ConfirmButton->gameObject(), {-100, 0}, {60, 60}, "coin")
         ->raycastTarget = false;
-    HideOnPress(homekit::TextButton("Cancel", card, {180, -250}, {320, 130}, "Cancel",
-                                    "button_blue_normal", nullptr, "strCancelButton"),
+    HideOnPress(kit::TextButton("Cancel", card, {180, -250}, {320, 130}, "Cancel",
+                                "button_blue_normal", nullptr, "strCancelButton"),
                 confirm);
     tw::GameObject* loading = tw::ui::MakeFill("Loading", card);
     loading->AddComponent<tw::Image>()->color = homelook::kDim;
-    homekit::Label("Text", loading, {0, 0}, {700, 90}, "Buying…", 52, palette::kGold, "strBuying");
+    kit::Label("Text", loading, {0, 0}, {700, 90}, "Buying…", 52, palette::kGold, "strBuying");
     loading->SetActive(false);
     screen->_LoadingEffect = loading;
     screen->_BuyConfirm = confirm;
@@ -128,10 +127,10 @@ void BuildPurchasePanels(ProfileScreen* screen, tw::GameObject* popups) {
     tw::GameObject* poor =
         Panel("NoEnoughCoins", popups, {820, 520}, "Not enough coins!", "strNotEnoughCoins");
     tw::GameObject* poorCard = poor->children().front();
-    homekit::Label("Text", poorCard, {0, 40}, {700, 120}, "An avatar costs 1000 coins.", 42,
-                   palette::kText, "strAvatarCost");
-    HideOnPress(homekit::TextButton("Ok", poorCard, {0, -160}, {320, 130}, "OK",
-                                    "button_gold_normal", nullptr, "strOkButton"),
+    kit::Label("Text", poorCard, {0, 40}, {700, 120}, "An avatar costs 1000 coins.", 42,
+               palette::kText, "strAvatarCost");
+    HideOnPress(kit::TextButton("Ok", poorCard, {0, -160}, {320, 130}, "OK", "button_gold_normal",
+                                nullptr, "strOkButton"),
                 poor);
     screen->_NoEnoughCoins = poor;
     poor->SetActive(false);
@@ -142,8 +141,8 @@ FlagSelectPopup* BuildFlagList(tw::GameObject* owner, tw::GameObject* popups) {
     tw::GameObject* card = homekit::Card("FlagList", popups, {940, 1560});
     auto* slide = card->AddComponent<Popper>();
     slide->semi_fader = dim;
-    homekit::Label("Title", card, {0, 690}, {700, 100}, "Your country", 60, palette::kGold,
-                   "strYourCountry")
+    kit::Label("Title", card, {0, 690}, {700, 100}, "Your country", 60, palette::kGold,
+               "strYourCountry")
         ->bold = true;
     auto* popup = owner->AddComponent<FlagSelectPopup>();
     tw::ScrollRect* scroll = nullptr;
@@ -167,17 +166,17 @@ void BuildCropView(tw::GameObject* popups) {
     panel->AddComponent<tw::Image>()->color = tw::Color{0.02f, 0.04f, 0.1f, 0.96f};
     auto* view = panel->AddComponent<tw::CropView>();
     view->panel = panel;
-    homekit::Label("Title", panel, {0, 700}, {900, 100}, "Crop your picture", 60, palette::kGold,
-                   "strCropTitle")
+    kit::Label("Title", panel, {0, 700}, {900, 100}, "Crop your picture", 60, palette::kGold,
+               "strCropTitle")
         ->bold = true;
-    homekit::Label("Hint", panel, {0, 610}, {900, 70}, "Drag the square; drag its corner to resize",
-                   36, homelook::kMuted, "strCropHint");
+    kit::Label("Hint", panel, {0, 610}, {900, 70}, "Drag the square; drag its corner to resize", 36,
+               homelook::kMuted, "strCropHint");
     tw::GameObject* area = tw::ui::MakeRect("Area", panel, {0, 60}, {900, 900});
     view->picture =
         tw::ui::MakeImage("Picture", area, {0, 0}, {900, 900}, tw::Color::White(), nullptr);
     tw::GameObject* square = tw::ui::MakeRect("Selection", area, {0, 0}, {600, 600});
-    tw::Image* frame = homekit::Picture("Frame", square, {0, 0}, {0, 0}, "panel",
-                                        tw::Color{1, 0.82f, 0.3f, 0.35f});
+    tw::Image* frame =
+        kit::Picture("Frame", square, {0, 0}, {0, 0}, "panel", tw::Color{1, 0.82f, 0.3f, 0.35f});
     frame->gameObject()->transform.Stretch();
     frame->raycastTarget = false;
     square->AddComponent<tw::Image>()->color = tw::Color::Clear();
@@ -185,8 +184,7 @@ void BuildCropView(tw::GameObject* popups) {
     auto* mover = square->AddComponent<tw::PointerHandler>();
     tw::GameObject* handle = tw::ui::MakeRect("Handle", square, {0, 0}, {90, 90});
     handle->transform.anchorMin = handle->transform.anchorMax = {1, 0};
-    homekit::Picture("Knob", handle, {0, 0}, {70, 70}, "disc", palette::kGold)->raycastTarget =
-        false;
+    kit::Picture("Knob", handle, {0, 0}, {70, 70}, "disc", palette::kGold)->raycastTarget = false;
     handle->AddComponent<tw::Image>()->color = tw::Color::Clear();
     auto* resizer = handle->AddComponent<tw::PointerHandler>();
 
@@ -211,14 +209,14 @@ void BuildCropView(tw::GameObject* popups) {
     tw::Ref<tw::CropView> ref = view;
     follow(mover, ref, false);
     follow(resizer, ref, true);
-    homekit::TextButton(
+    kit::TextButton(
         "Cancel", panel, {-220, -560}, {360, 140}, "Cancel", "button_blue_normal",
         [ref] {
             if (ref)
                 ref->Cancel();
         },
         "strCancelButton");
-    homekit::TextButton(
+    kit::TextButton(
         "Crop", panel, {220, -560}, {360, 140}, "Use picture", "button_gold_normal",
         [ref] {
             if (ref)
@@ -235,25 +233,25 @@ void BuildFileChooser(tw::GameObject* popups) {
     tw::GameObject* panel =
         Panel("FileChooser", popups, {960, 1500}, "Choose a picture", "strChoosePicture");
     tw::GameObject* card = panel->children().front();
-    homekit::Label("Hint", card, {0, 560}, {860, 60}, "or drop a picture onto the window", 36,
-                   homelook::kMuted, "strDropPicture");
+    kit::Label("Hint", card, {0, 560}, {860, 60}, "or drop a picture onto the window", 36,
+               homelook::kMuted, "strDropPicture");
     auto* chooser = tw::NewObject("ImagePicker", popups)->AddComponent<tw::FileChooser>();
     chooser->panel = panel;
     chooser->container = ScrollList("List", card, {0, -20}, {880, 1080});
     chooser->entryPrefab = [](tw::GameObject* parent) {
         tw::Image* face =
-            homekit::Picture("File", parent, {0, 0}, {840, 100}, "panel_dark", palette::kNight);
-        tw::Text* name = homekit::Label("Name", face->gameObject(), {0, 0}, {780, 80}, "", 38);
+            kit::Picture("File", parent, {0, 0}, {840, 100}, "panel_dark", palette::kNight);
+        tw::Text* name = kit::Label("Name", face->gameObject(), {0, 0}, {780, 80}, "", 38);
         name->alignment = tw::TextAnchor::MiddleLeft;
         face->gameObject()->AddComponent<tw::Button>()->targetGraphic = face;
         return face->gameObject();
     };
     chooser->emptyNote =
-        homekit::Label("Empty", card, {0, 0}, {800, 120}, "No pictures in your picture folders", 40,
-                       homelook::kMuted, "strNoPictures");
+        kit::Label("Empty", card, {0, 0}, {800, 120}, "No pictures in your picture folders", 40,
+                   homelook::kMuted, "strNoPictures");
     chooser->folders = tw::FileChooser::DefaultFolders();
     tw::Ref<tw::FileChooser> ref = chooser;
-    homekit::TextButton(
+    kit::TextButton(
         "Cancel", card, {0, -640}, {360, 130}, "Cancel", "button_blue_normal",
         [ref] {
             if (ref)
@@ -270,44 +268,43 @@ tw::CanvasGroup* BuildProfileScreen(tw::GameObject* canvas) {
     tw::GameObject* popups = tw::Find("PopupCanvas");
     tw::GameObject* obj = tw::ui::MakeFill("ProfilePanel", canvas);
     auto* group = obj->AddComponent<tw::CanvasGroup>();
-    homekit::Label("Title", obj, {0, 690}, {900, 110}, "Profile", 72, palette::kGold,
-                   "strProfileTitle")
+    kit::Label("Title", obj, {0, 690}, {900, 110}, "Profile", 72, palette::kGold, "strProfileTitle")
         ->bold = true;
 
     tw::GameObject* card = homekit::Card("Card", obj, {960, 520});
     card->transform.anchoredPosition = {0, 330, 0};
-    homekit::Picture("Frame", card, {-250, 40}, {320, 320}, "frame_player");
+    kit::Picture("Frame", card, {-250, 40}, {320, 320}, "frame_player");
     tw::Image* avatar =
         tw::ui::MakeImage("Avatar", card, {-250, 40}, {270, 270}, tw::Color::White(), nullptr);
     avatar->preserveAspect = true;
-    auto* upload = homekit::TextButton("Upload", card, {-250, -185}, {300, 100}, "Upload photo",
-                                       "button_green_normal", nullptr, "strUploadPhoto")
+    auto* upload = kit::TextButton("Upload", card, {-250, -185}, {300, 100}, "Upload photo",
+                                   "button_green_normal", nullptr, "strUploadPhoto")
                        ->gameObject();
     upload->AddComponent<UploadButton>()->button = upload->GetComponent<tw::Button>();
 
-    homekit::Label("NameLabel", card, {190, 185}, {480, 50}, "Your name", 36, homelook::kMuted,
-                   "strYourName");
+    kit::Label("NameLabel", card, {190, 185}, {480, 50}, "Your name", 36, homelook::kMuted,
+               "strYourName");
     tw::Image* box =
-        homekit::Picture("NameField", card, {190, 110}, {480, 100}, "panel_dark", palette::kNight);
+        kit::Picture("NameField", card, {190, 110}, {480, 100}, "panel_dark", palette::kNight);
     auto* field = box->gameObject()->AddComponent<tw::InputField>();
     field->characterLimit = kNameFieldCharacters;
-    tw::Text* typed = homekit::Label("Text", box->gameObject(), {-20, 0}, {400, 80}, "", 44);
+    tw::Text* typed = kit::Label("Text", box->gameObject(), {-20, 0}, {400, 80}, "", 44);
     field->textComponent = typed;
-    homekit::Picture("Pencil", box->gameObject(), {205, 0}, {50, 50}, "icon_settings")
-        ->raycastTarget = false;
+    kit::Picture("Pencil", box->gameObject(), {205, 0}, {50, 50}, "icon_settings")->raycastTarget =
+        false;
 
-    homekit::Label("FlagLabel", card, {190, 20}, {480, 50}, "Your flag", 36, homelook::kMuted,
-                   "strYourFlag");
-    tw::Image* flagFace = homekit::Picture("FlagButton", card, {190, -100}, {260, 170},
-                                           "panel_dark", palette::kNight);
+    kit::Label("FlagLabel", card, {190, 20}, {480, 50}, "Your flag", 36, homelook::kMuted,
+               "strYourFlag");
+    tw::Image* flagFace =
+        kit::Picture("FlagButton", card, {190, -100}, {260, 170}, "panel_dark", palette::kNight);
     tw::Image* flag = tw::ui::MakeImage("Flag", flagFace->gameObject(), {0, 0}, {220, 140},
                                         tw::Color::White(), nullptr);
     flag->raycastTarget = false;
     auto* flagButton = flagFace->gameObject()->AddComponent<tw::Button>();
     flagButton->targetGraphic = flagFace;
 
-    homekit::Label("AvatarsTitle", obj, {0, 20}, {900, 70}, "Avatars", 48, palette::kGold,
-                   "strAvatarsTitle")
+    kit::Label("AvatarsTitle", obj, {0, 20}, {900, 70}, "Avatars", 48, palette::kGold,
+               "strAvatarsTitle")
         ->bold = true;
     tw::GameObject* tiles =
         homekit::ScrollView("Avatars", obj, {0, -290}, {960, 540})->content.get();

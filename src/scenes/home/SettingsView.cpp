@@ -28,7 +28,7 @@ tw::Toggle* SwitchRow(const std::string& name, tw::GameObject* card, float y,
                       const std::string& text, const std::string& key) {
     tw::GameObject* row = tw::ui::MakeRect(name, card, {0, y}, {760, 110});
     row->AddComponent<RightToLeftMirror>();
-    homekit::Label("Label", row, {-120, 0}, {500, 90}, text, 48, palette::kText, key)->alignment =
+    kit::Label("Label", row, {-120, 0}, {500, 90}, text, 48, palette::kText, key)->alignment =
         tw::TextAnchor::MiddleLeft;
     return homekit::Switch("Switch", row, {270, 0});
 }
@@ -36,26 +36,26 @@ tw::Toggle* SwitchRow(const std::string& name, tw::GameObject* card, float y,
 ScreenPop* ResetConfirmation(tw::GameObject* popups, ToggleSelecter* controller) {
     ScreenPop* pop = Popup("ResetConfirm", popups, {860, 720});
     tw::GameObject* card = pop->gameObject();
-    homekit::Label("Header", card, {0, 250}, {740, 100}, "Reset game", 60, palette::kGold,
-                   "strResetGamePopupHeader")
+    kit::Label("Header", card, {0, 250}, {740, 100}, "Reset game", 60, palette::kGold,
+               "strResetGamePopupHeader")
         ->bold = true;
     // The warning's three lines: what is lost, what that is, and that it is for good.
-    homekit::Label("Text", card, {0, 130}, {760, 60}, "All your progress will be lost:", 40,
-                   palette::kText, "strResetGamePopupDesc1");
-    homekit::Label("Text2", card, {0, 65}, {760, 60}, "levels, coins, gems and rewards.", 40,
-                   palette::kText, "strResetGamePopupDesc2");
-    homekit::Label("Text3", card, {0, -5}, {760, 60}, "This cannot be undone.", 40, palette::kGold,
-                   "strResetGamePopupDesc3");
+    kit::Label("Text", card, {0, 130}, {760, 60}, "All your progress will be lost:", 40,
+               palette::kText, "strResetGamePopupDesc1");
+    kit::Label("Text2", card, {0, 65}, {760, 60}, "levels, coins, gems and rewards.", 40,
+               palette::kText, "strResetGamePopupDesc2");
+    kit::Label("Text3", card, {0, -5}, {760, 60}, "This cannot be undone.", 40, palette::kGold,
+               "strResetGamePopupDesc3");
     tw::Ref<ScreenPop> popRef = pop;
     tw::Ref<ToggleSelecter> target = controller;
-    homekit::TextButton(
+    kit::TextButton(
         "Yes", card, {-190, -220}, {320, 140}, "Yes", "button_red_normal",
         [target] {
             if (target)
                 target->ResetGame();
         },
         "strResetPopupYes");
-    homekit::TextButton(
+    kit::TextButton(
         "No", card, {190, -220}, {320, 140}, "No", "button_blue_normal",
         [popRef] {
             if (popRef)
@@ -73,8 +73,8 @@ Popper* LanguageChooser(tw::GameObject* popups, SettingsParts& parts) {
     card->transform.anchoredPosition = {-7 * Popper::kWorldUnit, 0, 0};
     auto* slide = card->AddComponent<Popper>();
     slide->semi_fader = dim;
-    homekit::Label("Header", card, {-40, 550}, {620, 110}, "Language", 60, palette::kGold,
-                   "strChangeLanguagePopupHeader")
+    kit::Label("Header", card, {-40, 550}, {620, 110}, "Language", 60, palette::kGold,
+               "strChangeLanguagePopupHeader")
         ->bold = true;
     tw::Ref<Popper> slideRef = slide;
     CloseButton(card, {380, 560}, [slideRef] {
@@ -102,8 +102,8 @@ SettingsParts BuildSettings(tw::GameObject* popups, ToggleSelecter* controller) 
     tw::Ref<ScreenPop> popRef = pop;
     tw::Ref<ToggleSelecter> target = controller;
 
-    homekit::Label("Title", card, {0, 500}, {640, 110}, "Settings", 64, palette::kGold,
-                   "strSettingsPopupTitle")
+    kit::Label("Title", card, {0, 500}, {640, 110}, "Settings", 64, palette::kGold,
+               "strSettingsPopupTitle")
         ->bold = true;
     CloseButton(card, {380, 510}, [popRef] {
         if (popRef)
@@ -122,33 +122,33 @@ SettingsParts BuildSettings(tw::GameObject* popups, ToggleSelecter* controller) 
 
     Popper* chooser = LanguageChooser(popups, parts);
     tw::Ref<Popper> chooserRef = chooser;
-    tw::Button* language = homekit::TextButton(
+    tw::Button* language = kit::TextButton(
         "Language", card, {0, 50}, {760, 130}, "Change language", "button_blue_normal",
         [chooserRef] {
             if (chooserRef)
                 homekit::OpenOnTop(chooserRef->gameObject(), chooserRef->semi_fader.get());
         },
         "strSettingsChangeLanguage");
-    tw::Image* flag = homekit::Picture("Flag", language->gameObject(), {-300, 4}, {90, 90}, "");
+    tw::Image* flag = kit::Picture("Flag", language->gameObject(), {-300, 4}, {90, 90}, "");
     flag->preserveAspect = true;
     flag->raycastTarget = false;
     parts.languageFlag = flag;
 
-    homekit::TextButton("Privacy", card, {0, -100}, {760, 130}, "Privacy policy",
-                        "button_blue_normal", nullptr, "strSettingsPrivacyPolicy")
+    kit::TextButton("Privacy", card, {0, -100}, {760, 130}, "Privacy policy", "button_blue_normal",
+                    nullptr, "strSettingsPrivacyPolicy")
         ->gameObject()
         ->AddComponent<MainButtons>();
     ScreenPop* reset = ResetConfirmation(popups, controller);
     tw::Ref<ScreenPop> resetRef = reset;
-    homekit::TextButton(
+    kit::TextButton(
         "Reset", card, {0, -250}, {760, 130}, "Reset game", "button_red_normal",
         [resetRef] {
             if (resetRef)
                 homekit::OpenOnTop(resetRef->gameObject(), resetRef->semi_fader.get());
         },
         "strSettingsResetGame");
-    tw::Button* share = homekit::TextButton("Share", card, {-195, -430}, {370, 140}, "Share",
-                                            "button_gold_normal", nullptr, "strShareButtonText");
+    tw::Button* share = kit::TextButton("Share", card, {-195, -430}, {370, 140}, "Share",
+                                        "button_gold_normal", nullptr, "strShareButtonText");
     share->gameObject()->AddComponent<MainButtons>();
     auto* counts = share->gameObject()->AddComponent<AchievementCompletionButton>();
     counts->id = "0/3";
@@ -157,8 +157,8 @@ SettingsParts BuildSettings(tw::GameObject* popups, ToggleSelecter* controller) 
         if (countsRef)
             countsRef->Progress();
     });
-    homekit::TextButton("Rate Us", card, {195, -430}, {370, 140}, "Rate us", "button_gold_normal",
-                        nullptr, "strRateUsButtonText")
+    kit::TextButton("Rate Us", card, {195, -430}, {370, 140}, "Rate us", "button_gold_normal",
+                    nullptr, "strRateUsButtonText")
         ->gameObject()
         ->AddComponent<MainButtons>();
     return parts;

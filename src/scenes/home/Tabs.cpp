@@ -14,7 +14,7 @@ void BuildTabs(tw::GameObject* canvas, tw::CanvasGroup* homePanel) {
     const std::vector<tw::Ref<tw::CanvasGroup>> screens = {leaderboard, homePanel, profile};
 
     tw::Image* barImage =
-        homekit::Picture("TabBar", canvas, {0, -680}, {1080, 180}, "panel_dark", palette::kNight);
+        kit::Picture("TabBar", canvas, {0, -680}, {1080, 180}, "panel_dark", palette::kNight);
     tw::GameObject* bar = barImage->gameObject();
     auto* tabs = bar->AddComponent<HomeLowerBarBtns>();
     tw::Ref<HomeLowerBarBtns> tabsRef = tabs;
@@ -30,7 +30,7 @@ void BuildTabs(tw::GameObject* canvas, tw::CanvasGroup* homePanel) {
     for (size_t i = 0; i < 3; ++i) {
         tw::GameObject* tab = tw::ui::MakeRect(kTabs[i].name, bar, {kTabs[i].x, 0}, {300, 180});
         tab->AddComponent<tw::Image>()->color = tw::Color::Clear();
-        tw::Image* icon = homekit::Picture("Icon", tab, {0, 0}, {170, 170}, kTabs[i].icon);
+        tw::Image* icon = kit::Picture("Icon", tab, {0, 0}, {170, 170}, kTabs[i].icon);
         icon->preserveAspect = true;
         icon->raycastTarget = false;
         if (i == 2)

@@ -25,18 +25,18 @@ void SetPeriod(Timer* timer, const Data& data) {
 
 void BuildTimedBox(tw::GameObject* homePanel, MysteryBoxManager* manager,
                    const TimedBoxData& data) {
-    tw::Image* face = homekit::Picture("TimedBox", homePanel, {-484, 500}, {160, 220}, "panel_dark",
+    tw::Image* face = kit::Picture("TimedBox", homePanel, {-484, 500}, {160, 220}, "panel_dark",
                                        palette::kNight);
     tw::GameObject* obj = face->gameObject();
     tw::Image* glow =
-        homekit::Picture("Glow", obj, {0, 0}, {184, 244}, "panel", tw::Color::Hex(0xF5C242, 0.55f));
+        kit::Picture("Glow", obj, {0, 0}, {184, 244}, "panel", tw::Color::Hex(0xF5C242, 0.55f));
     glow->raycastTarget = false;
     glow->gameObject()->SetAsFirstSibling();
     tw::Tweens::Alpha(glow->gameObject(), 0.25f, 0.6f).setLoopPingPong(-1);
-    tw::Image* chest = homekit::Picture("Chest", obj, {0, 30}, {130, 130}, "chest_silver");
+    tw::Image* chest = kit::Picture("Chest", obj, {0, 30}, {130, 130}, "chest_silver");
     chest->preserveAspect = true;
     chest->raycastTarget = false;
-    tw::Text* label = homekit::Label("Timer", obj, {0, -70}, {150, 56}, "", 34, palette::kGold);
+    tw::Text* label = kit::Label("Timer", obj, {0, -70}, {150, 56}, "", 34, palette::kGold);
     label->raycastTarget = false;
 
     auto* box = obj->AddComponent<TimedMysteryBox>();
@@ -64,23 +64,23 @@ void BuildDaily(tw::GameObject* popups, const DailyRewardData& data) {
     panel->AddComponent<tw::Image>()->color = homelook::kDim;
     panel->AddComponent<tw::CanvasGroup>();
     tw::GameObject* card = homekit::Card("Card", panel, {860, 900});
-    homekit::Label("Title", card, {0, 340}, {760, 100}, "Daily reward", 60, palette::kGold,
+    kit::Label("Title", card, {0, 340}, {760, 100}, "Daily reward", 60, palette::kGold,
                    "strDailyGiftPopupHeader")
         ->bold = true;
-    homekit::Label("Text", card, {0, 230}, {760, 90}, "Welcome back! Here is today's gift.", 40,
+    kit::Label("Text", card, {0, 230}, {760, 90}, "Welcome back! Here is today's gift.", 40,
                    palette::kText, "strDailyGiftWelcome");
     tw::GameObject* coins = tw::ui::MakeRect("Coins", card, {-170, 20}, {300, 260});
-    homekit::Picture("Icon", coins, {0, 40}, {180, 180}, "coins_pile")->preserveAspect = true;
-    homekit::Label("Amount", coins, {0, -100}, {300, 70}, "+" + std::to_string(data.claimCoins), 52,
+    kit::Picture("Icon", coins, {0, 40}, {180, 180}, "coins_pile")->preserveAspect = true;
+    kit::Label("Amount", coins, {0, -100}, {300, 70}, "+" + std::to_string(data.claimCoins), 52,
                    palette::kGold)
         ->bold = true;
     tw::GameObject* gems = tw::ui::MakeRect("Gems", card, {170, 20}, {300, 260});
-    homekit::Picture("Icon", gems, {0, 40}, {160, 160}, "gem")->preserveAspect = true;
-    homekit::Label("Amount", gems, {0, -100}, {300, 70}, "+" + std::to_string(data.claimGems), 52,
+    kit::Picture("Icon", gems, {0, 40}, {160, 160}, "gem")->preserveAspect = true;
+    kit::Label("Amount", gems, {0, -100}, {300, 70}, "+" + std::to_string(data.claimGems), 52,
                    palette::kGold)
         ->bold = true;
     tw::Button* claimButton =
-        homekit::TextButton("Claim", card, {0, -300}, {440, 150}, "Claim", "button_green_normal",
+        kit::TextButton("Claim", card, {0, -300}, {440, 150}, "Claim", "button_green_normal",
                             nullptr, "strWelcomeGiftButton");
     auto* claim = claimButton->gameObject()->AddComponent<ClaimReward>();
     claim->button = claimButton;

@@ -9,11 +9,10 @@ namespace {
 // A counter: its icon, its amount on a dark plate and a plus button beside it.
 tw::GameObject* Counter(const std::string& name, tw::GameObject* parent, tw::Vec2 pos, float width,
                         const std::string& icon, tw::Text*& amount) {
-    tw::Image* plate =
-        homekit::Picture(name, parent, pos, {width, 96}, "panel_dark", palette::kNight);
+    tw::Image* plate = kit::Picture(name, parent, pos, {width, 96}, "panel_dark", palette::kNight);
     tw::GameObject* p = plate->gameObject();
-    homekit::Picture("Icon", p, {-width / 2 + 30, 0}, {96, 96}, icon)->preserveAspect = true;
-    amount = homekit::Label("Amount", p, {30, 0}, {width - 130, 80}, "0", 46);
+    kit::Picture("Icon", p, {-width / 2 + 30, 0}, {96, 96}, icon)->preserveAspect = true;
+    amount = kit::Label("Amount", p, {30, 0}, {width - 130, 80}, "0", 46);
     amount->bold = true;
     return p;
 }
@@ -26,16 +25,16 @@ TopBarParts BuildTopBar(tw::GameObject* canvas) {
 
     // The player level: a ring filling with experience around the level number.
     tw::Image* ring =
-        homekit::Picture("LevelRing", bar, {-460, 0}, {136, 136}, "option_letter", palette::kNight);
-    tw::Image* fill = homekit::Picture("LevelFill", ring->gameObject(), {0, 0}, {136, 136},
-                                       "option_letter", palette::kGold);
+        kit::Picture("LevelRing", bar, {-460, 0}, {136, 136}, "option_letter", palette::kNight);
+    tw::Image* fill = kit::Picture("LevelFill", ring->gameObject(), {0, 0}, {136, 136},
+                                   "option_letter", palette::kGold);
     fill->type = tw::Image::Type::Filled;
     fill->fillMethod = tw::Image::FillMethod::Radial360;
     fill->fillAmount = 0;
-    tw::Image* inner = homekit::Picture("Inner", ring->gameObject(), {0, 0}, {104, 104},
-                                        "option_letter", homelook::kCard);
+    tw::Image* inner = kit::Picture("Inner", ring->gameObject(), {0, 0}, {104, 104},
+                                    "option_letter", homelook::kCard);
     inner->raycastTarget = false;
-    tw::Text* level = homekit::Label("Level", ring->gameObject(), {0, 0}, {96, 80}, "1", 52);
+    tw::Text* level = kit::Label("Level", ring->gameObject(), {0, 0}, {96, 80}, "1", 52);
     level->bold = true;
     parts.levelBars.push_back(fill);
     parts.levelLabels.push_back(level);

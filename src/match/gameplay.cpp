@@ -50,7 +50,13 @@ void gameplay::StartUp() {
 }
 
 gamemanagermain* gameplay::Controller() const {
+    if (!gm_)
+        gm_ = GetComponent<gamemanagermain>();
     return gm_.get();
+}
+
+MatchState& gameplay::State() const {
+    return Controller()->state();
 }
 
 MillionThemeHandler* gameplay::Ladder() const {
@@ -81,7 +87,7 @@ void gameplay::Initializevars() {
     if (manager)
         manager->SendEvent("LevelPlayed", levelName);
 
-    enemyrightquestions = 0;
+    State().opponent = 0;
     currentquestionno = 0;
     correctQuestions = matchlinks::CorrectQuestions();
 

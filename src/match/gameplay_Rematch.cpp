@@ -29,7 +29,7 @@ void Send(const std::string& name, const std::string& type = "") {
 
 void gameplay::OpenRematchPanel() {
     gamemanagermain* gm = Controller();
-    if (CheckResult() != 2) {
+    if (CheckResult() != VersusResult::Loss) {
         if (gm)
             gm->ShowGamoverLoadingPanel();
         return;

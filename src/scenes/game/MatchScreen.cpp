@@ -29,7 +29,7 @@ void BuildPlane(tw::GameObject* screen, MatchParts& parts) {
     tw::Button* plane =
         matchkit::TextButton("Plane", parent, {0, 0}, {220, 140}, "", "plane", [controller, coins] {
             if (controller)
-                controller->IncreaseCoins(coins);
+                controller->CollectPlaneCoins(coins);
         });
     gm->planeParent = parent;
     gm->planeButton = plane->gameObject();

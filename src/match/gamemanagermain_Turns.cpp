@@ -1,10 +1,11 @@
-// The second chance after a wrong answer: the free one of the first match and the one a
-// rewarded ad buys; and leaving the match by the back button.
+// A match's turns: won and lost, a right answer's coins and time counted, the pause panel
+// and leaving the match by the back button.
 #include "content/LanguageManager.h"
 #include "match/MatchLinks.h"
 #include "match/MillionThemeHandler.h"
 #include "match/gamemanagermain.h"
 #include "match/gameplay.h"
+#include "platform/ui/OptionalRefs.h"
 #include "progression/NextLevel.h"
 #include "shell/GameManager.h"
 
@@ -14,10 +15,7 @@ constexpr const char* kLeaveQuestion =
     "Leave the match? It ends here, and the entry fee is not given back.";
 constexpr const char* kPausedText = "The match waits for you.";
 
-void SetActive(const tw::Ref<tw::GameObject>& obj, bool active) {
-    if (auto* o = obj.get())
-        o->SetActive(active);
-}
+using tw::ui::Show;
 
 void SendEvent(const std::string& name, const std::string& type = "") {
     GameManager* manager = GameManager::Instance.get();
@@ -31,57 +29,26 @@ void SendEvent(const std::string& name, const std::string& type = "") {
 
 }  // namespace
 
-void gamemanagermain::IncreaseCoins() {
-    coinsEarnedInGamePlay += coinsperquestion;
-    PlayCoinAudio();
+void gamemanagermain::MatchWon() {
+    state_.won = true;
+    VibratePhone(1);
 }
 
-void gamemanagermain::TryAgainPanelActive(int buttonnoRec) {
-    SetActive(tryAgainPanel, true);
-    buttonno = buttonnoRec;
-    Pause = true;
+void gamemanagermain::MatchLost() {
+    state_.won = false;
 }
 
-void gamemanagermain::TryAgainWatch() {
-    SendEvent("ButtonClicked", "TryAgainWatchVideo");
-    matchlinks::PlayClickSound();
-    SetActive(tryAgainPanel, false);
-    if (GameManager* manager = GameManager::Instance.get()) {
-        manager->isTryAgainReward = true;
-        manager->ShowRewarded();
-    }
-}
-
-void gamemanagermain::TryAgainRewardEarned() {
-    Pause = false;
-    SendEvent("Another chance");
-    ResumeTimer();
+void gamemanagermain::CountAnswerTime() {
+    state_.timePoints += state_.secondsLeft / static_cast<float>(MatchState::kQuestionSeconds);
 }
 
 void gamemanagermain::IncreasePlayerHealth() {
     adwatching = false;
 }
 
-void gamemanagermain::OnTryAgainNoThanks() {
-    SendEvent("ButtonClicked", "TryAgainWatchVideoNoThanks");
-    matchlinks::PlayClickSound();
-    SetActive(tryAgainPanel, false);
-    gameplay* questions = gameplay_.get();
-    if (questions)
-        questions->FinalAnswerWrong(buttonno);
-    if (MillionThemeHandler* ladder = ladder_.get())
-        ladder->SetQuestionResult(2);
-    if (questions)
-        questions->StartCoroutine(questions->WaitFunction(2, 2, gamemode));
-}
-
-void gamemanagermain::OnTryAgainButtonClicked() {
-    AudiosForButtons(1);
-    SendEvent("Another chance on first match");
-    SendEvent("ButtonClicked", "ChancePanelOKClicked");
-    SetActive(FirstMistake, false);
-    Pause = false;
-    ResumeTimer();
+void gamemanagermain::IncreaseCoins() {
+    state_.coinsCounted += state_.coinsPerQuestion;
+    PlayCoinAudio();
 }
 
 void gamemanagermain::PauseMatch() {
@@ -92,7 +59,7 @@ void gamemanagermain::PauseMatch() {
         (opponentSearchPanel && opponentSearchPanel->activeInHierarchy()))
         return;
     AudiosForButtons(1);
-    SetActive(pausePanel, true);
+    Show(pausePanel, true);
     tw::GameObject* card = pausePanel ? pausePanel->FindChild("Card") : nullptr;
     if (!card)
         return;
@@ -112,17 +79,17 @@ void gamemanagermain::PauseMatch() {
 
 void gamemanagermain::ResumeMatch() {
     AudiosForButtons(1);
-    SetActive(pausePanel, false);
+    Show(pausePanel, false);
 }
 
 void gamemanagermain::ReturnMenuBackBtn() {
     SendEvent("ButtonClicked", "ReturnMenuBackBtn");
     AudiosForButtons(1);
-    SetActive(pausePanel, false);
+    Show(pausePanel, false);
     // The match is abandoned: no time-up may follow while the screen changes.
-    StopTimer();
+    timer_.Stop();
     if (gameplay* questions = gameplay_.get())
-        SetActive(questions->ReturnPanel, true);
+        Show(questions->ReturnPanel, true);
     GameManager* manager = GameManager::Instance.get();
     if (manager) {
         manager->DestroyBanner();

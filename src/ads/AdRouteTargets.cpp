@@ -41,11 +41,11 @@ public:
     }
     void TryAgainRewardEarned(tw::GameObject* o) override {
         if (auto* m = Match(o))
-            m->TryAgainRewardEarned();
+            m->secondChance().TryAgainRewardEarned();
     }
     void OnTryAgainNoThanks(tw::GameObject* o) override {
         if (auto* m = Match(o))
-            m->OnTryAgainNoThanks();
+            m->secondChance().OnTryAgainNoThanks();
     }
     void GameOverPanelV1(tw::GameObject* o) override {
         if (auto* m = Match(o))

@@ -70,7 +70,7 @@ void WriteInts(tw::json::Writer& w, const std::array<int, ladder::kRungs>& value
     w.EndArray();
 }
 
-std::string MatchState() {
+std::string MatchDump() {
     gameplay* match = LiveMatch();
     if (!match)
         return "null";
@@ -78,8 +78,8 @@ std::string MatchState() {
     auto* controller = match->GetComponent<gamemanagermain>();
     tw::json::Writer w;
     w.BeginObject();
-    w.Key("currentPos").Int(ladder ? ladder->currentPos : 0);
-    w.Key("enemyrightquestions").Int(match->enemyrightquestions);
+    w.Key("currentPos").Int(ladder ? ladder->currentPos() : 0);
+    w.Key("enemyrightquestions").Int(match->enemyrightquestions());
     w.Key("rightanswerbutton").Int(match->rightanswerbutton);
     w.Key("statements").BeginArray();
     for (const Statements* s : match->StatementQuestionList) {
@@ -94,8 +94,8 @@ std::string MatchState() {
     for (const std::string& option : match->countrynameholder)
         w.String(option);
     w.EndArray();
-    w.Key("totaltimeavailable").Int(controller ? controller->totaltimeavailable : 0);
-    w.Key("Pause").Bool(controller && controller->Pause);
+    w.Key("totaltimeavailable").Int(controller ? controller->totaltimeavailable() : 0);
+    w.Key("Pause").Bool(controller && controller->Pause());
     w.Key("dollarPoints");
     WriteInts(w, match->dollarPoints);
     w.Key("coinPoints");
@@ -105,13 +105,13 @@ std::string MatchState() {
     tw::GameObject* results = controller ? controller->GameOverPanel.get() : nullptr;
     w.Key("outcome");
     if (results && results->activeInHierarchy())
-        w.String(match->WinLossIndex == 0   ? "win"
-                 : match->WinLossIndex == 1 ? "tie"
-                                            : "loss");
+        w.String(match->WinLossIndex() == static_cast<int>(MatchOutcome::Win)   ? "win"
+                 : match->WinLossIndex() == static_cast<int>(MatchOutcome::Tie) ? "tie"
+                                                                                : "loss");
     else
         w.Null();
-    w.Key("TotalCoin").Int(controller ? controller->TotalCoin : 0);
-    w.Key("WinLossIndex").Int(match->WinLossIndex);
+    w.Key("TotalCoin").Int(controller ? controller->TotalCoin() : 0);
+    w.Key("WinLossIndex").Int(match->WinLossIndex());
     w.EndObject();
     return w.Take();
 }
@@ -127,5 +127,5 @@ bool OptionsTakeTaps(const gameplay& match) {
 
 void RegisterMatchAutomation() {
     tw::ScriptRunner::RegisterCommand("answer", Answer);
-    tw::Dump::RegisterState("match", MatchState);
+    tw::Dump::RegisterState("match", MatchDump);
 }

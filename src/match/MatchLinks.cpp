@@ -111,18 +111,12 @@ void AddCoinsNoAnim(int amount) {
 void AddGems(int amount) {
     ProfileInfo* p = Profile();
     if (p && amount > 0)
-        p->playerGem += amount;
+        PGameManager::AddToGems(*p, amount);
 }
 
 void AddCash(int amount) {
     if (ProfileInfo* p = Profile())
-        p->playerCash += amount;
-    SaveProfile();
-}
-
-void SetCash(int amount) {
-    if (ProfileInfo* p = Profile())
-        p->playerCash = amount;
+        PGameManager::AddToCash(*p, amount);
     SaveProfile();
 }
 

@@ -36,10 +36,9 @@ void TakeGems(int amount);
 // Coins paid straight into the wallet and the earned total, saved.
 void AddCoinsNoAnim(int amount);
 void AddGems(int amount);
-// Coins added straight to the profile's cash, saved.
+// Coins added straight to the profile's cash through the wallet (stopping at the ends of its
+// range), saved.
 void AddCash(int amount);
-// The wallet set to exactly this many coins, saved.
-void SetCash(int amount);
 bool GameplayRated();
 void SetGameplayRated();
 // A coin or gem counter's text ("250", "1.50K").

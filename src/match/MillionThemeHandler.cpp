@@ -6,6 +6,7 @@
 #include "match/gameplay.h"
 #include "platform/engine/Tween.h"
 #include "platform/io/PlayerPrefs.h"
+#include "platform/ui/OptionalRefs.h"
 #include "shell/AnalyticsEvents.h"
 #include "shell/GameManager.h"
 
@@ -20,10 +21,7 @@ constexpr float kAdDelay = 1;
 const tw::Vec2 kPlayerStart{-66, -639};
 const tw::Vec2 kOpponentStart{66, -639};
 
-void SetActive(const tw::Ref<tw::GameObject>& obj, bool active) {
-    if (auto* o = obj.get())
-        o->SetActive(active);
-}
+using tw::ui::Show;
 
 void FireStart(const tw::Ref<tw::GameObject>& obj) {
     if (auto* o = obj.get())
@@ -34,12 +32,12 @@ void FireStart(const tw::Ref<tw::GameObject>& obj) {
 }  // namespace
 
 void MillionThemeHandler::InitializeVars() {
-    SetActive(continuePanel, false);
+    Show(continuePanel, false);
     isThemeEnabled = false;
     isClickable = false;
     resultWaiting_ = false;
     moveSpeed = 0.5f;
-    SetActive(millionThemePanel, true);
+    Show(millionThemePanel, true);
     StartCoroutine(SetUp());
 }
 
@@ -51,7 +49,7 @@ tw::Routine MillionThemeHandler::SetUp() {
 }
 
 void MillionThemeHandler::ResetPos() {
-    currentPos = 0;
+    State().step = 0;
     ResetAllButtonColors();
     if (QuestionButton* first = currentLevelButtons[0].get())
         if (auto* background = first->ParentImage.get())
@@ -88,7 +86,7 @@ void MillionThemeHandler::MarkWon(int index) {
 }
 
 void MillionThemeHandler::OnScreenClicked() {
-    if (isThemeEnabled && isClickable && currentPos > 0)
+    if (isThemeEnabled && isClickable && State().step > 0)
         OnScreenClicked_Extended();
 }
 
@@ -102,41 +100,55 @@ void MillionThemeHandler::OnScreenClicked_Extended() {
         // it in the player's language).
         std::string top = questions ? questions->levelName : std::string();
         std::string value;
-        if (questions && currentPos >= 0 && currentPos < ladder::kRungs)
-            value = std::to_string(questions->dollarPoints[currentPos]);
-        analytics::Send("QuestionPlayed", top, std::to_string(currentPos + 1), value);
+        if (questions && State().step >= 0 && State().step < ladder::kRungs)
+            value = std::to_string(questions->dollarPoints[State().step]);
+        analytics::Send("QuestionPlayed", top, std::to_string(State().step + 1), value);
     }
     ShowTutorial(false);
-    SetActive(continuePanel, false);
+    Show(continuePanel, false);
     DisableMilliionaireTheme();
     if (gm)
-        gm->StartTimer();
+        gm->timer().Start();
     if (questions) {
         // The bar began when the question was dealt, under the ladder or the countdown; it
         // starts again with the timer so that the two agree.
         questions->StartTimeBar();
-        questions->DisplayQuestionRewardDetails(currentPos);
+        questions->DisplayQuestionRewardDetails(State().step);
     }
 }
 
 void MillionThemeHandler::DisableMilliionaireTheme() {
-    SetActive(millionThemePanel, false);
+    Show(millionThemePanel, false);
     isThemeEnabled = false;
     isClickable = false;
 }
 
-void MillionThemeHandler::SetQuestionResult(int PlayerResult) {
-    PlayerRoundResult = PlayerResult;
+MatchState& MillionThemeHandler::State() const {
+    return gameManagerObj->state();
+}
+
+void MillionThemeHandler::SetQuestionResult(AnswerResult PlayerResult) {
+    State().roundResult = PlayerResult;
     resultWaiting_ = true;
     LoadCorrectOrMistakeSpriteAnimation();
 }
 
+void MillionThemeHandler::TakeRoundResult(AnswerResult PlayerResult, float showAfter) {
+    SetQuestionResult(PlayerResult);
+    StartCoroutine(ShowRoundResultAfter(showAfter));
+}
+
+tw::Routine MillionThemeHandler::ShowRoundResultAfter(float DelayTime) {
+    co_await tw::Wait(DelayTime);
+    ShowRoundResult();
+}
+
 void MillionThemeHandler::LoadCorrectOrMistakeSpriteAnimation() {
-    const int opponent = Questions() ? Questions()->enemyrightquestions : 0;
-    SetBadge(OpponentCorMisObj.get(), currentPos < opponent ? Correct : Mistake,
-             currentPos < opponent);
-    SetBadge(PlayerCorMisObj.get(), PlayerRoundResult == 1 ? Correct : Mistake,
-             PlayerRoundResult == 1);
+    const int opponent = State().opponent;
+    SetBadge(OpponentCorMisObj.get(), State().step < opponent ? Correct : Mistake,
+             State().step < opponent);
+    SetBadge(PlayerCorMisObj.get(), State().roundResult == AnswerResult::Right ? Correct : Mistake,
+             State().roundResult == AnswerResult::Right);
 }
 
 void MillionThemeHandler::SetBadge(tw::GameObject* badge, const tw::SpritePtr& picture,
@@ -152,7 +164,7 @@ void MillionThemeHandler::SetBadge(tw::GameObject* badge, const tw::SpritePtr& p
 
 void MillionThemeHandler::ShowRoundResult() {
     if (!resultWaiting_) {
-        SetActive(millionThemePanel, true);
+        Show(millionThemePanel, true);
         return;
     }
     resultWaiting_ = false;
@@ -160,13 +172,11 @@ void MillionThemeHandler::ShowRoundResult() {
     isClickable = false;
     gamemanagermain* gm = Controller();
     gameplay* questions = Questions();
-    if (PlayerRoundResult == 1) {
-        ++currentPos;
-        if (currentPos > ladder::kRungs - 1) {
-            if (gm) {
-                gm->Win = true;
-                gm->VibratePhone(1);
-            }
+    if (State().roundResult == AnswerResult::Right) {
+        ++State().step;
+        if (State().step > ladder::kRungs - 1) {
+            if (gm)
+                gm->MatchWon();
             PlayFlagMillionaireAnimation();
             analytics::Send("MillionWon", questions ? questions->levelName : std::string());
             if (gm)
@@ -176,7 +186,7 @@ void MillionThemeHandler::ShowRoundResult() {
             UpgradePlayerPosition();
             if (questions)
                 questions->LoadQuestionAfterRound();
-            if (currentPos % 3 == 0)
+            if (State().step % 3 == 0)
                 StartCoroutine(ShowAdAfterDelay());
         }
     } else {
@@ -184,24 +194,24 @@ void MillionThemeHandler::ShowRoundResult() {
     }
 
     // A right answer marks the rung just won; a wrong one dims the rung that was missed.
-    if (PlayerRoundResult == 1)
-        MarkWon(currentPos - 1);
+    if (State().roundResult == AnswerResult::Right)
+        MarkWon(State().step - 1);
     else
-        ReduceButtonColor(currentPos);
-    const int opponent = questions ? questions->enemyrightquestions : 0;
-    SetActive(PlayerCorMisObj, true);
-    if (opponent + 1 >= currentPos)
-        SetActive(OpponentCorMisObj, true);
+        ReduceButtonColor(State().step);
+    const int opponent = State().opponent;
+    Show(PlayerCorMisObj, true);
+    if (opponent + 1 >= State().step)
+        Show(OpponentCorMisObj, true);
     FireStart(PlayerCorMisObj);
     FireStart(OpponentCorMisObj);
     StartCoroutine(DisableCorrMissObjects(CorMis_DelayTime));
-    SetActive(millionThemePanel, true);
+    Show(millionThemePanel, true);
 }
 
 tw::Routine MillionThemeHandler::DisableCorrMissObjects(float DelayTime) {
     co_await tw::Wait(DelayTime);
-    SetActive(PlayerCorMisObj, false);
-    SetActive(OpponentCorMisObj, false);
+    Show(PlayerCorMisObj, false);
+    Show(OpponentCorMisObj, false);
 }
 
 tw::Vec3 MillionThemeHandler::RungPoint(tw::GameObject* rung, int side) const {
@@ -235,8 +245,8 @@ tw::GameObject* MillionThemeHandler::RungObject(int index) const {
 }
 
 void MillionThemeHandler::UpgradePlayerPosition() {
-    const int p = currentPos;
-    const int opponent = Questions() ? Questions()->enemyrightquestions : 0;
+    const int p = State().step;
+    const int opponent = State().opponent;
     gamemanagermain* gm = Controller();
 
     if (QuestionButton* rung = currentLevelButtons[p].get())
@@ -249,8 +259,7 @@ void MillionThemeHandler::UpgradePlayerPosition() {
         StartCoroutine(ShowTutorialDelay(kBeatenTutorialDelay, true));
         TurnOnRibbons("Win");
         if (gm) {
-            gm->Win = true;
-            gm->VibratePhone(1);
+            gm->MatchWon();
             gm->PlayAudio(gm->winClip);
         }
         if (gameplay* questions = Questions())
@@ -270,15 +279,15 @@ void MillionThemeHandler::UpgradePlayerPosition() {
 }
 
 void MillionThemeHandler::ShowMillionaireThemeAtLast(bool enableOrDisable) {
-    SetActive(millionThemePanel, enableOrDisable);
+    Show(millionThemePanel, enableOrDisable);
     if (!enableOrDisable)
         return;
     gameplay* questions = Questions();
     const gamemanagermain* gm = Controller();
-    if (!(gm && gm->gamewon && currentPos != 0)) {
+    if (!(gm && gm->gamewon && State().step != 0)) {
         tw::GameObject* marker = currentOpponentPosImg.get();
-        const int c = currentPos;
-        const int e = questions ? questions->enemyrightquestions : 0;
+        const int c = State().step;
+        const int e = State().opponent;
         if (c == 0) {
             MoveMarker(marker, RungObject(1), 0);
         } else if (c == ladder::kRungs - 1) {
@@ -294,12 +303,12 @@ void MillionThemeHandler::ShowMillionaireThemeAtLast(bool enableOrDisable) {
         }
     }
     if (questions)
-        questions->CheckResult(currentPos);
+        questions->CheckResult(State().step);
 }
 
 void MillionThemeHandler::UpgradeOpponentPosition() {
-    const int c = currentPos;
-    const int e = Questions() ? Questions()->enemyrightquestions : 0;
+    const int c = State().step;
+    const int e = State().opponent;
     MoveMarker(currentPosImg.get(), RungObject(std::max(c - 1, 0)), -1);
     if (c == ladder::kRungs - 1 || e <= c)
         MoveMarker(currentOpponentPosImg.get(), RungObject(std::max(e - 1, 0)), +1);
@@ -309,7 +318,7 @@ void MillionThemeHandler::UpgradeOpponentPosition() {
     const std::string outcome = c == e ? "Tie" : c > e ? "Win" : "Lose";
     gamemanagermain* gm = Controller();
     if (outcome == "Lose" && gm)
-        gm->Win = false;
+        gm->MatchLost();
     TurnOnRibbons(outcome);
     if (gm)
         gm->PlayAudio(outcome == "Lose" ? gm->loseClip : gm->winClip);
@@ -350,19 +359,19 @@ tw::Routine MillionThemeHandler::ShowAdAfterDelay() {
 }
 
 void MillionThemeHandler::PlayFlagMillionaireAnimation() {
-    SetActive(FMAnimationPanel, true);
+    Show(FMAnimationPanel, true);
     if (auto* animator = AnimationPanel.get())
         animator->SetTrigger("Start");
 }
 
 void MillionThemeHandler::DisableFlagMillionaireAnimation() {
-    SetActive(FMAnimationPanel, false);
+    Show(FMAnimationPanel, false);
 }
 
 void MillionThemeHandler::SetOnAnimComplete() {
     isClickable = true;
-    if (currentPos > 0)
-        SetActive(continuePanel, true);
+    if (State().step > 0)
+        Show(continuePanel, true);
 }
 
 void MillionThemeHandler::SetOnFinalRewardReached() {
@@ -371,7 +380,7 @@ void MillionThemeHandler::SetOnFinalRewardReached() {
 
 void MillionThemeHandler::ShowTutorial(bool defeated) {
     gamemanagermain* gm = Controller();
-    if (currentPos == 1 && tw::PlayerPrefs::GetInt("IsTutorialShown1") == 0) {
+    if (State().step == 1 && tw::PlayerPrefs::GetInt("IsTutorialShown1") == 0) {
         tw::PlayerPrefs::SetInt("IsTutorialShown1", 1);
         analytics::Send("Tutorial Start");
         if (gm)

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "match/LadderValues.h"
+#include "match/MatchState.h"
 #include "match/QuestionButton.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/World.h"
@@ -25,8 +26,10 @@ public:
     static constexpr float kDownOffset = 0.05f;
     static constexpr float kTopPrizeGap = 60;  // design pixels from the top prize to a marker
 
-    int currentPos = 0;         // right answers in this match; the rung of the next question
-    int PlayerRoundResult = 0;  // 1 right, 2 wrong or unanswered
+    // Views of the match's state: the right answers in this match (the rung of the next
+    // question) and the result of the question just answered.
+    int currentPos() const { return State().step; }
+    AnswerResult PlayerRoundResult() const { return State().roundResult; }
     bool isThemeEnabled = false;
     bool isClickable = false;
     float moveSpeed = 0.5f;
@@ -51,7 +54,10 @@ public:
     // The tap on the continue panel.
     void OnScreenClicked();
     void OnScreenClicked_Extended();
-    void SetQuestionResult(int PlayerResult);
+    void SetQuestionResult(AnswerResult PlayerResult);
+    // The question's result, from the answer, the time-up or a declined second chance: it is
+    // recorded at once and the ladder shows it `showAfter` seconds later.
+    void TakeRoundResult(AnswerResult PlayerResult, float showAfter);
     // The result of the question recorded by SetQuestionResult, once: the climb goes on or
     // ends. With no result waiting (the climb already ended, or none began) it only shows the
     // ladder, so the end of a match never runs twice.
@@ -66,6 +72,8 @@ public:
     void DisableMilliionaireTheme();
 
 private:
+    // The match's state, held by the controller on the same object.
+    MatchState& State() const;
     // The object of rung `index`, clamped to the ladder.
     tw::GameObject* RungObject(int index) const;
     void UpgradePlayerPosition();
@@ -77,6 +85,7 @@ private:
     void LoadCorrectOrMistakeSpriteAnimation();
     tw::Routine DisableCorrMissObjects(float DelayTime);
     void TurnOnRibbons(const std::string& Outcome);
+    tw::Routine ShowRoundResultAfter(float DelayTime);
     tw::Routine GameOverRematch(float DelayTime);
     tw::Routine GameOver(float DelayTime);
     tw::Routine ShowAdAfterDelay();

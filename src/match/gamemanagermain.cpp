@@ -12,6 +12,7 @@
 #include "platform/engine/Tween.h"
 #include "platform/io/PlayerPrefs.h"
 #include "platform/text/Numbers.h"
+#include "platform/ui/OptionalRefs.h"
 #include "shell/AnalyticsEvents.h"
 #include "shell/GameManager.h"
 
@@ -19,10 +20,7 @@ namespace {
 
 constexpr int kRecoveryAttempts = 2;
 
-void SetActive(const tw::Ref<tw::GameObject>& obj, bool active) {
-    if (auto* o = obj.get())
-        o->SetActive(active);
-}
+using tw::ui::Show;
 
 template <class T>
 tw::Ref<T> FindComponent(const char* objectName) {
@@ -39,15 +37,15 @@ void gamemanagermain::Start() {
 
 void gamemanagermain::StartUp() {
     luckyRewardValue = 3;
-    SetActive(backbtn, tw::PlayerPrefs::GetInt("IsTutorialShown") != 0);
-    Pause = false;
-    SetActive(lifelinePanel, false);
+    Show(backbtn, tw::PlayerPrefs::GetInt("IsTutorialShown") != 0);
+    state_.paused = false;
+    Show(lifelinePanel, false);
     if (AdsController* ads = AdsController::Instance.get())
         ads->SetObjectsForAds();
     if (!TryStart()) {
         tw::Debug::LogWarning("The match could not start; trying again in a second");
         StopCoroutine(countdownRoutine_);
-        SetActive(countdownPanel, false);
+        Show(countdownPanel, false);
         StartCoroutine(Recover());
     }
 }
@@ -58,7 +56,7 @@ bool gamemanagermain::TryStart() {
     ladder_ = GetComponent<MillionThemeHandler>();
     allLists_ = FindComponent<AllLists>("AllList");
     imageHolder_ = FindComponent<ImageHolder>("ImageHolder");
-    SetActive(coinPanel, false);
+    Show(coinPanel, false);
     gamemode = 1;
     if (!gameplay_ || !allLists_ || !imageHolder_)
         return false;
@@ -86,7 +84,7 @@ tw::Routine gamemanagermain::Recover() {
     }
     if (!Started()) {
         StopCoroutine(countdownRoutine_);
-        SetActive(countdownPanel, false);
+        Show(countdownPanel, false);
         StartCoroutine(Recover());
     }
 }
@@ -113,62 +111,58 @@ void gamemanagermain::Initializevariables() {
     matchlinks::PlayGamePlayMusic();
     HideAllIndicator();
     if (gameplay* questions = gameplay_.get()) {
-        SetActive(questions->ChestIndicatorContainer, false);
+        Show(questions->ChestIndicatorContainer, false);
         questions->Add100CoinStart();
     }
     InitializeGameStartingCounter();
-    analytics::Send("ViewOpen", "Gamepage");
     GameManager* manager = GameManager::Instance.get();
-    Win = false;
-    TotalCoin = 0;
-    prizePaid_ = false;
+    analytics::Send("ViewOpen", "Gamepage");
+    state_.won = false;
+    state_.prize = 0;
+    state_.prizePaid = false;
     resultsOpened_ = false;
     levelRecorded_ = false;
-    SetActive(coinPanel, true);
+    Show(coinPanel, true);
     rewardedAdId = 0;
-    shuffleCounter = 0;
+    state_.changesUsed = 0;
     StartCoroutine(RefreshBanner());
     showRatinPanel = false;
     indexToMovePlane = tw::Random::Range(2, 10);
-    SetActive(opponentSearchPanel, false);
-    SetActive(modezerogameUI, false);
-    SetActive(modeonegameUI, false);
-    SetActive(modetwogameUI, false);
+    Show(opponentSearchPanel, false);
+    Show(modezerogameUI, false);
+    Show(modeonegameUI, false);
+    Show(modetwogameUI, false);
     for (const auto& button : lifelineAdButtons)
-        SetActive(button, false);
-    currentlevelnumber = matchlinks::CurrentLevelNumber();
+        Show(button, false);
+    state_.levelNumber = matchlinks::CurrentLevelNumber();
     if (manager) {
         manager->adsWhilePlaying = true;
         manager->adsShownAfterGameOver = false;
     }
     gamewon = false;
-    basetimepointsobt = 0;
-    SetActive(hintsRewardPanel, false);
-    SetActive(GameOverPanel, false);
+    state_.timePoints = 0;
+    Show(hintsRewardPanel, false);
+    Show(GameOverPanel, false);
 
-    matchlinks::LifelineStocks stocks = matchlinks::Lifelines();
-    fiftyFiftyCount = stocks.fiftyFiftyCount;
-    shuffleCount = stocks.shuffleCount;
-    audienceVoteCount = stocks.audienceVoteCount;
-    expertSuggestCount = stocks.expertSuggestCount;
-    expertUnlocked = matchlinks::ExpertsUnlocked();
+    state_.stocks = matchlinks::Lifelines();
+    state_.expertsUnlocked = matchlinks::ExpertsUnlocked();
     InitializeLifelineButtons();
 
     ShowPlayers(manager);
     coinsAvailable = matchlinks::WalletCoins();
-    coinsEarnedInGamePlay = 0;
+    state_.coinsCounted = 0;
     const Settings* settings =
         allLists_ && allLists_->_settings ? allLists_->_settings.get() : nullptr;
-    coinsperquestion = settings ? settings->coinsPerWord : 0;
+    state_.coinsPerQuestion = settings ? settings->coinsPerWord : 0;
     gamePlayedCount = matchlinks::GamePlayedCount();
     ShowCoins();
 
-    SetActive(lifelinePanel, true);
-    SetActive(modezerogameUI, true);
+    Show(lifelinePanel, true);
+    Show(modezerogameUI, true);
     if (auto* parent = planeParent.get())
         if (auto* start = planeStartPoint.get())
             tw::Layout::SetWorldPosition(parent, tw::Layout::WorldPosition(start));
-    totaltimeavailable = 20;
+    state_.secondsLeft = 20;
     for (auto& ref : hearts)
         if (tw::Animator* heart = ref.get())
             heart->SetBool("Reset", true);
@@ -217,8 +211,8 @@ void gamemanagermain::ShowCoins() {
 }
 
 void gamemanagermain::InitializeGameStartingCounter() {
-    SetActive(tapToContinue, false);
-    SetActive(countdownPanel, true);
+    Show(tapToContinue, false);
+    Show(countdownPanel, true);
     StopCoroutine(countdownRoutine_);
     countdownRoutine_ = StartCoroutine(GameStartingCounter());
 }
@@ -229,8 +223,8 @@ tw::Routine gamemanagermain::GameStartingCounter() {
         if (auto* label = countdownText.get())
             label->text = "Game Starting in " + std::to_string(GameStartingTimeCount);
         if (GameStartingTimeCount <= 0) {
-            SetActive(tapToContinue, true);
-            SetActive(countdownPanel, false);
+            Show(tapToContinue, true);
+            Show(countdownPanel, false);
             if (MillionThemeHandler* ladder = ladder_.get())
                 ladder->OnScreenClicked_Extended();
             co_return;
@@ -241,7 +235,7 @@ tw::Routine gamemanagermain::GameStartingCounter() {
 }
 
 void gamemanagermain::UpdateProgressBar(int currentuestionnorec) {
-    totaltimeavailable = 20;
+    state_.secondsLeft = 20;
     if (auto* bar = progressBar.get())
         bar->fillAmount = currentuestionnorec / 14.0f;
     const Settings* settings =

@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "match/MatchState.h"
+#include "match/MatchTimer.h"
+#include "match/SecondChanceOffer.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Animator.h"
@@ -29,43 +32,35 @@ public:
 
     // --- match state ------------------------------------------------------------------------
     int gamemode = 1;
-    int currentlevelnumber = 0;
-    bool Win = false;  // the player has beaten the opponent in this match
     bool gamewon = false;
-    bool Pause = false;  // holds the question timer
     bool showRatinPanel = false;
     int tryCount = 0;  // recovery attempts after a failed start
-    int buttonno = 0;  // the answer the pending second-chance offer is about
     int rewardedAdId = 0;
     int gamePlayedCount = 0;
     bool adwatching = false;
 
-    // --- timers -----------------------------------------------------------------------------
-    int totaltimeavailable = 20;
     int GameStartingTimeCount = 3;
 
     // --- scoring ----------------------------------------------------------------------------
     int lifeavailable = 0;
     int maxquestions = 14;
-    float basetimepointsobt = 0;
     int heartPoints = 0;
     int timePointsIncrementer = 0;
-    int coinsperquestion = 0;
-    int coinsEarnedInGamePlay = 0;
-    int TotalCoin = 0;
     int luckyRewardValue = 3;
     int coinsAvailable = 0;
     int indexToMovePlane = 0;
     int planeFrequency = 1;
     bool planeIsFlying = false;
 
-    // --- lifelines --------------------------------------------------------------------------
-    int fiftyFiftyCount = 0;
-    int shuffleCount = 0;
-    int audienceVoteCount = 0;
-    int expertSuggestCount = 0;
-    int expertUnlocked = 0;
-    int shuffleCounter = 0;  // change-question uses in this match
+    // --- the match's state and its views -----------------------------------------------------
+    MatchState& state() { return state_; }
+    const MatchState& state() const { return state_; }
+    bool Win() const { return state_.won; }
+    bool Pause() const { return state_.paused; }
+    int totaltimeavailable() const { return state_.secondsLeft; }
+    int TotalCoin() const { return state_.prize; }
+    int coinsEarnedInGamePlay() const { return state_.coinsCounted; }
+    int shuffleCounter() const { return state_.changesUsed; }
 
     // --- set in the scene -------------------------------------------------------------------
     tw::Ref<tw::GameObject> backbtn;
@@ -135,22 +130,22 @@ public:
     void UpdateProgressBar(int currentuestionnorec);
 
     // --- question timer ---------------------------------------------------------------------
-    void StartTimer();
-    void ResetTimer();
-    void StopTimer();
-    // Goes on from the seconds left; a second cut short by the stop counts as gone.
-    void ResumeTimer();
-    void ActivateAllTimerObjects();
+    MatchTimer& timer() { return timer_; }
+    const MatchTimer& timer() const { return timer_; }
     void TimeUpEvent();
-    bool TimerRunning() const;
+    // The tutorial panel, Pause, the pause panel, the dimming of a panel or a full-screen
+    // advert is over the question: its time stands still.
+    bool QuestionCovered() const;
 
     // --- answers and second chances ---------------------------------------------------------
+    // The player has beaten the opponent (or climbed the whole ladder): the phone vibrates.
+    void MatchWon();
+    void MatchLost();
+    // Counts a right answer's coins into the match's coins (paid at the end).
     void IncreaseCoins();
-    void TryAgainPanelActive(int buttonno);
-    void TryAgainWatch();
-    void OnTryAgainNoThanks();
-    void TryAgainRewardEarned();
-    void OnTryAgainButtonClicked();
+    // The share of the question's time left, counted into the time points of a won level.
+    void CountAnswerTime();
+    SecondChanceOffer& secondChance() { return secondChance_; }
     // The reward of an advert with reward id 1: the match goes on.
     void IncreasePlayerHealth();
 
@@ -162,7 +157,8 @@ public:
     void ReturnMenuBackBtn();
 
     // --- sound and small effects ------------------------------------------------------------
-    void IncreaseCoins(int coins);
+    // The bonus plane's tap: its coins counted into the wallet, the plane hidden.
+    void CollectPlaneCoins(int coins);
     void PlayCoinAudio();
     void IncreaseCoinUI();
     void FinalCoinIncrease();
@@ -261,7 +257,6 @@ protected:
     void Update() override;
 
 private:
-    enum class TimerPhase { Counting, Holding };
     // Finds the partners and initialises; false when a part of the match is missing.
     bool TryStart();
     // Every part a match needs is there: the question engine with a deck, the catalogue with
@@ -269,16 +264,11 @@ private:
     bool Started() const;
     bool ReadPoints();
     bool TutorialPanelShown() const;
-    // The tutorial panel, Pause, the pause panel, the dimming of a panel or a full-screen
-    // advert is over the question: its time stands still.
-    bool QuestionCovered() const;
     void ShowCoins();
     // The two players' pictures and names, the same on the question screen and the ladder.
     void ShowPlayers(GameManager* manager);
-    tw::Routine TimerCountdown(bool secondAlreadyGone);
     tw::Routine GameStartingCounter();
     tw::Routine Recover();
-    tw::Routine RedirectTimeUpEvent();
     tw::Routine RefreshBanner();
     tw::Routine RefreshLifelinesLater();
     tw::Routine RewardDecisionLater();
@@ -302,13 +292,11 @@ private:
     tw::Ref<MillionThemeHandler> ladder_;
     tw::Ref<AllLists> allLists_;
     tw::Ref<ImageHolder> imageHolder_;
-    tw::RoutineHandle timerRoutine_;
     tw::RoutineHandle countdownRoutine_;
-    bool timerEverStarted_ = false;
     bool pointsRead_ = false;
-    TimerPhase timerPhase_ = TimerPhase::Counting;
-    double secondPart_ = 0;  // how much of the question's current second has gone
-    bool prizePaid_ = false;
+    MatchState state_;
+    MatchTimer timer_{*this, state_};
+    SecondChanceOffer secondChance_{*this, state_};
     bool resultsOpened_ = false;
     bool levelRecorded_ = false;
 };

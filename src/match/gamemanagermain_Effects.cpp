@@ -59,7 +59,7 @@ void gamemanagermain::HidePanel(tw::GameObject* panel) {
         panel->SetActive(false);
 }
 
-void gamemanagermain::IncreaseCoins(int coins) {
+void gamemanagermain::CollectPlaneCoins(int coins) {
     matchlinks::AddCoins(coins, "correct_answer");
     if (planeIsFlying)
         if (auto* plane = planeButton.get())

@@ -4,6 +4,7 @@
 #include "ads/AdsController.h"
 #include "match/HighScore.h"
 #include "match/MatchLinks.h"
+#include "match/MatchRules.h"
 #include "match/MillionThemeHandler.h"
 #include "match/gamemanagermain.h"
 #include "match/gameplay.h"
@@ -41,12 +42,11 @@ bool RewardedReady() {
 void gamemanagermain::ShowGamoverLoadingPanel() {
     // Recorded before the record panel can hold the sequence up: a level won stays won even
     // when the game is left there.
-    if (Win)
+    if (state_.won)
         RecordLevelWon();
     gameplay* questions = gameplay_.get();
-    MillionThemeHandler* ladder = ladder_.get();
     HighScore* hs = questions ? questions->HS.get() : nullptr;
-    if (hs && ladder && hs->CheckNewHighScore(questions->playerlevel, ladder->currentPos)) {
+    if (hs && hs->CheckNewHighScore(questions->playerlevel, state_.step)) {
         questions->HighScoreUpdate();
         return;
     }
@@ -63,9 +63,11 @@ void gamemanagermain::GameOverLoadingPanel() {
     ++gamePlayedCount;
     matchlinks::StoreGamePlayedCount(gamePlayedCount);
     matchlinks::SaveProfile();
-    MillionThemeHandler* ladder = ladder_.get();
-    if (ladder && questions && ladder->currentPos >= 2 && questions->CheckResult() != 2)
-        TotalCoin = questions->coinPoints[ladder->currentPos - 1];
+    if (questions)
+        if (auto prize = matchrules::LadderPrize(state_.step,
+                                                 matchrules::Versus(state_.step, state_.opponent),
+                                                 questions->coinPoints))
+            state_.prize = *prize;
     StartCoroutine(RewardDecisionLater());
 }
 
@@ -75,10 +77,10 @@ tw::Routine gamemanagermain::RewardDecisionLater() {
 }
 
 void gamemanagermain::CheckRewardWheel() {
-    if (Win) {
+    if (state_.won) {
         if (RewardedReady()) {
             if (tw::Text* label = luckyWheelText.get())
-                label->text = "+" + std::to_string(TotalCoin);
+                label->text = "+" + std::to_string(state_.prize);
             Show(luckyWheelPanel, true);
             Show(dimmingBackground, true);
             return;
@@ -114,10 +116,10 @@ void gamemanagermain::ShowEndOfMatchAd() {
 }
 
 void gamemanagermain::AddCoin() {
-    if (prizePaid_)
+    if (state_.prizePaid)
         return;
-    prizePaid_ = true;
-    matchlinks::AddCoinsNoAnim(TotalCoin);
+    state_.prizePaid = true;
+    matchlinks::AddCoinsNoAnim(state_.prize);
 }
 
 void gamemanagermain::WatchRewardAdLuckyWheel() {
@@ -137,8 +139,8 @@ tw::Routine gamemanagermain::LuckyWheelAdLater() {
 void gamemanagermain::RewardedLuckyWheel() {
     Show(luckyWheelPanel, false);
     Show(dimmingBackground, false);
-    if (!prizePaid_)
-        TotalCoin *= luckyRewardValue;
+    if (!state_.prizePaid)
+        state_.prize *= luckyRewardValue;
     AddCoin();
     GameOverPanelV1();
 }
@@ -170,7 +172,7 @@ void gamemanagermain::GameOverPanelV1() {
         play->SaveGame();
     VibratePhone(0);
     if (questions) {
-        questions->CheckResult(ladder_ ? ladder_->currentPos : 0);
+        questions->CheckResult(state_.step);
         questions->StartCoroutine(questions->WingAnimation());
     }
     Show(coinPanel, true);
@@ -178,7 +180,7 @@ void gamemanagermain::GameOverPanelV1() {
 }
 
 void gamemanagermain::FinalGemIncrease() {
-    if (ladder_ && ladder_->currentPos == 14) {
+    if (state_.step == ladder::kRungs) {
         matchlinks::AddGems(NextLevel::TotalGemReward);
         matchlinks::SaveProfile();
     }

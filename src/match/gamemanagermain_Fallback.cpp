@@ -7,6 +7,7 @@
 #include "ads/AdsController.h"
 #include "content/AllLists.h"
 #include "match/MatchLinks.h"
+#include "match/MatchRules.h"
 #include "match/MillionThemeHandler.h"
 #include "match/gamemanagermain.h"
 #include "match/gameplay.h"
@@ -57,16 +58,16 @@ void gamemanagermain::AllquestionsSolved() {
     ShowLevelName();
     NoMoreAdsWhilePlaying();
     UnlockExperts();
-    coinsEarnedInGamePlay = CoinsOfQuestionsShown();
+    state_.coinsCounted = CoinsOfQuestionsShown();
     GameSuccessful();
     Show(hintsRewardPanel, true);
 }
 
 void gamemanagermain::UnlockExperts() {
     for (auto [level, upTo] : kExpertLevels)
-        if (currentlevelnumber == level && expertUnlocked < upTo) {
+        if (state_.levelNumber == level && state_.expertsUnlocked < upTo) {
             matchlinks::StoreExpertsUnlocked(matchlinks::ExpertsUnlocked() + 1);
-            expertUnlocked = matchlinks::ExpertsUnlocked();
+            state_.expertsUnlocked = matchlinks::ExpertsUnlocked();
         }
 }
 
@@ -83,10 +84,7 @@ void gamemanagermain::GameSuccessful() {
     ++stocks.audienceVoteCount;
     ++stocks.expertSuggestCount;
     matchlinks::StoreLifelines(stocks);
-    fiftyFiftyCount = stocks.fiftyFiftyCount;
-    shuffleCount = stocks.shuffleCount;
-    audienceVoteCount = stocks.audienceVoteCount;
-    expertSuggestCount = stocks.expertSuggestCount;
+    state_.stocks = stocks;
     matchlinks::SaveAndReadBackProfile();
     SetText(totalScoreText, ScoreText(matchlinks::TotalLevelScore()));
     UpdateUIAfterGameFinish();
@@ -97,17 +95,14 @@ void gamemanagermain::RecordLevelWon() {
         return;
     levelRecorded_ = true;
     matchlinks::SaveGameDetails(matchlinks::CurrentLevelId(), kCompletedLives, kCompletedScore);
-    matchlinks::RecordLevelBests(currentlevelnumber, LevelScore(), lifeavailable);
+    matchlinks::RecordLevelBests(state_.levelNumber, LevelScore(), lifeavailable);
     matchlinks::SaveProfile();
 }
 
 int gamemanagermain::LevelScore() const {
-    const int shown = gameplay_ ? gameplay_->currentquestionno : 0;
-    const float score = (basetimepointsobt * 0.5f +
-                         static_cast<float>(currentlevelnumber) * timePointsIncrementer) *
-                            shown +
-                        static_cast<float>(heartPoints) * (lifeavailable + 1);
-    return static_cast<int>(score);
+    return matchrules::LevelScore({state_.timePoints, state_.levelNumber, timePointsIncrementer,
+                                   gameplay_ ? gameplay_->currentquestionno : 0, heartPoints,
+                                   lifeavailable});
 }
 
 int gamemanagermain::CoinsOfQuestionsShown() const {
@@ -141,7 +136,7 @@ void gamemanagermain::DecreasePLayerHealth() {
 tw::Routine gamemanagermain::GameFailed() {
     if (gameplay* questions = gameplay_.get())
         questions->DisableAnswerButtons();
-    coinsEarnedInGamePlay = CoinsOfQuestionsShown();
+    state_.coinsCounted = CoinsOfQuestionsShown();
     co_await tw::Wait(kFailedWheelDelay);
     ActivateLuckyWheel();
 }
@@ -174,10 +169,10 @@ void gamemanagermain::ResumePanelNoClick() {
                                                                 : kDefaultBonusPanelEvery;
     AdsController* ads = Ads();
     if (gamePlayedCount % every == 0 && ads && ads->IsRewardedAdLoaded() &&
-        coinsEarnedInGamePlay >= 1) {
-        // The wheel's buttons pay TotalCoin: here the coins counted in the match.
-        TotalCoin = coinsEarnedInGamePlay;
-        SetText(luckyWheelText, "+" + std::to_string(TotalCoin));
+        state_.coinsCounted >= 1) {
+        // The wheel's buttons pay the prize: here the coins counted in the match.
+        state_.prize = state_.coinsCounted;
+        SetText(luckyWheelText, "+" + std::to_string(state_.prize));
         Show(luckyWheelPanel, true);
         Show(dimmingBackground, true);
         return;
@@ -197,12 +192,12 @@ void gamemanagermain::ShowAdOnGameOver() {
     if (MillionThemeHandler* ladder = ladder_.get())
         ladder->ShowRoundResult();
     if (gameplay* questions = gameplay_.get()) {
-        const int r = questions->CheckResult();
-        questions->TurnOnRibbons(r == 2   ? questions->lostRibbon.get()
-                                 : r == 1 ? questions->winRibbon.get()
-                                          : questions->tieRibbon.get());
-        SetText(resultHeading,
-                r == 2 ? "COMPLETE THIS LEVEL TO EARN THE FOLLOWING" : "YOU FINISHED WITH");
+        const VersusResult r = questions->CheckResult();
+        questions->TurnOnRibbons(r == VersusResult::Loss  ? questions->lostRibbon.get()
+                                 : r == VersusResult::Win ? questions->winRibbon.get()
+                                                          : questions->tieRibbon.get());
+        SetText(resultHeading, r == VersusResult::Loss ? "COMPLETE THIS LEVEL TO EARN THE FOLLOWING"
+                                                       : "YOU FINISHED WITH");
     }
     StartCoroutine(EndOfMatchAdLater());
 }
@@ -246,15 +241,15 @@ void gamemanagermain::ShowGameOverPanelExtended_1() {
 }
 
 void gamemanagermain::IncreaseTotalCoinsBeforeGameOver() {
-    if (coinsEarnedInGamePlay < 1)
+    if (state_.coinsCounted < 1)
         return;
-    matchlinks::AddCoinsNoAnim(coinsEarnedInGamePlay);
+    matchlinks::AddCoinsNoAnim(state_.coinsCounted);
     coinsAvailable = matchlinks::WalletCoins();
     ShowCoins();
 }
 
 void gamemanagermain::AwardCoinsOnRewardedInterstitial() {
-    if (coinsEarnedInGamePlay < 1)
+    if (state_.coinsCounted < 1)
         return;
     matchlinks::CoinFlyOut();
     matchlinks::AddCash(kRewardedInterstitialCoins);
@@ -272,7 +267,7 @@ void gamemanagermain::Replay() {
 }
 
 void gamemanagermain::NextLevelLoad() {
-    matchlinks::SetCurrentLevelNumber(currentlevelnumber + 1);
+    matchlinks::SetCurrentLevelNumber(state_.levelNumber + 1);
     matchlinks::SaveProfile();
     Show(coinPanel, true);
     const gameplay* questions = gameplay_.get();

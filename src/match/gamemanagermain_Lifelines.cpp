@@ -65,68 +65,69 @@ void gamemanagermain::HideAllIndicator() {
 }
 
 void gamemanagermain::InitializeLifelineButtons() {
-    Enable(fiftyFiftyBtn, fiftyFiftyCount > 0);
-    Enable(shuffleBtn, shuffleCount > 0);
-    Enable(audienceVoteBtn, audienceVoteCount > 0);
-    Enable(expertBtn, expertSuggestCount > 0);
+    Enable(fiftyFiftyBtn, state_.stocks.fiftyFiftyCount > 0);
+    Enable(shuffleBtn, state_.stocks.shuffleCount > 0);
+    Enable(audienceVoteBtn, state_.stocks.audienceVoteCount > 0);
+    Enable(expertBtn, state_.stocks.expertSuggestCount > 0);
 }
 
 void gamemanagermain::UpdateLifeLineButtons() {
-    ShowCount(fiftyAvailText, fiftyFiftyCount);
-    ShowCount(shuffleAvailtext, shuffleCount);
-    ShowCount(AudienceAvailText, audienceVoteCount);
-    ShowCount(expertAvailText, expertSuggestCount);
+    ShowCount(fiftyAvailText, state_.stocks.fiftyFiftyCount);
+    ShowCount(shuffleAvailtext, state_.stocks.shuffleCount);
+    ShowCount(AudienceAvailText, state_.stocks.audienceVoteCount);
+    ShowCount(expertAvailText, state_.stocks.expertSuggestCount);
     for (const auto* button : {&fiftyFiftyBtn, &shuffleBtn, &audienceVoteBtn, &expertBtn})
         ShowUsable(*button);
-    matchlinks::StoreLifelines(
-        {fiftyFiftyCount, shuffleCount, audienceVoteCount, expertSuggestCount});
+    matchlinks::StoreLifelines(state_.stocks);
     matchlinks::SaveProfile();
 }
 
 void gamemanagermain::FiftyFifty() {
     analytics::Send("ButtonClicked", "FiftyFifty");
     gameplay* questions = gameplay_.get();
-    if (fiftyFiftyCount <= 0 || !questions)
+    if (state_.stocks.fiftyFiftyCount <= 0 || !questions)
         return;
     HideAllIndicator();
-    questions->FiftyFifty();
+    if (questions->FiftyFifty())
+        state_.stocks.fiftyFiftyCount -= 1;
     UpdateLifeLineButtons();
-    if (fiftyFiftyCount <= 0)
+    if (state_.stocks.fiftyFiftyCount <= 0)
         Enable(fiftyFiftyBtn, false);
 }
 
 void gamemanagermain::ShuffleQuestion() {
     analytics::Send("ButtonClicked", "ShuffleQuestion");
     gameplay* questions = gameplay_.get();
-    if (shuffleCounter >= kChangesPerMatch || shuffleCount <= 0 || !questions)
+    if (state_.changesUsed >= kChangesPerMatch || state_.stocks.shuffleCount <= 0 || !questions)
         return;
     HideAllIndicator();
     // A change that finds nothing left to deal uses up none of the match's three.
     if (!questions->NewShuffle())
         return;
-    ++shuffleCounter;
+    ++state_.changesUsed;
     UpdateLifeLineButtons();
-    if (shuffleCount <= 0)
+    if (state_.stocks.shuffleCount <= 0)
         Enable(shuffleBtn, false);
 }
 
 void gamemanagermain::AudienceVote() {
     analytics::Send("ButtonClicked", "AudienceVote");
     gameplay* questions = gameplay_.get();
-    if (audienceVoteCount <= 0 || !questions)
+    if (state_.stocks.audienceVoteCount <= 0 || !questions)
         return;
     HideAllIndicator();
-    Pause = true;
+    state_.paused = true;
     Show(audienceVotePanel, true);
     Show(dimmingBackground, true);
     questions->AudienceVote();
-    if (audienceVoteCount <= 0)
+    state_.stocks.audienceVoteCount -= 1;
+    if (state_.stocks.audienceVoteCount <= 0)
         Enable(audienceVoteBtn, false);
 }
 
 void gamemanagermain::VoteConfirmClicked() {
     analytics::Send("ButtonClicked", "Audience Vote Ok Clicked");
-    Pause = false;
+    state_.paused = false;
     Show(audienceVotePanel, false);
     Show(dimmingBackground, false);
 }
@@ -153,11 +154,11 @@ void gamemanagermain::AudienceVoteIndicator(const std::array<int, 4>& OptionList
 void gamemanagermain::ShowExperts() {
     analytics::Send("ButtonClicked", "ShowExperts");
     gameplay* questions = gameplay_.get();
-    if (expertSuggestCount <= 0 || !questions)
+    if (state_.stocks.expertSuggestCount <= 0 || !questions)
         return;
     HideAllIndicator();
     ExpertChoosed(0);
-    if (expertSuggestCount <= 0)
+    if (state_.stocks.expertSuggestCount <= 0)
         Enable(expertBtn, false);
 }
 
@@ -165,7 +166,7 @@ void gamemanagermain::ExpertChoosed(int) {
     gameplay* questions = gameplay_.get();
     if (!questions)
         return;
-    Pause = true;
+    state_.paused = true;
     Show(expertAnswerPanel, true);
     Show(chooseExpertPanel, false);
     UpdateLifeLineButtons();
@@ -191,7 +192,7 @@ void gamemanagermain::ExpertChoosed(int) {
         SetText(expertAnswerText, kLetters[wrong]);
         ExpertVoteIndicator(kLetters[wrong], false, picture);
     }
-    expertSuggestCount -= 1;
+    state_.stocks.expertSuggestCount -= 1;
     UpdateLifeLineButtons();
 }
 
@@ -215,7 +216,7 @@ void gamemanagermain::ExpertVoteIndicator(const std::string& Option, bool Sure,
 
 void gamemanagermain::ExpertNoConfirmClicked(tw::GameObject* panelToDisable) {
     analytics::Send("ButtonClicked", "ExpertPanelOK");
-    Pause = false;
+    state_.paused = false;
     if (panelToDisable)
         panelToDisable->SetActive(false);
 }
@@ -232,19 +233,19 @@ void gamemanagermain::ShowDialogBoxForLifelineIncreaseAds(int adsId) {
 void gamemanagermain::AddLifelineUse(int adsId) {
     switch (adsId) {
         case 5:
-            ++fiftyFiftyCount;
+            ++state_.stocks.fiftyFiftyCount;
             Enable(fiftyFiftyBtn, true);
             break;
         case 6:
-            ++shuffleCount;
+            ++state_.stocks.shuffleCount;
             Enable(shuffleBtn, true);
             break;
         case 7:
-            ++audienceVoteCount;
+            ++state_.stocks.audienceVoteCount;
             Enable(audienceVoteBtn, true);
             break;
         case 8:
-            ++expertSuggestCount;
+            ++state_.stocks.expertSuggestCount;
             Enable(expertBtn, true);
             break;
         default:
@@ -296,6 +297,7 @@ void gamemanagermain::HintsOptions(int hintid) {
 }
 
 void gamemanagermain::Test() {
-    fiftyFiftyCount = shuffleCount = audienceVoteCount = expertSuggestCount = 5;
+    state_.stocks.fiftyFiftyCount = state_.stocks.shuffleCount = state_.stocks.audienceVoteCount =
+        state_.stocks.expertSuggestCount = 5;
     UpdateLifeLineButtons();
 }

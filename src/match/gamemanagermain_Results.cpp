@@ -204,7 +204,8 @@ tw::Routine gamemanagermain::coinAnim(int valueToAdd) {
             sound->PlaySound(SoundEffects::addCoin);
         co_await tw::Wait(0.1);
     }
-    matchlinks::SetCash(target);
+    // The steps' remainder, so that the count-up lands on the whole amount.
+    matchlinks::AddCash(target - matchlinks::WalletCoins());
     coinsAvailable = target;
     if (tw::Text* label = coinText.get())
         label->text = matchlinks::CounterText(target);

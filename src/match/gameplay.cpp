@@ -50,7 +50,13 @@ void gameplay::StartUp() {
 }
 
 gamemanagermain* gameplay::Controller() const {
+    if (!gm_)
+        gm_ = GetComponent<gamemanagermain>();
     return gm_.get();
+}
+
+MatchState& gameplay::State() const {
+    return Controller()->state();
 }
 
 MillionThemeHandler* gameplay::Ladder() const {
@@ -80,7 +86,7 @@ void gameplay::Initializevars() {
         top->text = LanguageManager::PlaceName(levelName);
     analytics::Send("LevelPlayed", levelName);
 
-    enemyrightquestions = 0;
+    State().opponent = 0;
     currentquestionno = 0;
     correctQuestions = matchlinks::CorrectQuestions();
 

@@ -12,6 +12,7 @@
 #include "content/QuestionRecords.h"
 #include "match/HighScore.h"
 #include "match/LadderValues.h"
+#include "match/MatchState.h"
 #include "match/QuestionDeck.h"
 #include "platform/engine/ParticleSystem.h"
 #include "platform/engine/Signal.h"
@@ -54,8 +55,11 @@ public:
     std::array<int, ladder::kRungs> coinPoints{};
     float animationSpeed = 0.2f;
 
-    // --- the opponent -----------------------------------------------------------------------
-    int enemyrightquestions = 0;  // the opponent is right on every step below this
+    // --- views of the match's state ---------------------------------------------------------
+    // The opponent is right on every step below this.
+    int enemyrightquestions() const { return State().opponent; }
+    // The results panel's outcome: 0 win, 1 tie, 2 loss.
+    int WinLossIndex() const { return static_cast<int>(State().outcome); }
 
     // --- set in the scene -------------------------------------------------------------------
     tw::Ref<tw::GameObject> GameMode1UI, GameMode2UI, GameMode3UI;
@@ -79,7 +83,6 @@ public:
     tw::Ref<tw::GameObject> Plus100CoinPanel;
     tw::Ref<tw::GameObject> winRibbon, tieRibbon, lostRibbon;
     // --- the results panel (set in the scene) --------------------------------------------
-    int WinLossIndex = 0;  // 0 win, 1 tie, 2 loss
     tw::SpritePtr GoldChestSprite, SilverChestSprite, BronzeChestSprite;
     tw::SpritePtr GoldChestSpriteLid, SilverChestSpriteLid, BronzeChestSpriteLid;
     tw::Ref<tw::Text> gameEndTxt, playerNameTxt, opponentNameTxt, coinRewardTxt, GemRewardText,
@@ -115,7 +118,8 @@ public:
     void LoadQuestionsForStatementMode_1(int Level);
     // The change-question lifeline: a statement from the replacement pool replaces the one on
     // screen; the next question is still the deck's entry of the next step. False (nothing
-    // changed, nothing used up) when no statement is left to replace it with.
+    // changed, nothing used up) when no statement is left to replace it with; a change uses one
+    // from the match's stock.
     bool NewShuffle();
 
     // --- the rounds -------------------------------------------------------------------------
@@ -124,7 +128,6 @@ public:
     void AnswerClickedFirst(int buttonnorec);
     void AnswerClicked(int buttonno);
     void FinalAnswerWrong(int buttonno);
-    tw::Routine WaitFunction(float waittime, int winorfail, int gamemodereceived);
     void DisplayQuestionRewardDetails(int index);
     // The time bar full again, at the start of a question.
     void StartTimeBar();
@@ -139,8 +142,8 @@ public:
 
     // --- lifelines --------------------------------------------------------------------------
     // Removes up to two enabled wrong answers, visiting the buttons cyclically from a random
-    // one; the controller's stock falls by one when any was removed.
-    void FiftyFifty();
+    // one; true when any was removed (a use of the lifeline).
+    bool FiftyFifty();
     // Shows the imaginary audience's shares on the bars and the controller's indicators.
     void AudienceVote();
     // 0: answers with the right option as a tap would; 1: removes one enabled wrong answer,
@@ -148,8 +151,8 @@ public:
     void SolveWithHints(int hintid);
 
     // --- result and rematch -----------------------------------------------------------------
-    // 1 when the player is ahead of the opponent, 3 on equal counts, 2 when behind.
-    int CheckResult() const;
+    // The climb so far against the opponent.
+    VersusResult CheckResult() const;
     void TurnOnRibbons(tw::GameObject* ribbon);
     void TurnOffRibbons();
     tw::Routine ShowChestIndicatorAnimation(float delay);
@@ -176,6 +179,8 @@ protected:
 
 private:
     gamemanagermain* Controller() const;
+    // The match's state, held by the controller on the same object.
+    MatchState& State() const;
     MillionThemeHandler* Ladder() const;
     void ShowOnLabel(tw::Text* label, const std::string& text) const;
     void ShowArrangement(const deck::Arrangement& arrangement);
@@ -189,7 +194,7 @@ private:
     tw::RoutineHandle RematchTimerCoroutine;
     void DrawOpponentStrength();
 
-    tw::Ref<gamemanagermain> gm_;
+    mutable tw::Ref<gamemanagermain> gm_;
     tw::Ref<MillionThemeHandler> ladder_;
     tw::Ref<AllLists> allLists_;
     tw::Ref<ImageHolder> imageHolder_;

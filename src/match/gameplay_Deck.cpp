@@ -84,8 +84,7 @@ bool gameplay::NewShuffle() {
     }
     pool.erase(pool.begin() + index);
     ShowArrangement(deck::ArrangeOptions(*replacement));
-    if (gamemanagermain* gm = Controller())
-        gm->shuffleCount -= 1;
+    State().stocks.shuffleCount -= 1;
     return true;
 }
 

@@ -23,7 +23,7 @@ std::string Percent(int share) {
 
 }  // namespace
 
-void gameplay::FiftyFifty() {
+bool gameplay::FiftyFifty() {
     const int start = tw::Random::Range(0, 4);
     int removed = 0;
     for (int k = 0; k < 4 && removed < 2; ++k) {
@@ -36,9 +36,7 @@ void gameplay::FiftyFifty() {
             tw::Tweens::Alpha(group->gameObject(), kRemovedAlpha, kFadeSeconds);
         ++removed;
     }
-    if (removed > 0)
-        if (gamemanagermain* gm = Controller())
-            gm->fiftyFiftyCount -= 1;
+    return removed > 0;
 }
 
 void gameplay::AudienceVote() {
@@ -50,10 +48,8 @@ void gameplay::AudienceVote() {
         ShowOnLabel(voteText[i].get(), Percent(byButton[i]));
         StartCoroutine(AnimateVoteBar(i, byButton[i]));
     }
-    if (gamemanagermain* gm = Controller()) {
+    if (gamemanagermain* gm = Controller())
         gm->AudienceVoteIndicator(byButton);
-        gm->audienceVoteCount -= 1;
-    }
 }
 
 tw::Routine gameplay::AnimateVoteBar(int bar, int share) {

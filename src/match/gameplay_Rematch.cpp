@@ -20,7 +20,7 @@ constexpr double kFullPanelSeconds = 2;
 
 void gameplay::OpenRematchPanel() {
     gamemanagermain* gm = Controller();
-    if (CheckResult() != 2) {
+    if (CheckResult() != VersusResult::Loss) {
         if (gm)
             gm->ShowGamoverLoadingPanel();
         return;

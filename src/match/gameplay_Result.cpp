@@ -4,6 +4,7 @@
 #include "content/LanguageManager.h"
 #include "match/ChestTier.h"
 #include "match/MatchLinks.h"
+#include "match/MatchRules.h"
 #include "match/MillionThemeHandler.h"
 #include "match/gamemanagermain.h"
 #include "match/gameplay.h"
@@ -22,19 +23,14 @@ void gameplay::DrawOpponentStrength() {
     const Settings* settings =
         allLists_ && allLists_->_settings ? allLists_->_settings.get() : nullptr;
     if (matchlinks::GamePlayedCount() >= 2 && settings)
-        enemyrightquestions =
+        State().opponent =
             tw::Random::Range(settings->minQuestionToFail, settings->maxQuestionToFail + 1);
     else
-        enemyrightquestions = tw::Random::Range(4, 7);
+        State().opponent = tw::Random::Range(4, 7);
 }
 
-int gameplay::CheckResult() const {
-    const int reached = ladder_ ? ladder_->currentPos : 0;
-    if (reached > enemyrightquestions)
-        return 1;
-    if (reached == enemyrightquestions)
-        return 3;
-    return 2;
+VersusResult gameplay::CheckResult() const {
+    return matchrules::Versus(State().step, State().opponent);
 }
 
 void gameplay::TurnOnRibbons(tw::GameObject* ribbon) {
@@ -89,14 +85,15 @@ bool LastLevel() {
 }  // namespace
 
 int gameplay::ReachedStep() const {
-    return ladder_ ? ladder_->currentPos : 0;
+    return State().step;
 }
 
 void gameplay::CheckResult(int lastCorrectNum) {
     const int n = lastCorrectNum;
-    const int e = enemyrightquestions;
     gamemanagermain* gm = Controller();
-    const int totalCoin = gm ? gm->TotalCoin : 0;
+    const int totalCoin = State().prize;
+    const MatchOutcome outcome = matchrules::Outcome(n, State().opponent, LastLevel());
+    State().outcome = outcome;
     Show(playerGlow, false);
     Show(opponentGlow, false);
     if (GameManager* manager = GameManager::Instance.get()) {
@@ -113,7 +110,7 @@ void gameplay::CheckResult(int lastCorrectNum) {
     tw::Ref<tw::Text> heading = gm ? gm->resultHeading : tw::Ref<tw::Text>();
     SetText(heading, "Your reward");
 
-    if ((n == 14 && LastLevel()) || n > e) {
+    if (outcome == MatchOutcome::Win) {
         Show(playerGlow, true);
         SetText(gameEndTxt, LanguageManager::DisplayText("strYouWin", "YOU WIN"));
         SetText(boxRewardTxt, "x1");
@@ -121,8 +118,7 @@ void gameplay::CheckResult(int lastCorrectNum) {
             SetText(coinRewardTxt, std::to_string(totalCoin));
         ChestEarned();
         Show(FireWorks, false);
-        WinLossIndex = 0;
-    } else if (n == e) {
+    } else if (outcome == MatchOutcome::Tie) {
         Show(playerGlow, true);
         Show(opponentGlow, true);
         SetText(gameEndTxt, LanguageManager::DisplayText("strTieGame", "TIE GAME"));
@@ -130,7 +126,6 @@ void gameplay::CheckResult(int lastCorrectNum) {
         SetText(coinRewardTxt, "0");
         SetText(boxRewardTxt, "x1");
         Show(FireWorks, false);
-        WinLossIndex = 1;
     } else {
         Show(opponentGlow, true);
         SetText(gameEndTxt, LanguageManager::DisplayText("strYouLose", "YOU LOSE"));
@@ -141,7 +136,6 @@ void gameplay::CheckResult(int lastCorrectNum) {
         SetText(GemRewardText, std::to_string(NextLevel::TotalGemReward));
         SetText(boxRewardTxt, "x1");
         Show(FireWorks, false);
-        WinLossIndex = 2;
     }
 }
 
@@ -181,24 +175,25 @@ tw::Routine gameplay::WingAnimation() {
     if (GameManager* manager = GameManager::Instance.get())
         manager->DestroyBanner();
 
-    const tw::Ref<tw::GameObject>& animation = WinLossIndex == 0   ? YouWinAnimation
-                                               : WinLossIndex == 1 ? TieAnimation
-                                                                   : YouLoseAnimation;
+    const MatchOutcome outcome = State().outcome;
+    const tw::Ref<tw::GameObject>& animation = outcome == MatchOutcome::Win   ? YouWinAnimation
+                                               : outcome == MatchOutcome::Tie ? TieAnimation
+                                                                              : YouLoseAnimation;
     if (tw::GameObject* shown = animation.get()) {
         shown->SetActive(true);
         if (auto* animator = shown->GetComponent<tw::Animator>())
             animator->SetTrigger("Start");
     }
     if (SoundManager* sound = SoundManager::Instance.get())
-        sound->PlaySoundByName(WinLossIndex == 0   ? "Win Audio"
-                               : WinLossIndex == 1 ? "Draw Audio"
-                                                   : "Lose Audio");
+        sound->PlaySoundByName(outcome == MatchOutcome::Win   ? "Win Audio"
+                               : outcome == MatchOutcome::Tie ? "Draw Audio"
+                                                              : "Lose Audio");
 
     co_await tw::Wait(kWingShowSeconds);
     Show(RewardBoxDescription, true);
     if (gm) {
-        Show(gm->GameOverRewardBoxHolder, WinLossIndex == 0);
-        Show(gm->ResultText, WinLossIndex != 0);
+        Show(gm->GameOverRewardBoxHolder, outcome == MatchOutcome::Win);
+        Show(gm->ResultText, outcome != MatchOutcome::Win);
     }
     if (tw::Text* text = gameEndTxt.get()) {
         text->gameObject()->SetActive(true);

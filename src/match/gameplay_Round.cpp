@@ -4,11 +4,13 @@
 
 #include "ads/AdsController.h"
 #include "match/MatchLinks.h"
+#include "match/MatchRules.h"
 #include "match/MillionThemeHandler.h"
 #include "match/gamemanagermain.h"
 #include "match/gameplay.h"
 #include "platform/engine/Tween.h"
 #include "platform/io/PlayerPrefs.h"
+#include "platform/ui/OptionalRefs.h"
 #include "shell/GameManager.h"
 
 namespace {
@@ -22,10 +24,7 @@ bool RewardedAdLoaded() {
     return ads && ads->IsRewardedAdLoaded();
 }
 
-void SetActive(const tw::Ref<tw::GameObject>& obj, bool active) {
-    if (auto* o = obj.get())
-        o->SetActive(active);
-}
+using tw::ui::Show;
 
 }  // namespace
 
@@ -43,21 +42,21 @@ void gameplay::ShowOnLabel(tw::Text* label, const std::string& text) const {
 
 void gameplay::ClearMarks() {
     for (int i = 0; i < 4; ++i) {
-        SetActive(answerTick[i], false);
-        SetActive(answerCross[i], false);
+        Show(answerTick[i], false);
+        Show(answerCross[i], false);
     }
 }
 
 void gameplay::ShowMark(int button, bool right) {
     if (button < 0 || button > 3)
         return;
-    SetActive(right ? answerTick[button] : answerCross[button], true);
+    Show(right ? answerTick[button] : answerCross[button], true);
 }
 
 void gameplay::EnableMode3UI() {
-    SetActive(GameMode3UI, true);
-    SetActive(GameMode1UI, false);
-    SetActive(GameMode2UI, false);
+    Show(GameMode3UI, true);
+    Show(GameMode1UI, false);
+    Show(GameMode2UI, false);
 }
 
 void gameplay::StartTimeBar() {
@@ -81,7 +80,7 @@ void gameplay::ShowTimeBar(float secondsLeft) {
 void gameplay::DeployQuestionForStatementMode() {
     gamemanagermain* gm = Controller();
     if (gm) {
-        gm->ActivateAllTimerObjects();
+        gm->timer().ShowAllSegments();
         gm->adwatching = false;
     }
     hintsPerQuestionUsed = 0;
@@ -89,7 +88,7 @@ void gameplay::DeployQuestionForStatementMode() {
     ++currentquestionno;
 
     if (gm)
-        gm->totaltimeavailable = static_cast<int>(kQuestionSeconds);
+        gm->timer().Refill();
     StartTimeBar();
     if (gm)
         if (auto* panel = gm->modeZeroMainPanel.get()) {
@@ -99,8 +98,7 @@ void gameplay::DeployQuestionForStatementMode() {
 
     if (StatementQuestionList.empty())
         return;
-    MillionThemeHandler* rungs = Ladder();
-    size_t step = rungs ? static_cast<size_t>(std::max(rungs->currentPos, 0)) : 0;
+    size_t step = static_cast<size_t>(std::max(State().step, 0));
     // A step past the deck (a restart after the fourteenth answer) asks the first entry.
     if (step >= StatementQuestionList.size())
         step = 0;
@@ -134,7 +132,7 @@ void gameplay::LoadQuestionAfterRound() {
 void gameplay::AnswerClickedFirst(int buttonnorec) {
     if (gamemanagermain* gm = Controller()) {
         gm->AudiosForButtons(1);
-        gm->basetimepointsobt += gm->totaltimeavailable / 20.0f;
+        gm->CountAnswerTime();
     }
     if (buttonnorec < 0 || static_cast<size_t>(buttonnorec) >= flagbutton.size())
         return;
@@ -150,18 +148,18 @@ void gameplay::AnswerClickedFirst(int buttonnorec) {
 }
 
 void gameplay::AnswerClicked(int buttonno) {
-    const bool rewardedReady = RewardedAdLoaded();
     gamemanagermain* gm = Controller();
     MillionThemeHandler* rungs = Ladder();
     if (gm)
-        gm->StopTimer();
+        gm->timer().Stop();
     playerAnswered = true;
 
-    const bool right = buttonno == rightanswerbutton;
-    OnAnswerClicked.Invoke(right);
+    const matchrules::Judgement judged = matchrules::JudgeAnswer(
+        State(), buttonno, rightanswerbutton, tw::PlayerPrefs::GetInt("IsTutorialShown") == 0,
+        RewardedAdLoaded());
+    OnAnswerClicked.Invoke(judged.right);
 
-    int result;
-    if (right) {
+    if (judged.right) {
         matchlinks::UpdateXp(1);
         ++correctQuestions;
         if (gm)
@@ -172,7 +170,6 @@ void gameplay::AnswerClicked(int buttonno) {
             p->Play();
         if (auto* question = QuestionMode3.get())
             question->color = rightanswercolor;
-        StartCoroutine(WaitFunction(kResultDelay, 1, gamemode));
         if (auto* image = ButtonImageMode3[buttonno].get())
             image->color = rightanswercolor;
         if (auto* label = FlagAnswerTextMode3[buttonno].get())
@@ -187,38 +184,31 @@ void gameplay::AnswerClicked(int buttonno) {
             }
         }
         ShowMark(buttonno, true);
-        result = 1;
+    } else if (judged.chance != SecondChance::None) {
+        if (gm)
+            gm->secondChance().Offer(judged.chance, buttonno);
+        if (auto* button = FlagButtonMode3[buttonno].get())
+            button->interactable = false;
+        if (auto* group = buttoncanvasGroupMode3[buttonno].get())
+            tw::Tweens::Alpha(group->gameObject(), 0.2f, 1);
+        ShowMark(buttonno, false);
     } else {
-        const bool forgiven = tw::PlayerPrefs::GetInt("IsTutorialShown") == 0 && rungs &&
-                              rungs->currentPos <= enemyrightquestions;
-        if (forgiven && gm)
-            SetActive(gm->FirstMistake, true);
-        else if (rewardedReady && gm)
-            gm->TryAgainPanelActive(buttonno);
-        if (forgiven || rewardedReady) {
-            if (gm)
-                gm->Pause = true;
-            if (auto* button = FlagButtonMode3[buttonno].get())
-                button->interactable = false;
-            if (auto* group = buttoncanvasGroupMode3[buttonno].get())
-                tw::Tweens::Alpha(group->gameObject(), 0.2f, 1);
-            ShowMark(buttonno, false);
-            result = 1;
-        } else {
-            FinalAnswerWrong(buttonno);
-            StartCoroutine(WaitFunction(kResultDelay, 2, gamemode));
-            result = 2;
-        }
+        FinalAnswerWrong(buttonno);
     }
 
     if (gm) {
         gm->HideAllIndicator();
-        if (rungs && rungs->currentPos >= enemyrightquestions)
-            SetActive(gm->backbtn, true);
+        if (State().step >= State().opponent)
+            Show(gm->backbtn, true);
     }
     matchlinks::StoreCorrectQuestions(correctQuestions);
-    if (rungs)
-        rungs->SetQuestionResult(result);
+    if (!rungs)
+        return;
+    // A second chance holds the ladder until it is taken or declined.
+    if (judged.chance != SecondChance::None)
+        rungs->SetQuestionResult(judged.result);
+    else
+        rungs->TakeRoundResult(judged.result, kResultDelay);
 }
 
 void gameplay::FinalAnswerWrong(int buttonno) {
@@ -238,12 +228,6 @@ void gameplay::FinalAnswerWrong(int buttonno) {
     ShowMark(rightanswerbutton, true);
     if (buttonno != rightanswerbutton)
         ShowMark(buttonno, false);
-}
-
-tw::Routine gameplay::WaitFunction(float waittime, int, int) {
-    co_await tw::Wait(waittime);
-    if (MillionThemeHandler* rungs = Ladder())
-        rungs->ShowRoundResult();
 }
 
 void gameplay::DisplayQuestionRewardDetails(int index) {

@@ -74,6 +74,10 @@ public:
     void CoinAddNoAnim(int amt);
     // Takes coins at once with no floor: the caller checks the balance first.
     void CoinDecreaseNoAnim(int amt);
+    // Coins or gems added to a profile's balance at once (a negative amount takes), stopping at
+    // the ends of its range; no earned total, sound, counter or save (the caller saves).
+    static void AddToCash(ProfileInfo& profile, int64_t amount);
+    static void AddToGems(ProfileInfo& profile, int64_t amount);
     // The content's starting coin amount, counted in with sound.
     void ReceiveReward();
     // Raises one lifeline stock (0 audience, 1 expert, 2 fifty-fifty, 3 change question, any

@@ -163,6 +163,14 @@ void PGameManager::CoinDecreaseNoAnim(int amt) {
     SaveGame();
 }
 
+void PGameManager::AddToCash(ProfileInfo& profile, int64_t amount) {
+    profile.playerCash = Added(profile.playerCash, amount);
+}
+
+void PGameManager::AddToGems(ProfileInfo& profile, int64_t amount) {
+    profile.playerGem = Added(profile.playerGem, amount);
+}
+
 void PGameManager::ReceiveReward() {
     const Settings* settings = ContentSettings();
     if (!profile_info || !settings)

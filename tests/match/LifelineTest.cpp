@@ -81,15 +81,15 @@ TEST(AudienceShares, AClearVoteAlwaysHighlightsTheRightAnswerASplitOneNever) {
 TEST(Lifelines, FiftyFiftyTwiceLeavesOnlyTheRightAnswerAndCostsTwo) {
     LifelineMatch m;
     gamemanagermain& gm = m.w.controller();
-    gm.fiftyFiftyCount = 3;
+    gm.state().stocks.fiftyFiftyCount = 3;
     gm.FiftyFifty();
     EXPECT_EQ(EnabledWrong(m.w.questions()), 1);
     gm.FiftyFifty();
     EXPECT_EQ(EnabledWrong(m.w.questions()), 0);
     EXPECT_TRUE(m.w.questions().FlagButtonMode3[m.w.questions().rightanswerbutton]->interactable);
-    EXPECT_EQ(gm.fiftyFiftyCount, 1);
+    EXPECT_EQ(gm.state().stocks.fiftyFiftyCount, 1);
     gm.FiftyFifty();  // nothing left to remove: free
-    EXPECT_EQ(gm.fiftyFiftyCount, 1);
+    EXPECT_EQ(gm.state().stocks.fiftyFiftyCount, 1);
     EXPECT_EQ(matchlinks::Lifelines().fiftyFiftyCount, 1);
 }
 
@@ -99,10 +99,10 @@ TEST(Lifelines, FiftyFiftyAfterTwoHintsRemovesTheLastWrongAnswer) {
     gm.HintsOptions(1);
     gm.HintsOptions(1);
     EXPECT_EQ(EnabledWrong(m.w.questions()), 1);
-    gm.fiftyFiftyCount = 1;
+    gm.state().stocks.fiftyFiftyCount = 1;
     gm.FiftyFifty();
     EXPECT_EQ(EnabledWrong(m.w.questions()), 0);
-    EXPECT_EQ(gm.fiftyFiftyCount, 0);
+    EXPECT_EQ(gm.state().stocks.fiftyFiftyCount, 0);
 }
 
 TEST(Lifelines, TheFourthRemoveOneHintIsRefusedWithoutTakingCoins) {
@@ -144,44 +144,44 @@ TEST(Lifelines, TheUnsureExpertNeverNamesTheRightAnswer) {
         for (int wrong = 0; wrong < 3; ++wrong) {
             SCOPED_TRACE(std::to_string(right) + " " + std::to_string(wrong));
             m.w.questions().rightanswerbutton = right;
-            gm.expertSuggestCount = 1;
+            gm.state().stocks.expertSuggestCount = 1;
             tw::Random::Feed({1, 0, static_cast<double>(wrong)});  // expert, unsure, letter
             gm.ShowExperts();
             EXPECT_EQ(sentence->text, "I am not sure, but for sure it's not ");
             EXPECT_NE(answer->text, letters[right]);
-            EXPECT_EQ(gm.expertSuggestCount, 0);
+            EXPECT_EQ(gm.state().stocks.expertSuggestCount, 0);
         }
     tw::Random::Feed({2, 3});  // sure
     m.w.questions().rightanswerbutton = 1;
-    gm.expertSuggestCount = 1;
+    gm.state().stocks.expertSuggestCount = 1;
     gm.ShowExperts();
     EXPECT_EQ(answer->text, "B");
-    EXPECT_TRUE(gm.Pause);
+    EXPECT_TRUE(gm.Pause());
     gm.ExpertNoConfirmClicked(nullptr);
-    EXPECT_FALSE(gm.Pause);
+    EXPECT_FALSE(gm.Pause());
 }
 
 TEST(Lifelines, ChangeQuestionAtMostThreeTimesAMatch) {
     LifelineMatch m;
     gamemanagermain& gm = m.w.controller();
-    gm.shuffleCount = 5;
+    gm.state().stocks.shuffleCount = 5;
     for (int i = 0; i < 4; ++i)
         gm.ShuffleQuestion();
-    EXPECT_EQ(gm.shuffleCounter, 3);
-    EXPECT_EQ(gm.shuffleCount, 2);
+    EXPECT_EQ(gm.shuffleCounter(), 3);
+    EXPECT_EQ(gm.state().stocks.shuffleCount, 2);
 }
 
 TEST(Lifelines, TheAudienceVoteHoldsTheTimerUntilOk) {
     LifelineMatch m;
     gamemanagermain& gm = m.w.controller();
-    gm.audienceVoteCount = 1;
+    gm.state().stocks.audienceVoteCount = 1;
     gm.AudienceVote();
-    EXPECT_TRUE(gm.Pause);
-    EXPECT_EQ(gm.audienceVoteCount, 0);
+    EXPECT_TRUE(gm.Pause());
+    EXPECT_EQ(gm.state().stocks.audienceVoteCount, 0);
     gm.AudienceVote();  // an empty stock does nothing more
-    EXPECT_EQ(gm.audienceVoteCount, 0);
+    EXPECT_EQ(gm.state().stocks.audienceVoteCount, 0);
     gm.VoteConfirmClicked();
-    EXPECT_FALSE(gm.Pause);
+    EXPECT_FALSE(gm.Pause());
     gm.Test();
     EXPECT_EQ(matchlinks::Lifelines().expertSuggestCount, 5);
 }
@@ -276,7 +276,7 @@ TEST(Lifelines, TheIndicatorsMarkTheOptionsInTheSetOfTheGameMode) {
         }
 
         // A clear vote for the right answer (80, 10, 6, 4) lights its pill alone.
-        gm.audienceVoteCount = 1;
+        gm.state().stocks.audienceVoteCount = 1;
         tw::Random::Feed({1, 80, 5, 6});
         gm.AudienceVote();
         const char* shares[] = {"10%", "6%", "80%", "4%"};
@@ -293,7 +293,7 @@ TEST(Lifelines, TheIndicatorsMarkTheOptionsInTheSetOfTheGameMode) {
             EXPECT_EQ(c.backgrounds[i]->color, gm.NormalColor) << i;
 
         // The sure expert puts their picture on the right answer; the vote's pills go.
-        gm.expertSuggestCount = 2;
+        gm.state().stocks.expertSuggestCount = 2;
         tw::Random::Feed({3, 1});
         gm.ShowExperts();
         for (int i = 0; i < 4; ++i) {
@@ -323,7 +323,7 @@ TEST(Lifelines, TheVoteBarsRiseFromEmptyToTheSharesThenTheStockIsStored) {
     LifelineMatch m;
     gamemanagermain& gm = m.w.controller();
     gameplay& q = m.w.questions();
-    gm.audienceVoteCount = 2;
+    gm.state().stocks.audienceVoteCount = 2;
     tw::Random::Feed({1, 80, 5, 6});
     gm.AudienceVote();
     std::array<float, 4> share{}, highest{};
@@ -382,19 +382,19 @@ TEST(Lifelines, ALifelineBoughtWithAnAdvertWorksOnTheQuestionItWasBoughtFor) {
     gamemanagermain& gm = w.controller();
     gameplay& q = w.questions();
     EXPECT_FALSE(gm.fiftyFiftyBtn->interactable);
-    const int seconds = gm.totaltimeavailable;
+    const int seconds = gm.totaltimeavailable();
     const Statements* question = q.StatementOnScreen();
     w.Run("tap " + kStrip + "FiftyFifty/MoreForAd");
     w.Run("tap Canvas/LifelineAdsPanel/Card/YesButton");
     w.Run("ad finish");
     w.world.RunFor(1.5);
     EXPECT_FALSE(w.Active("Canvas/Dimming"));
-    EXPECT_EQ(gm.totaltimeavailable, seconds) << "the advert held the clock";
+    EXPECT_EQ(gm.totaltimeavailable(), seconds) << "the advert held the clock";
     EXPECT_EQ(q.StatementOnScreen(), question);
     EXPECT_TRUE(w.Active(kStrip + "FiftyFifty/Badge"));
     EXPECT_EQ(gm.fiftyAvailText->text, "1");
     w.Run("tap " + kStrip + "FiftyFifty");
     EXPECT_EQ(EnabledWrong(q), 1) << "two wrong answers gone on the same question";
-    EXPECT_EQ(gm.fiftyFiftyCount, 0);
+    EXPECT_EQ(gm.state().stocks.fiftyFiftyCount, 0);
     EXPECT_FALSE(gm.fiftyFiftyBtn->interactable);
 }

@@ -41,7 +41,7 @@ TEST(MatchAutomation, AnswerRightClimbsAndTheDumpShowsTheMatch) {
     tw::json::Value open = state();
     EXPECT_TRUE(open["answerable"].asBool());
     EXPECT_EQ(open["rightanswerbutton"].asInt(), w.questions().rightanswerbutton);
-    EXPECT_EQ(open["enemyrightquestions"].asInt(), w.questions().enemyrightquestions);
+    EXPECT_EQ(open["enemyrightquestions"].asInt(), w.questions().enemyrightquestions());
     EXPECT_EQ(open["totaltimeavailable"].asInt(), 20);
     EXPECT_FALSE(open["Pause"].asBool());
     w.AnswerRight();

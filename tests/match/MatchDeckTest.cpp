@@ -32,7 +32,7 @@ TEST(MatchDeck, AChangedQuestionComesFromThePoolAndTheNextStepKeepsItsEntry) {
     w.OpenMatch(0);
     w.UntilAnswerable();
     gameplay& q = w.questions();
-    w.controller().shuffleCount = 3;
+    w.state().stocks.shuffleCount = 3;
     ASSERT_EQ(q.StatementAllResidueQuestion->size(), 1u);
     const Statements* pooled = q.StatementAllResidueQuestion->front();
 
@@ -41,14 +41,14 @@ TEST(MatchDeck, AChangedQuestionComesFromThePoolAndTheNextStepKeepsItsEntry) {
     EXPECT_EQ(q.QuestionMode3->text, pooled->statement);
     EXPECT_EQ(q.countrynameholder[q.rightanswerbutton], pooled->correctAnswer);
     EXPECT_TRUE(q.StatementAllResidueQuestion->empty());
-    EXPECT_EQ(w.controller().shuffleCount, 2);
+    EXPECT_EQ(w.state().stocks.shuffleCount, 2);
 
     // The class is used up: the next change comes from the nearest class.
     q.NewShuffle();
     ASSERT_NE(q.StatementOnScreen(), nullptr);
     EXPECT_EQ(q.StatementOnScreen()->difficulty, 0);
     EXPECT_EQ(q.StatementAllResidueQuestion->size(), 2u);
-    EXPECT_EQ(w.controller().shuffleCount, 1);
+    EXPECT_EQ(w.state().stocks.shuffleCount, 1);
     EXPECT_TRUE(OptionsTakeTaps(q));
 
     w.AnswerRight();
@@ -69,8 +69,8 @@ TEST(MatchDeck, WithEveryStatementInUseAChangeLeavesTheQuestionAndUsesNothingUp)
         w.Run("tap Canvas/MatchScreen/LifelinePanel/ChangeQuestion");
     EXPECT_EQ(q.StatementOnScreen(), shown);
     EXPECT_EQ(q.QuestionMode3->text, text);
-    EXPECT_EQ(w.controller().shuffleCount, 1);
-    EXPECT_EQ(w.controller().shuffleCounter, 0) << "none of the match's three changes is gone";
+    EXPECT_EQ(w.state().stocks.shuffleCount, 1);
+    EXPECT_EQ(w.controller().shuffleCounter(), 0) << "none of the match's three changes is gone";
     EXPECT_TRUE(w.controller().shuffleBtn->interactable);
 }
 
@@ -89,7 +89,7 @@ TEST(MatchDeck, AClassShortOfFourteenPlaysAWholeLadder) {
         if (step < 13)
             w.Continue();
     }
-    ASSERT_TRUE(w.world.RunUntil([&] { return w.ladder().currentPos == 14; }, 3));
+    ASSERT_TRUE(w.world.RunUntil([&] { return w.ladder().currentPos() == 14; }, 3));
 }
 
 TEST(MatchDeck, AMatchWithoutStatementsNeverShowsAQuestionAndGoesHome) {

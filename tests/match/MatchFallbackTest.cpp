@@ -50,7 +50,7 @@ TEST(MatchFallback, AStartThatKeepsFailingEndsAsALevelWonWithItsScoreHeartsAndRe
     // The last retry has failed: what the match counted before the end is set now.
     ASSERT_TRUE(w.world.RunUntil([&] { return gm.tryCount == 2; }, 5));
     EXPECT_FALSE(gm.gamewon);
-    gm.basetimepointsobt = 3.3f;
+    gm.state().timePoints = 3.3f;
     w.questions().currentquestionno = 4;
     ASSERT_TRUE(w.world.RunUntil([&] { return gm.gamewon; }, 2));
 
@@ -62,7 +62,7 @@ TEST(MatchFallback, AStartThatKeepsFailingEndsAsALevelWonWithItsScoreHeartsAndRe
     EXPECT_EQ(w.profile->heartRemainingOfLevel[2], 0);
     EXPECT_EQ(w.profile->levelOptions[0].left_lives, 3);
     EXPECT_EQ(w.profile->levelOptions[0].current_score, 400) << "capped by the record";
-    EXPECT_EQ(gm.coinsEarnedInGamePlay, w.questions().coinPoints[3]);
+    EXPECT_EQ(gm.coinsEarnedInGamePlay(), w.questions().coinPoints[3]);
     EXPECT_EQ(w.profile->expertsUnlocked, 2);
     EXPECT_EQ((std::array{w.profile->fiftyFiftyCount, w.profile->shuffleCount,
                           w.profile->audienceVoteCount, w.profile->expertSuggestCount}),
@@ -96,8 +96,8 @@ TEST(MatchFallback, ExpertsUnlockOnLevelsZeroTwoAndFiveBelowTheirCounts) {
     for (const Case& c : {Case{0, 0, 1}, Case{0, 1, 1}, Case{2, 1, 2}, Case{2, 2, 2}, Case{5, 2, 3},
                           Case{5, 3, 3}, Case{1, 0, 0}, Case{4, 2, 2}}) {
         SCOPED_TRACE(std::to_string(c.level) + " " + std::to_string(c.before));
-        gm.currentlevelnumber = c.level;
-        gm.expertUnlocked = c.before;
+        gm.state().levelNumber = c.level;
+        gm.state().expertsUnlocked = c.before;
         w.profile->expertsUnlocked = c.before;
         gm.UnlockExperts();
         EXPECT_EQ(w.profile->expertsUnlocked, c.after);
@@ -123,11 +123,11 @@ TEST(MatchFallback, TheResumeChoiceOffersTheWheelTheRatingPromptOrTheAdvert) {
         UseSettings(w, c.showBonusPanel);
         gamemanagermain& gm = w.controller();
         gm.gamePlayedCount = c.played;
-        gm.coinsEarnedInGamePlay = c.coins;
+        gm.state().coinsCounted = c.coins;
         gm.showRatinPanel = c.showRatin;
         gm.gamemode = 2;
-        w.ladder().currentPos = 5;
-        w.questions().enemyrightquestions = 2;
+        w.state().step = 5;
+        w.state().opponent = 2;
         gm.ResumePanelNoClick();
         for (const char* panel : {"Canvas/LuckyWheelPanel", "Canvas/RatingPanel",
                                   "Canvas/LadderPanel/Header/WinRibbon"})
@@ -156,8 +156,8 @@ TEST(MatchFallback, TheAdvertStepShowsTheOutcomeThenTheNoticeThenTheAdvert) {
         OpenPlayable(w, true);
         gamemanagermain& gm = w.controller();
         gm.gamemode = 2;
-        w.ladder().currentPos = c.reached;
-        w.questions().enemyrightquestions = c.opponent;
+        w.state().step = c.reached;
+        w.state().opponent = c.opponent;
         gm.ShowAdOnGameOver();
         for (const char* ribbon : {"WinRibbon", "LostRibbon", "TieRibbon"})
             EXPECT_EQ(w.Active(std::string("Canvas/LadderPanel/Header/") + ribbon),
@@ -199,7 +199,7 @@ TEST(MatchFallback, ALostHealthDisablesTheAnswersAndGoesOnFourSecondsLater) {
         SCOPED_TRACE(right);
         MatchWorld w;
         OpenPlayable(w, false);
-        w.questions().enemyrightquestions = 9;
+        w.state().opponent = 9;
         if (right == 1) {
             w.AnswerRight();
             w.Continue();
@@ -208,7 +208,7 @@ TEST(MatchFallback, ALostHealthDisablesTheAnswersAndGoesOnFourSecondsLater) {
         gamemanagermain& gm = w.controller();
         gm.DecreasePLayerHealth();
         EXPECT_FALSE(OptionsTakeTaps(w.questions()));
-        EXPECT_EQ(gm.coinsEarnedInGamePlay, right == 0 ? 0 : w.questions().coinPoints[0]);
+        EXPECT_EQ(gm.coinsEarnedInGamePlay(), right == 0 ? 0 : w.questions().coinPoints[0]);
         EXPECT_EQ(gm.levelNameLabel->text, w.questions().levelNameText);
         EXPECT_FALSE(w.manager->adsWhilePlaying);
         w.world.RunFor(3.9);
@@ -234,7 +234,7 @@ TEST(MatchFallback, TheCountedCoinsAndTheAdvertBonusArePaidOnlyWhenCoinsWereCoun
         w.profile->playerCash = 500;
         OpenPlayable(w, false);
         gamemanagermain& gm = w.controller();
-        gm.coinsEarnedInGamePlay = c.counted;
+        gm.state().coinsCounted = c.counted;
         if (c.bonus)
             gm.AwardCoinsOnRewardedInterstitial();
         else

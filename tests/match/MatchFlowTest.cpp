@@ -26,14 +26,14 @@ TEST(MatchFlow, FourteenRightAnswersClimbToTheTopCelebrateAndLeaveForHome) {
             w.Continue();
     }
     ASSERT_TRUE(w.world.RunUntil([&] { return w.Active("Canvas/Celebration"); }, 3));
-    EXPECT_EQ(w.ladder().currentPos, 14);
-    EXPECT_TRUE(w.controller().Win);
+    EXPECT_EQ(w.ladder().currentPos(), 14);
+    EXPECT_TRUE(w.controller().Win());
     EXPECT_TRUE(Sent("MillionWon"));
     // Passing the opponent and the top each vibrate the phone.
     EXPECT_EQ(tw::Vibration::Count(), 2);
     EXPECT_EQ(w.questions().correctQuestions, 14);
     EXPECT_EQ(matchlinks::CorrectQuestions(), 14);
-    EXPECT_EQ(w.controller().coinsEarnedInGamePlay, 140);
+    EXPECT_EQ(w.controller().coinsEarnedInGamePlay(), 140);
     // The celebration lasts 11 s, then the end sequence (here with a first best score) leads
     // to the results and home.
     w.world.RunFor(10.5);
@@ -53,7 +53,7 @@ TEST(MatchFlow, AWrongAnswerAtAChosenStepEndsTheClimbThere) {
     w.TutorialDone();
     w.OpenMatch(5);
     w.UntilAnswerable();
-    w.questions().enemyrightquestions = 6;
+    w.state().opponent = 6;
     w.Climb(3);
     gameplay& q = w.questions();
     const int right = q.rightanswerbutton;
@@ -73,9 +73,9 @@ TEST(MatchFlow, AWrongAnswerAtAChosenStepEndsTheClimbThere) {
     w.world.RunFor(1.9);
     EXPECT_FALSE(w.Active("Canvas/LadderPanel"));
     ASSERT_TRUE(w.world.RunUntil([&] { return w.Active("Canvas/LadderPanel"); }, 0.2));
-    EXPECT_EQ(w.ladder().currentPos, 3);
+    EXPECT_EQ(w.ladder().currentPos(), 3);
     EXPECT_TRUE(w.Active("Canvas/LadderPanel/Header/LostRibbon"));
-    EXPECT_FALSE(w.controller().Win);
+    EXPECT_FALSE(w.controller().Win());
     EXPECT_FALSE(w.Active("Canvas/LadderPanel/ContinuePanel"));
     w.ResultsThenHome();
     ASSERT_TRUE(w.world.RunUntil([&] { return w.world.ActiveScene().name == "MainPage"; }, 10));
@@ -88,18 +88,18 @@ TEST(MatchFlow, TimeRunningOutDisablesTheOptionsAndShowsTheResultTwoSecondsLater
     w.UntilAnswerable();
     gameplay& q = w.questions();
     w.world.RunFor(19.5);
-    EXPECT_EQ(w.controller().totaltimeavailable, 1);
+    EXPECT_EQ(w.controller().totaltimeavailable(), 1);
     EXPECT_TRUE(OptionsTakeTaps(q));
-    ASSERT_TRUE(w.world.RunUntil([&] { return w.controller().totaltimeavailable == 0; }, 1));
+    ASSERT_TRUE(w.world.RunUntil([&] { return w.controller().totaltimeavailable() == 0; }, 1));
     w.world.Tick();
     for (int i = 0; i < 4; ++i)
         EXPECT_FALSE(q.FlagButtonMode3[i]->interactable) << i;
-    EXPECT_EQ(w.ladder().PlayerRoundResult, 2);
+    EXPECT_EQ(w.ladder().PlayerRoundResult(), AnswerResult::Wrong);
     EXPECT_EQ(w.controller().timerText->text, "0");
     w.world.RunFor(1.9);
     EXPECT_FALSE(w.Active("Canvas/LadderPanel"));
     ASSERT_TRUE(w.world.RunUntil([&] { return w.Active("Canvas/LadderPanel"); }, 0.2));
-    EXPECT_EQ(w.ladder().currentPos, 0);
+    EXPECT_EQ(w.ladder().currentPos(), 0);
     w.ResultsThenHome();
     ASSERT_TRUE(w.world.RunUntil([&] { return w.world.ActiveScene().name == "MainPage"; }, 10));
 }
@@ -111,17 +111,17 @@ TEST(MatchFlow, TheBackArrowAndTheBackButtonPauseAndAskBeforeTheMatchIsLeft) {
     w.UntilAnswerable();
     gamemanagermain& gm = w.controller();
     w.world.RunFor(2.5);
-    ASSERT_EQ(gm.totaltimeavailable, 18);
+    ASSERT_EQ(gm.totaltimeavailable(), 18);
     w.Run("tap Canvas/TopBar/BackButton");
     EXPECT_TRUE(w.Active("Canvas/PausePanel"));
     EXPECT_FALSE(w.Active("Canvas/ReturnPanel")) << "the arrow asks first";
     w.world.RunFor(5);
-    EXPECT_EQ(gm.totaltimeavailable, 18) << "a pause holds the question's time";
+    EXPECT_EQ(gm.totaltimeavailable(), 18) << "a pause holds the question's time";
     EXPECT_FALSE(OptionsTakeTaps(w.questions())) << "the pause covers the options";
     w.Run("key escape");
     EXPECT_FALSE(w.Active("Canvas/PausePanel"));
     w.world.RunFor(0.55);
-    EXPECT_EQ(gm.totaltimeavailable, 17) << "on from the half second left";
+    EXPECT_EQ(gm.totaltimeavailable(), 17) << "on from the half second left";
     EXPECT_EQ(matchlinks::GamePlayedCount(), 0);
 
     w.Run("key escape");
@@ -131,7 +131,7 @@ TEST(MatchFlow, TheBackArrowAndTheBackButtonPauseAndAskBeforeTheMatchIsLeft) {
     EXPECT_TRUE(w.Active("Canvas/ReturnPanel"));
     EXPECT_EQ(w.manager->nextLevel, "MainPage");
     EXPECT_FALSE(w.manager->adsWhilePlaying);
-    EXPECT_FALSE(w.controller().TimerRunning());
+    EXPECT_FALSE(w.controller().timer().Running());
     ASSERT_TRUE(w.world.RunUntil([&] { return w.world.ActiveScene().name == "MainPage"; }, 5));
     EXPECT_EQ(matchlinks::GamePlayedCount(), 0);
 }
@@ -171,9 +171,10 @@ TEST(MatchFlow, BackClosesThePanelOnTop) {
         EXPECT_FALSE(w.Active("Canvas/PausePanel")) << "one press, one panel";
         EXPECT_FALSE(w.Active("Canvas/Dimming"));
         if (c.goesOn)
-            EXPECT_FALSE(w.controller().Pause);
+            EXPECT_FALSE(w.controller().Pause());
         else
-            EXPECT_EQ(w.ladder().PlayerRoundResult, 2) << "the second chance declined";
+            EXPECT_EQ(w.ladder().PlayerRoundResult(), AnswerResult::Wrong)
+                << "the second chance declined";
     }
 }
 

@@ -19,17 +19,19 @@ TEST(MatchLadder, AgainstFiveRightAnswersAWrongAnswerAtFourFiveAndSixLosesTiesAn
         w.TutorialDone();
         w.OpenMatch(4);
         w.UntilAnswerable();
-        w.questions().enemyrightquestions = 5;
+        w.state().opponent = 5;
         w.Climb(c.step);
         w.AnswerWrong();
         ASSERT_TRUE(w.world.RunUntil([&] { return w.Active("Canvas/LadderPanel"); }, 3));
-        EXPECT_EQ(w.ladder().currentPos, c.step);
+        EXPECT_EQ(w.ladder().currentPos(), c.step);
         for (const char* ribbon : {"LostRibbon", "TieRibbon", "WinRibbon"})
             EXPECT_EQ(w.Active(std::string("Canvas/LadderPanel/Header/") + ribbon),
                       std::string(ribbon) == c.ribbon)
                 << ribbon;
-        EXPECT_EQ(w.controller().Win, c.win);
-        EXPECT_EQ(w.questions().CheckResult(), c.step > 5 ? 1 : c.step == 5 ? 3 : 2);
+        EXPECT_EQ(w.controller().Win(), c.win);
+        EXPECT_EQ(static_cast<int>(w.questions().CheckResult()), c.step > 5    ? 1
+                                                                 : c.step == 5 ? 3
+                                                                               : 2);
         // The opponent's badge shows while it is still in the race.
         EXPECT_EQ(w.Active("Canvas/LadderPanel/Header/OpponentBadge"), 5 + 1 >= c.step);
         EXPECT_TRUE(w.Active("Canvas/LadderPanel/Header/PlayerBadge"));
@@ -46,7 +48,7 @@ TEST(MatchLadder, InterstitialsAreAskedForAfterTheThirdSixthNinthAndTwelfthRight
     auto watch = [&] {
         if (tw::AdNetwork::Showing() != tw::AdFormat::Interstitial)
             return;
-        askedAt.push_back(w.ladder().currentPos);
+        askedAt.push_back(w.ladder().currentPos());
         tw::AdNetwork::CloseShowing();
     };
     for (int step = 0; step < 14; ++step) {
@@ -72,15 +74,15 @@ TEST(MatchLadder, TapsToContinueDoNothingWhileTheMarkersMoveOrBeforeTheFirstQues
     MillionThemeHandler& ladder = w.ladder();
     w.world.RunFor(1);
     ladder.OnScreenClicked();
-    EXPECT_FALSE(w.controller().TimerRunning());
+    EXPECT_FALSE(w.controller().timer().Running());
     EXPECT_TRUE(w.Active("Canvas/LadderPanel"));
     w.UntilAnswerable();
     w.AnswerRight();
-    ASSERT_TRUE(w.world.RunUntil([&] { return ladder.currentPos == 1; }, 3));
+    ASSERT_TRUE(w.world.RunUntil([&] { return ladder.currentPos() == 1; }, 3));
     EXPECT_TRUE(tw::Tweens::IsTweening(ladder.currentPosImg.get()));
     ladder.OnScreenClicked();
     EXPECT_TRUE(w.Active("Canvas/LadderPanel"));
-    EXPECT_FALSE(w.controller().TimerRunning());
+    EXPECT_FALSE(w.controller().timer().Running());
     EXPECT_FALSE(w.Active("Canvas/LadderPanel/ContinuePanel"));
     // The marker arrives after 0.5 s; then the tap starts the next question.
     w.world.RunFor(0.55);
@@ -88,7 +90,7 @@ TEST(MatchLadder, TapsToContinueDoNothingWhileTheMarkersMoveOrBeforeTheFirstQues
     EXPECT_TRUE(w.Active("Canvas/LadderPanel/ContinuePanel"));
     w.Run("tap Canvas/LadderPanel/ContinuePanel");
     EXPECT_FALSE(w.Active("Canvas/LadderPanel"));
-    EXPECT_TRUE(w.controller().TimerRunning());
+    EXPECT_TRUE(w.controller().timer().Running());
     EXPECT_EQ(w.questions().DollarText3->text, "$ 1,000") << "written as the ladder writes it";
 }
 
@@ -100,7 +102,7 @@ TEST(MatchLadder, TheMarkersClimbBesideTheRungsAndTheRungsLightAndDim) {
     MillionThemeHandler& ladder = w.ladder();
     EXPECT_EQ(ladder.currentPosImg->transform.anchoredPosition.x, -66);
     EXPECT_EQ(ladder.currentOpponentPosImg->transform.anchoredPosition.y, -639);
-    w.questions().enemyrightquestions = 4;
+    w.state().opponent = 4;
     w.AnswerRight();
     w.Continue();
     tw::GameObject* rung1 = ladder.currentLevelButtons[1]->gameObject();
@@ -130,7 +132,7 @@ TEST(MatchLadder, AtTheTopThePlayersMarkerStandsBesideTheTopPrize) {
     w.TutorialDone();
     w.OpenMatch(2);
     w.UntilAnswerable();
-    w.questions().enemyrightquestions = 14;
+    w.state().opponent = 14;
     w.Climb(13);
     MillionThemeHandler& ladder = w.ladder();
     const tw::Rect top = tw::Layout::WorldRect(ladder.finalLevelBtn.get());

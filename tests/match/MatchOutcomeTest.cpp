@@ -24,7 +24,7 @@ struct Outcome {
         w.profile->playerCash = 500;
         w.OpenMatch(1);
         w.UntilAnswerable();
-        w.questions().enemyrightquestions = opponent;
+        w.state().opponent = opponent;
     }
     // The in-match ads that come a second after every third result are closed at once.
     void Climb(int right) {
@@ -158,7 +158,7 @@ TEST(MatchOutcome, ATiePaysNoPrizeAndShowsBothGlows) {
     m.Climb(3);
     ASSERT_EQ(m.NextPanel(), "Canvas/ResultsPanel");
     EXPECT_EQ(m.Headline(), "TIE GAME");
-    EXPECT_EQ(m.w.questions().WinLossIndex, 1);
+    EXPECT_EQ(m.w.questions().WinLossIndex(), 1);
     EXPECT_TRUE(m.w.questions().playerGlow->activeSelf());
     EXPECT_TRUE(m.w.questions().opponentGlow->activeSelf());
     // A tie is not paid, and the panel promises nothing.
@@ -181,7 +181,7 @@ TEST(MatchOutcome, ALossWithARematchAcceptedPlaysTheSameOpponentOnANewDeck) {
     EXPECT_GE(std::stoi(m.w.questions().RematchWaitTimerText->text), 10);
     ASSERT_TRUE(m.w.world.RunUntil(
         [&] {
-            return !m.w.Active("Canvas/ReMatchPanelFull") && m.w.ladder().currentPos == 0 &&
+            return !m.w.Active("Canvas/ReMatchPanelFull") && m.w.ladder().currentPos() == 0 &&
                    !m.w.Active("Canvas/ChallengeAcceptedPanel");
         },
         5));
@@ -232,7 +232,7 @@ TEST(MatchOutcome, AMatchEndedAtOneRightAnswerPaysNoPrize) {
     m.Climb(1);
     ASSERT_EQ(m.NextPanel(), "Canvas/ResultsPanel");
     EXPECT_EQ(m.Headline(), "YOU WIN");
-    EXPECT_EQ(m.w.controller().TotalCoin, 0);
+    EXPECT_EQ(m.w.controller().TotalCoin(), 0);
     EXPECT_EQ(m.w.profile->playerCash, 500);
 }
 
@@ -338,7 +338,7 @@ TEST(MatchResult, ChestTiersAndTheLastLevel) {
     Outcome m(14);
     NextLevel::CurrentLevelIndex = 1013;
     NextLevel::MaxLevelIndex = 1014;
-    m.w.ladder().currentPos = 14;
+    m.w.state().step = 14;
     m.w.questions().CheckResult(14);
     EXPECT_EQ(m.Headline(), "YOU WIN");
     EXPECT_EQ(m.w.profile->mysteryBoxList.back().ChestType, 0);
@@ -403,8 +403,8 @@ TEST(MatchOutcome, PlayAgainTakesTheFeeOnceAndReachesTheNextMatchsFirstQuestion)
         20));
     EXPECT_FALSE(m.w.Active("SearchCanvas/OpponentSearch"));
     EXPECT_FALSE(m.w.manager->opponentName.empty());
-    EXPECT_EQ(m.w.ladder().currentPos, 0);
+    EXPECT_EQ(m.w.ladder().currentPos(), 0);
     EXPECT_EQ(m.w.profile->playerCash, 100) << "the fee is taken once";
     m.w.AnswerRight();
-    EXPECT_EQ(m.w.ladder().PlayerRoundResult, 1);
+    EXPECT_EQ(m.w.ladder().PlayerRoundResult(), AnswerResult::Right);
 }

@@ -17,18 +17,18 @@ TEST(MatchRestart, TheFirstQuestionAfterARematchIsTheNewDecksEntryAtTheOldStep) 
     w.TutorialDone();
     w.OpenMatch(5);
     w.UntilAnswerable();
-    w.questions().enemyrightquestions = 9;
+    w.state().opponent = 9;
     w.Climb(3);
     w.AnswerWrong();
     ASSERT_TRUE(w.world.RunUntil([&] { return w.Active("Canvas/LadderPanel"); }, 3));
-    ASSERT_EQ(w.ladder().currentPos, 3);
+    ASSERT_EQ(w.ladder().currentPos(), 3);
     const deck::StatementList before = w.questions().StatementQuestionList;
 
     Restart(w);
     gameplay& q = w.questions();
     EXPECT_NE(q.StatementQuestionList, before);
     EXPECT_EQ(q.StatementOnScreen(), q.StatementQuestionList[3]);
-    EXPECT_EQ(w.ladder().currentPos, 0);
+    EXPECT_EQ(w.ladder().currentPos(), 0);
     w.UntilAnswerable();
     w.AnswerRight();
     w.Continue();
@@ -46,7 +46,7 @@ TEST(MatchRestart, ARestartAfterTheTopStepAsksTheFirstEntry) {
         if (step < 13)
             w.Continue();
     }
-    ASSERT_TRUE(w.world.RunUntil([&] { return w.ladder().currentPos == 14; }, 3));
+    ASSERT_TRUE(w.world.RunUntil([&] { return w.ladder().currentPos() == 14; }, 3));
     Restart(w);
     gameplay& q = w.questions();
     ASSERT_EQ(q.StatementQuestionList.size(), 14u);
@@ -55,7 +55,7 @@ TEST(MatchRestart, ARestartAfterTheTopStepAsksTheFirstEntry) {
     w.UntilAnswerable();
     w.AnswerRight();
     w.Continue();
-    EXPECT_EQ(w.ladder().currentPos, 1);
+    EXPECT_EQ(w.ladder().currentPos(), 1);
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ TEST(MatchTimer, TheCountdownShowsThreeTwoOneAndZeroAsTheQuestionOpens) {
     ASSERT_TRUE(w.world.RunUntil(
         [&] {
             record();
-            return w.controller().TimerRunning();
+            return w.controller().timer().Running();
         },
         5));
     ASSERT_EQ(shown.size(), 4u);
@@ -44,34 +44,34 @@ TEST(MatchTimer, TheTimerAndItsBarHoldUnderEveryCoverAndGoOnFromTheTimeLeft) {
         gamemanagermain& gm = w.controller();
         tw::GameObject* marker = w.questions().millionaireLineSlider.get();
         w.world.RunFor(4.5);
-        EXPECT_EQ(gm.totaltimeavailable, 16);
+        EXPECT_EQ(gm.totaltimeavailable(), 16);
         const float barAt = tw::Layout::WorldPosition(marker).x;
         const std::string c = cover;
         if (c == "tutorial panel")
             gm.OpenTutorialPanel("Hold on");
         else if (c == "pause")
-            gm.Pause = true;
+            gm.state().paused = true;
         else if (c == "dimming")
             gm.PauseGameManually();
         else
             w.manager->ShowRewarded();
         // Nothing moves from the frame the cover comes.
         w.world.RunFor(6);
-        EXPECT_EQ(gm.totaltimeavailable, 16);
+        EXPECT_EQ(gm.totaltimeavailable(), 16);
         EXPECT_EQ(gm.timerText->text, "16");
         EXPECT_NEAR(tw::Layout::WorldPosition(marker).x, barAt, 0.5f);
         if (c == "tutorial panel")
             w.Run("tap Canvas/TutorialPanel/Card/OkButton");
         else if (c == "pause")
-            gm.Pause = false;
+            gm.state().paused = false;
         else if (c == "dimming")
             gm.ResumeGameAfterPause();
         else
             w.Run("ad close");
         w.world.RunFor(0.45);
-        EXPECT_EQ(gm.totaltimeavailable, 16);
+        EXPECT_EQ(gm.totaltimeavailable(), 16);
         w.world.RunFor(0.1);
-        EXPECT_EQ(gm.totaltimeavailable, 15);
+        EXPECT_EQ(gm.totaltimeavailable(), 15);
         EXPECT_EQ(gm.timerText->text, "15");
         EXPECT_FALSE(gm.timerObjects[15]->activeSelf());
         EXPECT_TRUE(gm.timerObjects[14]->activeSelf());
@@ -86,24 +86,24 @@ TEST(MatchTimer, ABoughtSecondChanceGoesOnFromTheSecondsLeft) {
     w.UntilAnswerable();
     gamemanagermain& gm = w.controller();
     w.world.RunFor(5.5);
-    ASSERT_EQ(gm.totaltimeavailable, 15);
+    ASSERT_EQ(gm.totaltimeavailable(), 15);
     w.AnswerWrong();
     EXPECT_TRUE(w.Active("Canvas/TryAgainPanel"));
-    EXPECT_TRUE(gm.Pause);
+    EXPECT_TRUE(gm.Pause());
     w.world.RunFor(8);
-    EXPECT_EQ(gm.totaltimeavailable, 15);
+    EXPECT_EQ(gm.totaltimeavailable(), 15);
     w.Run("tap Canvas/TryAgainPanel/Card/WatchButton");
     EXPECT_TRUE(AdsController::Instance->PurposePending<ad::TryAgainReward>());
     EXPECT_EQ(tw::AdNetwork::Showing(), tw::AdFormat::Rewarded);
     // Watched to its end: the ads controller pays the second chance when the ad closes.
     w.Run("ad finish");
-    EXPECT_TRUE(gm.Pause);
-    ASSERT_TRUE(w.world.RunUntil([&] { return !gm.Pause; }, 1.5));
+    EXPECT_TRUE(gm.Pause());
+    ASSERT_TRUE(w.world.RunUntil([&] { return !gm.Pause(); }, 1.5));
     // The second that the answer cut short counts as gone.
-    EXPECT_EQ(gm.totaltimeavailable, 14);
-    EXPECT_FALSE(gm.Pause);
+    EXPECT_EQ(gm.totaltimeavailable(), 14);
+    EXPECT_FALSE(gm.Pause());
     w.world.RunFor(1.05);
-    EXPECT_EQ(gm.totaltimeavailable, 13);
+    EXPECT_EQ(gm.totaltimeavailable(), 13);
     EXPECT_TRUE(OptionsTakeTaps(w.questions()));
 }
 
@@ -115,17 +115,17 @@ TEST(MatchTimer, ADeclinedSecondChanceIsAFinalWrongAnswer) {
     w.UntilAnswerable();
     gameplay& q = w.questions();
     w.AnswerWrong();
-    const int tapped = w.controller().buttonno;
+    const int tapped = w.controller().secondChance().button();
     EXPECT_FALSE(q.FlagButtonMode3[tapped]->interactable);
     EXPECT_TRUE(OptionsTakeTaps(q) == false);  // the offer covers the options
     w.Run("tap Canvas/TryAgainPanel/Card/NoThanksButton");
     EXPECT_FALSE(w.Active("Canvas/TryAgainPanel"));
     EXPECT_EQ(q.FlagButtonMode3[tapped]->targetGraphic->color, q.WrongColor);
-    EXPECT_EQ(w.ladder().PlayerRoundResult, 2);
+    EXPECT_EQ(w.ladder().PlayerRoundResult(), AnswerResult::Wrong);
     w.world.RunFor(1.9);
     EXPECT_FALSE(w.Active("Canvas/LadderPanel"));
     ASSERT_TRUE(w.world.RunUntil([&] { return w.Active("Canvas/LadderPanel"); }, 0.2));
-    EXPECT_EQ(w.ladder().currentPos, 0);
+    EXPECT_EQ(w.ladder().currentPos(), 0);
 }
 
 }  // namespace
@@ -149,7 +149,7 @@ TEST(MatchTimer, TheTimeBarRunsItsTwentySecondsFromWhenTheQuestionOpens) {
     w.world.RunFor(7);
     w.Run("tap Canvas/LadderPanel/ContinuePanel");
     EXPECT_NEAR(marker->transform.anchoredPosition.x, 0, 1);
-    EXPECT_EQ(w.controller().totaltimeavailable, 20);
+    EXPECT_EQ(w.controller().totaltimeavailable(), 20);
 }
 
 }  // namespace
@@ -162,7 +162,7 @@ TEST(MatchTimer, TheInterstitialAfterEveryThirdAnswerHoldsTheNextQuestionsClock)
     w.FillAds();
     w.OpenMatch(1);
     w.UntilAnswerable();
-    w.questions().enemyrightquestions = 9;
+    w.state().opponent = 9;
     ASSERT_TRUE(w.world.RunUntil([&] { return w.ads->IsInterstitialLoaded(); }, 10));
     for (int step = 0; step < 3; ++step) {
         w.AnswerRight();
@@ -172,18 +172,18 @@ TEST(MatchTimer, TheInterstitialAfterEveryThirdAnswerHoldsTheNextQuestionsClock)
     // A quick player is on the next question when the advert comes.
     w.Continue();
     gamemanagermain& gm = w.controller();
-    EXPECT_TRUE(gm.TimerRunning());
+    EXPECT_TRUE(gm.timer().Running());
     ASSERT_TRUE(w.world.RunUntil(
         [&] { return tw::AdNetwork::Showing() == tw::AdFormat::Interstitial; }, 3));
-    const int seconds = gm.totaltimeavailable;
+    const int seconds = gm.totaltimeavailable();
     tw::GameObject* marker = w.questions().millionaireLineSlider.get();
     const float barAt = tw::Layout::WorldPosition(marker).x;
     w.world.RunFor(6);
-    EXPECT_EQ(gm.totaltimeavailable, seconds) << "the advert covers the new question";
+    EXPECT_EQ(gm.totaltimeavailable(), seconds) << "the advert covers the new question";
     EXPECT_NEAR(tw::Layout::WorldPosition(marker).x, barAt, 0.5f);
     w.Run("ad close");
     w.world.RunFor(2.05);
-    EXPECT_LE(gm.totaltimeavailable, seconds - 1) << "and the clock goes on after it";
+    EXPECT_LE(gm.totaltimeavailable(), seconds - 1) << "and the clock goes on after it";
 }
 
 }  // namespace

@@ -30,16 +30,16 @@ TEST(MatchTutorial, AWrongAnswerBeforePassingTheOpponentIsForgivenAndTheTimerGoe
     // The options wait under the panel until it is closed.
     w.world.RunFor(4);
     EXPECT_FALSE(OptionsTakeTaps(w.questions()));
-    EXPECT_EQ(w.controller().totaltimeavailable, 20);
+    EXPECT_EQ(w.controller().totaltimeavailable(), 20);
     w.Run("tap Canvas/TutorialPanel/Card/OkButton");
     w.world.RunFor(3.5);
     gamemanagermain& gm = w.controller();
     gameplay& q = w.questions();
-    ASSERT_EQ(gm.totaltimeavailable, 17);
+    ASSERT_EQ(gm.totaltimeavailable(), 17);
 
     w.AnswerWrong();
     EXPECT_TRUE(w.Active("Canvas/FirstMistakePanel"));
-    EXPECT_TRUE(gm.Pause);
+    EXPECT_TRUE(gm.Pause());
     EXPECT_FALSE(tw::AdNetwork::Showing());  // no advert for this chance
     const int tapped = TappedCrossed(q);
     ASSERT_GE(tapped, 0);
@@ -51,12 +51,12 @@ TEST(MatchTutorial, AWrongAnswerBeforePassingTheOpponentIsForgivenAndTheTimerGoe
             EXPECT_TRUE(q.FlagButtonMode3[i]->interactable) << i;
         }
     }
-    EXPECT_EQ(gm.totaltimeavailable, 17);
+    EXPECT_EQ(gm.totaltimeavailable(), 17);
 
     w.Run("tap Canvas/FirstMistakePanel/Card/OkButton");
     EXPECT_FALSE(w.Active("Canvas/FirstMistakePanel"));
-    EXPECT_FALSE(gm.Pause);
-    EXPECT_EQ(gm.totaltimeavailable, 16);
+    EXPECT_FALSE(gm.Pause());
+    EXPECT_EQ(gm.totaltimeavailable(), 16);
     EXPECT_EQ(Count("Another chance on first match"), 1);
 
     // Every wrong answer until the opponent is passed is forgiven.
@@ -65,7 +65,7 @@ TEST(MatchTutorial, AWrongAnswerBeforePassingTheOpponentIsForgivenAndTheTimerGoe
     w.Run("tap Canvas/FirstMistakePanel/Card/OkButton");
     w.AnswerRight();
     w.world.RunFor(2.1);
-    EXPECT_EQ(w.ladder().currentPos, 1);
+    EXPECT_EQ(w.ladder().currentPos(), 1);
 }
 
 TEST(MatchTutorial, TheTutorialTextsShowOnceAndPassingTheOpponentEndsTheTutorial) {
@@ -73,7 +73,7 @@ TEST(MatchTutorial, TheTutorialTextsShowOnceAndPassingTheOpponentEndsTheTutorial
     w.OpenMatch(0);
     w.Run("tap Canvas/TutorialPanel/Card/OkButton");
     w.UntilAnswerable();
-    w.questions().enemyrightquestions = 5;
+    w.state().opponent = 5;
     w.AnswerRight();
     w.Continue();
     EXPECT_TRUE(w.Active("Canvas/TutorialPanel"));
@@ -87,9 +87,9 @@ TEST(MatchTutorial, TheTutorialTextsShowOnceAndPassingTheOpponentEndsTheTutorial
             w.Continue();
     }
     // Passing the opponent at step 6: the "Win" ribbon at once, the last text 1.4 s later.
-    ASSERT_TRUE(w.world.RunUntil([&] { return w.ladder().currentPos == 6; }, 3));
+    ASSERT_TRUE(w.world.RunUntil([&] { return w.ladder().currentPos() == 6; }, 3));
     EXPECT_TRUE(w.Active("Canvas/LadderPanel/Header/WinRibbon"));
-    EXPECT_TRUE(w.controller().Win);
+    EXPECT_TRUE(w.controller().Win());
     EXPECT_FALSE(w.Active("Canvas/TutorialPanel"));
     w.world.RunFor(1.45);
     EXPECT_TRUE(w.Active("Canvas/TutorialPanel"));
@@ -103,7 +103,7 @@ TEST(MatchTutorial, TheTutorialTextsShowOnceAndPassingTheOpponentEndsTheTutorial
     w.AnswerWrong();
     EXPECT_FALSE(w.Active("Canvas/FirstMistakePanel"));
     EXPECT_FALSE(w.Active("Canvas/TryAgainPanel"));
-    EXPECT_EQ(w.ladder().PlayerRoundResult, 2);
+    EXPECT_EQ(w.ladder().PlayerRoundResult(), AnswerResult::Wrong);
     EXPECT_TRUE(w.Active("Canvas/TopBar/BackButton"));
 }
 

@@ -127,6 +127,7 @@ public:
     gameplay& questions() const { return *tw::FindObjectOfType<gameplay>(); }
     gamemanagermain& controller() const { return *tw::FindObjectOfType<gamemanagermain>(); }
     MillionThemeHandler& ladder() const { return *tw::FindObjectOfType<MillionThemeHandler>(); }
+    MatchState& state() const { return controller().state(); }
     tw::GameObject* Object(const std::string& path) const { return runner.Resolve(path); }
     bool Active(const std::string& path) const {
         tw::GameObject* obj = Object(path);

@@ -78,7 +78,7 @@ TEST(OpponentStrength, FirstTwoMatchesDrawFourToSixThenTheSettingsRange) {
             w.TutorialDone();
             w.profile->gamePlayedCount = c.played;
             w.OpenMatch(1);
-            seen.insert(w.questions().enemyrightquestions);
+            seen.insert(w.questions().enemyrightquestions());
         }
         EXPECT_EQ(*seen.begin(), c.low);
         EXPECT_EQ(*seen.rbegin(), c.high);

@@ -148,7 +148,7 @@ struct Played {
         NextLevel::CurrentLevelCoinCost = 100;
         w.OpenMatch(1);
         w.UntilAnswerable();
-        w.questions().enemyrightquestions = opponent;
+        w.state().opponent = opponent;
         tw::Analytics::Reset();
     }
     // Right answers, closing the in-match adverts that follow every third one.

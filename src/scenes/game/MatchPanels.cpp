@@ -81,7 +81,7 @@ void BuildFirstMistakePanel(tw::GameObject* canvas, MatchParts& parts) {
         "OkButton", card, {0, -190}, {400, 130}, "Try again", "button_green_normal",
         [controller] {
             if (controller)
-                controller->OnTryAgainButtonClicked();
+                controller->secondChance().OnTryAgainButtonClicked();
         },
         "strTryAgainButton", matchlook::kButton);
     gm->FirstMistake = matchkit::Hidden(card);
@@ -100,14 +100,14 @@ void BuildTryAgainPanel(tw::GameObject* canvas, MatchParts& parts) {
         "WatchButton", card, {-200, -180}, {360, 130}, "Watch", "button_green_normal",
         [controller] {
             if (controller)
-                controller->TryAgainWatch();
+                controller->secondChance().TryAgainWatch();
         },
         "strSecondChanceWatch", matchlook::kButton);
     kit::TextButton(
         "NoThanksButton", card, {200, -180}, {360, 130}, "No thanks", "button_grey_normal",
         [controller] {
             if (controller)
-                controller->OnTryAgainNoThanks();
+                controller->secondChance().OnTryAgainNoThanks();
         },
         "strSecondChanceNo", matchlook::kButton);
     gm->tryAgainPanel = matchkit::Hidden(card);

@@ -1,10 +1,11 @@
-// The second chance after a wrong answer: the free one of the first match and the one a
-// rewarded ad buys; and leaving the match by the back button.
+// A match's turns: won and lost, a right answer's coins and time counted, the pause panel
+// and leaving the match by the back button.
 #include "content/LanguageManager.h"
 #include "match/MatchLinks.h"
 #include "match/MillionThemeHandler.h"
 #include "match/gamemanagermain.h"
 #include "match/gameplay.h"
+#include "platform/ui/OptionalRefs.h"
 #include "progression/NextLevel.h"
 #include "shell/AnalyticsEvents.h"
 #include "shell/GameManager.h"
@@ -15,62 +16,30 @@ constexpr const char* kLeaveQuestion =
     "Leave the match? It ends here, and the entry fee is not given back.";
 constexpr const char* kPausedText = "The match waits for you.";
 
-void SetActive(const tw::Ref<tw::GameObject>& obj, bool active) {
-    if (auto* o = obj.get())
-        o->SetActive(active);
-}
+using tw::ui::Show;
 
 }  // namespace
 
-void gamemanagermain::IncreaseCoins() {
-    coinsEarnedInGamePlay += coinsperquestion;
-    PlayCoinAudio();
+void gamemanagermain::MatchWon() {
+    state_.won = true;
+    VibratePhone(1);
 }
 
-void gamemanagermain::TryAgainPanelActive(int buttonnoRec) {
-    SetActive(tryAgainPanel, true);
-    buttonno = buttonnoRec;
-    Pause = true;
+void gamemanagermain::MatchLost() {
+    state_.won = false;
 }
 
-void gamemanagermain::TryAgainWatch() {
-    analytics::Send("ButtonClicked", "TryAgainWatchVideo");
-    matchlinks::PlayClickSound();
-    SetActive(tryAgainPanel, false);
-    if (GameManager* manager = GameManager::Instance.get())
-        manager->ShowRewarded(ad::TryAgainReward{});
-}
-
-void gamemanagermain::TryAgainRewardEarned() {
-    Pause = false;
-    analytics::Send("Another chance");
-    ResumeTimer();
+void gamemanagermain::CountAnswerTime() {
+    state_.timePoints += state_.secondsLeft / static_cast<float>(MatchState::kQuestionSeconds);
 }
 
 void gamemanagermain::IncreasePlayerHealth() {
     adwatching = false;
 }
 
-void gamemanagermain::OnTryAgainNoThanks() {
-    analytics::Send("ButtonClicked", "TryAgainWatchVideoNoThanks");
-    matchlinks::PlayClickSound();
-    SetActive(tryAgainPanel, false);
-    gameplay* questions = gameplay_.get();
-    if (questions)
-        questions->FinalAnswerWrong(buttonno);
-    if (MillionThemeHandler* ladder = ladder_.get())
-        ladder->SetQuestionResult(2);
-    if (questions)
-        questions->StartCoroutine(questions->WaitFunction(2, 2, gamemode));
-}
-
-void gamemanagermain::OnTryAgainButtonClicked() {
-    AudiosForButtons(1);
-    analytics::Send("Another chance on first match");
-    analytics::Send("ButtonClicked", "ChancePanelOKClicked");
-    SetActive(FirstMistake, false);
-    Pause = false;
-    ResumeTimer();
+void gamemanagermain::IncreaseCoins() {
+    state_.coinsCounted += state_.coinsPerQuestion;
+    PlayCoinAudio();
 }
 
 void gamemanagermain::PauseMatch() {
@@ -81,7 +50,7 @@ void gamemanagermain::PauseMatch() {
         (opponentSearchPanel && opponentSearchPanel->activeInHierarchy()))
         return;
     AudiosForButtons(1);
-    SetActive(pausePanel, true);
+    Show(pausePanel, true);
     tw::GameObject* card = pausePanel ? pausePanel->FindChild("Card") : nullptr;
     if (!card)
         return;
@@ -101,17 +70,17 @@ void gamemanagermain::PauseMatch() {
 
 void gamemanagermain::ResumeMatch() {
     AudiosForButtons(1);
-    SetActive(pausePanel, false);
+    Show(pausePanel, false);
 }
 
 void gamemanagermain::ReturnMenuBackBtn() {
     analytics::Send("ButtonClicked", "ReturnMenuBackBtn");
     AudiosForButtons(1);
-    SetActive(pausePanel, false);
+    Show(pausePanel, false);
     // The match is abandoned: no time-up may follow while the screen changes.
-    StopTimer();
+    timer_.Stop();
     if (gameplay* questions = gameplay_.get())
-        SetActive(questions->ReturnPanel, true);
+        Show(questions->ReturnPanel, true);
     GameManager* manager = GameManager::Instance.get();
     if (manager) {
         manager->DestroyBanner();

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "content/LevelLoader.h"
 #include "match/gamemanagermain.h"
 #include "match/gameplay.h"
+#include "navigation/LevelLoader.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/World.h"
 #include "progression/LevelButton.h"

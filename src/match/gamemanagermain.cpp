@@ -12,7 +12,7 @@
 #include "platform/engine/Tween.h"
 #include "platform/io/PlayerPrefs.h"
 #include "platform/text/Numbers.h"
-#include "shell/GameManager.h"
+#include "services/GameManager.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "player/PGameManager.h"
 #include "player/PlayerLevelManager.h"
 #include "progression/NextLevel.h"
-#include "shell/GameManager.h"
+#include "services/GameManager.h"
 
 namespace {
 

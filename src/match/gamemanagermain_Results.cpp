@@ -8,9 +8,9 @@
 #include "platform/ui/OptionalRefs.h"
 #include "player/PGameManager.h"
 #include "progression/NextLevel.h"
-#include "shell/GameManager.h"
-#include "shell/InAppReviewManager.h"
-#include "shell/SoundManager.h"
+#include "services/GameManager.h"
+#include "services/InAppReviewManager.h"
+#include "services/SoundManager.h"
 
 namespace {
 

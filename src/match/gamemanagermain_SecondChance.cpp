@@ -6,7 +6,7 @@
 #include "match/gamemanagermain.h"
 #include "match/gameplay.h"
 #include "progression/NextLevel.h"
-#include "shell/GameManager.h"
+#include "services/GameManager.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "platform/engine/Random.h"
 #include "platform/io/PlayerPrefs.h"
 #include "progression/NextLevel.h"
-#include "shell/GameManager.h"
+#include "services/GameManager.h"
 
 tw::Signal<bool> gameplay::OnAnswerClicked;
 

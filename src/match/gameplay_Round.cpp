@@ -9,7 +9,7 @@
 #include "match/gameplay.h"
 #include "platform/engine/Tween.h"
 #include "platform/io/PlayerPrefs.h"
-#include "shell/GameManager.h"
+#include "services/GameManager.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "platform/engine/Random.h"
 #include "player/PGameManager.h"
 #include "player/SaveManager.h"
-#include "shell/GameManager.h"
+#include "services/GameManager.h"
 
 std::string ProfileInfo::id;
 

@@ -6,7 +6,7 @@
 #include "player/ProfileState.h"
 #include "player/SaveFile.h"
 #include "player/SaveManager.h"
-#include "shell/GameManager.h"
+#include "services/GameManager.h"
 
 tw::Ref<ProfileManager> ProfileManager::_instance;
 

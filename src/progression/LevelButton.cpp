@@ -1,13 +1,13 @@
 #include "progression/LevelButton.h"
 
+#include "navigation/SceneLoaderBtn.h"
 #include "platform/engine/Debug.h"
 #include "player/PGameManager.h"
 #include "progression/AchievementManager.h"
 #include "progression/LevelLister.h"
 #include "progression/NextLevel.h"
-#include "shell/GameManager.h"
-#include "shell/SceneLoaderBtn.h"
-#include "shell/UiSounds.h"
+#include "services/GameManager.h"
+#include "services/UiSounds.h"
 
 namespace {
 

@@ -14,9 +14,9 @@
 #include "scenes/SceneList.h"
 #include "scenes/SoundManagerObject.h"
 #include "scenes/home/LanguageButton.h"
-#include "shell/CheckAppUpdate.h"
-#include "shell/GameManager.h"
-#include "shell/InAppReviewManager.h"
+#include "services/CheckAppUpdate.h"
+#include "services/GameManager.h"
+#include "services/InAppReviewManager.h"
 
 namespace {
 

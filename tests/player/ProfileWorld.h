@@ -18,8 +18,8 @@
 #include "player/PGameManager.h"
 #include "player/ProfileManager.h"
 #include "player/SaveFile.h"
-#include "shell/GameManager.h"
-#include "shell/SoundManager.h"
+#include "services/GameManager.h"
+#include "services/SoundManager.h"
 #include "support/TestWorld.h"
 
 // What a run leaves behind for the next one: the save file and the preference store.

@@ -1,9 +1,9 @@
 #include "content/TextVerifer.h"
+#include "navigation/BackButton.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/Tween.h"
 #include "scenes/Art.h"
 #include "scenes/game/MatchLayout.h"
-#include "shell/BackButton.h"
 
 namespace matchkit {
 

@@ -2,10 +2,10 @@
 
 #include "content/RightToLeftMirror.h"
 #include "content/TextVerifer.h"
+#include "navigation/BackButton.h"
 #include "platform/ui/Builder.h"
 #include "scenes/Art.h"
-#include "shell/BackButton.h"
-#include "shell/ScreenPop.h"
+#include "widgets/ScreenPop.h"
 
 namespace homekit {
 

@@ -15,7 +15,7 @@
 #include "player/ProfileIconData.h"
 #include "scenes/home/HomeKit.h"
 #include "scenes/home/HomeScreen.h"
-#include "shell/Popper.h"
+#include "widgets/Popper.h"
 
 namespace {
 

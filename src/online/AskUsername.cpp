@@ -1,7 +1,7 @@
 #include "online/AskUsername.h"
 
 #include "content/LanguageManager.h"
-#include "online/NameRules.h"
+#include "player/NameRules.h"
 #include "player/ProfileManager.h"
 #include "player/SaveManager.h"
 #include "progression/AchievementManager.h"

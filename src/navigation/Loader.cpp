@@ -1,4 +1,4 @@
-#include "content/Loader.h"
+#include "navigation/Loader.h"
 
 #include <cmath>
 

@@ -6,7 +6,7 @@
 
 #include "platform/engine/World.h"
 #include "platform/ui/Graphic.h"
-#include "rewards/PrizeType.h"
+#include "player/PrizeType.h"
 
 class PrizeItem : public tw::Component {
 public:

@@ -1,4 +1,4 @@
-#include "online/NameRules.h"
+#include "player/NameRules.h"
 
 #include "platform/text/UnicodeCategory.h"
 

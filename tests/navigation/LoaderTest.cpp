@@ -4,8 +4,8 @@
 
 #include "content/AssetBundleLoader.h"
 #include "content/ContentWorld.h"
-#include "content/Loader.h"
 #include "content/SceneLoaderOnly.h"
+#include "navigation/Loader.h"
 #include "platform/engine/Debug.h"
 #include "platform/ui/Controls.h"
 

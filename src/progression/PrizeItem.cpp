@@ -1,4 +1,4 @@
-#include "rewards/PrizeItem.h"
+#include "progression/PrizeItem.h"
 
 #include "player/PGameManager.h"
 

@@ -1,7 +1,7 @@
 #include "scenes/SceneList.h"
 
-#include "ads/GameAdRoutes.h"
 #include "content/SceneName.h"
+#include "scenes/GameAdRoutes.h"
 
 void RegisterScenes(tw::World& world) {
     world.RegisterScene(SceneName::LoaderScene, BuildLoaderScene);

@@ -1,4 +1,4 @@
-#include "ads/GameAdRoutes.h"
+#include "scenes/GameAdRoutes.h"
 
 #include <string>
 

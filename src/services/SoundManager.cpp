@@ -1,24 +1,8 @@
 #include "services/SoundManager.h"
 
 #include "platform/engine/Debug.h"
-#include "player/PGameManager.h"
-#include "player/ProfileManager.h"
 
 tw::Ref<SoundManager> SoundManager::Instance;
-
-namespace {
-
-ProfileInfo* Profile() {
-    ProfileManager* manager = ProfileManager::Instance();
-    return manager ? manager->_ProfileInfo.get() : nullptr;
-}
-
-void SaveProfile() {
-    if (PGameManager* wallet = PGameManager::instance.get())
-        wallet->SaveGame();
-}
-
-}  // namespace
 
 void SoundManager::Awake() {
     tw::KeepSingleInstance(this, Instance);
@@ -54,9 +38,9 @@ void SoundManager::PlaySoundByName(const std::string& name) {
 }
 
 void SoundManager::SmoothMusicPlay(const tw::AudioClipPtr& audio, float smoothing) {
-    ProfileInfo* p = Profile();
+    bool musicOn = false, soundsOn = false;
     tw::AudioSource* music = musicSource.get();
-    if (!p || p->musicAudio != 1 || !music)
+    if (!switches || !switches->Read(musicOn, soundsOn) || !musicOn || !music)
         return;
     // The match switched the home music off; coming home turns it on again.
     music->SetEnabled(true);
@@ -123,26 +107,24 @@ void SoundManager::MusicVol(bool ed) {
     if (!ed)
         StopCoroutine(fade_);
     ApplyMusic(ed);
-    if (ProfileInfo* p = Profile())
-        p->musicAudio = ed ? 1 : 0;
-    SaveProfile();
+    if (switches)
+        switches->KeepMusic(ed);
 }
 
 void SoundManager::GameVol(bool ed) {
     ApplySounds(ed);
-    if (ProfileInfo* p = Profile())
-        p->gameAudio = ed ? 1 : 0;
-    SaveProfile();
+    if (switches)
+        switches->KeepSounds(ed);
 }
 
 void SoundManager::LoadSettings() {
-    ProfileInfo* p = Profile();
-    if (!p)
+    bool musicOn = false, soundsOn = false;
+    if (!switches || !switches->Read(musicOn, soundsOn))
         return;
-    ApplySounds(p->gameAudio == 1);
+    ApplySounds(soundsOn);
     if (tw::AudioSource* match = GamePlayMusic.get())
-        match->SetVolume(p->musicAudio == 1 ? 0.75f : 0);
-    if (p->musicAudio != 1) {
+        match->SetVolume(musicOn ? 0.75f : 0);
+    if (!musicOn) {
         StopCoroutine(fade_);
         if (tw::AudioSource* music = musicSource.get())
             music->SetVolume(0);

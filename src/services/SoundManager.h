@@ -2,6 +2,7 @@
 // music with its cross-fade, the match music, and the two sound switches of the profile.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,9 +17,23 @@ struct Audios {
     tw::AudioClipPtr audioClip;
 };
 
+// Where the two sound switches are kept: the player's profile, which the player's side
+// provides. Without one, a switch sets the volumes and keeps nothing.
+class SoundSwitches {
+public:
+    virtual ~SoundSwitches() = default;
+    // The switches as kept; false while there is nothing to read them from.
+    virtual bool Read(bool& music, bool& sounds) = 0;
+    // Keeps one switch and saves.
+    virtual void KeepMusic(bool on) = 0;
+    virtual void KeepSounds(bool on) = 0;
+};
+
 class SoundManager : public tw::Component {
 public:
     static tw::Ref<SoundManager> Instance;
+
+    std::shared_ptr<SoundSwitches> switches;  // set in the scene
 
     tw::Ref<tw::AudioSource> audioSource;    // interface and reward sounds
     tw::Ref<tw::AudioSource> musicSource;    // home music

@@ -141,9 +141,10 @@ const fs::path kSources = fs::path(TARNWICK_SOURCE_DIR) / "src";
 
 TEST(FolderDirectionTest, EveryFolderOfTheSourcesHasItsPlaceInTheTable) {
     for (const auto& entry : fs::directory_iterator(kSources)) {
-        if (entry.is_directory())
-            EXPECT_TRUE(MayUse().count(entry.path().filename().string()))
-                << "src/" << entry.path().filename().string() << " is not in the layer table";
+        if (!entry.is_directory())
+            continue;
+        EXPECT_TRUE(MayUse().count(entry.path().filename().string()))
+            << "src/" << entry.path().filename().string() << " is not in the layer table";
     }
 }
 

@@ -21,7 +21,7 @@
 #include "player/PGameManager.h"
 #include "player/ProfileManager.h"
 #include "scenes/SceneList.h"
-#include "shell/GameManager.h"
+#include "services/GameManager.h"
 
 namespace bench {
 

@@ -3,7 +3,9 @@
 // controller decides which object an ad leads to (the match
 // controller it registered, the object named "gamemanager" or tagged "GameManager", "mbm",
 // "levelLoader") and calls it only through this interface, so the components are connected
-// in one place. A call on an object that does not carry the component does nothing.
+// in one place. A call on an object that does not carry the component does nothing. The ads
+// know none of those components: the build list installs the game's targets, and until then
+// (or after Install(nullptr)) no route reaches anything.
 #pragma once
 
 #include <memory>
@@ -50,7 +52,7 @@ public:
     virtual void LoadNextLevel(tw::GameObject* levelLoader) = 0;
 
     static AdRouteTargets& Current();
-    // Installs the targets (nothing: the game's own again); returns the ones replaced.
+    // Installs the targets (nothing: none that reach anything); returns the ones replaced.
     static std::unique_ptr<AdRouteTargets> Install(std::unique_ptr<AdRouteTargets> targets);
 };
 

@@ -13,8 +13,8 @@
 #include "platform/io/PlayerPrefs.h"
 #include "platform/json/Writer.h"
 #include "platform/services/ads/AdNetwork.h"
-#include "shell/AnalyticsEvents.h"
-#include "shell/GameManager.h"
+#include "services/AnalyticsEvents.h"
+#include "services/GameManager.h"
 
 tw::Ref<AdsController> AdsController::Instance;
 tw::Signal<float> AdsController::OnBannerAdLoaded;

@@ -7,7 +7,7 @@
 #include <string>
 #include <variant>
 
-#include "ads/AdPurpose.h"
+#include "services/AdPurpose.h"
 #include "platform/engine/Signal.h"
 #include "platform/engine/World.h"
 #include "platform/services/ads/BannerAd.h"

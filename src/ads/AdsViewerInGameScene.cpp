@@ -1,7 +1,7 @@
 #include "ads/AdsViewerInGameScene.h"
 
 #include "ads/AdRouteTargets.h"
-#include "shell/GameManager.h"
+#include "services/GameManager.h"
 
 void AdsViewerInGameScene::Awake() {
     if (auto* answers = AdRouteTargets::Current().AnswerClicked())

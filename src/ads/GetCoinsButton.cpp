@@ -4,7 +4,7 @@
 #include "platform/engine/World.h"
 #include "platform/ui/Controls.h"
 #include "player/PGameManager.h"
-#include "shell/GameManager.h"
+#include "services/GameManager.h"
 
 void GetCoinsButton::Start() {
     if (auto* button = GetComponent<tw::Button>())

@@ -1,7 +1,7 @@
 #include "ads/MainPageBannerIntegrator.h"
 
 #include "platform/engine/Debug.h"
-#include "shell/GameManager.h"
+#include "services/GameManager.h"
 
 void MainPageBannerIntegrator::Start() {
     if (auto* gm = GameManager::Instance.get())

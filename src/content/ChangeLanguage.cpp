@@ -1,7 +1,7 @@
 #include "content/ChangeLanguage.h"
 
 #include "content/LanguageManager.h"
-#include "shell/Popper.h"
+#include "widgets/Popper.h"
 
 void ChangeLanguage::Start() {
     if (tw::Toggle* toggle = button_Toggle.get())

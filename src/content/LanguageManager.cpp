@@ -4,12 +4,12 @@
 
 #include "content/ArabicFormatter.h"
 #include "content/ChangeLanguage.h"
+#include "home/ToggleSelecter.h"
 #include "platform/engine/Debug.h"
 #include "platform/ui/Controls.h"
 #include "player/ProfileManager.h"
 #include "player/SaveManager.h"
-#include "shell/GameManager.h"
-#include "shell/ToggleSelecter.h"
+#include "services/GameManager.h"
 
 tw::Ref<LanguageManager> LanguageManager::Instance;
 tw::Signal<> LanguageManager::ChangeLanguage;

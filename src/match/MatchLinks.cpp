@@ -7,7 +7,7 @@
 #include "player/ProfileManager.h"
 #include "player/SaveManager.h"
 #include "progression/AchievementManager.h"
-#include "shell/SoundManager.h"
+#include "services/SoundManager.h"
 
 namespace matchlinks {
 namespace {

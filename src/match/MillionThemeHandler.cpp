@@ -7,8 +7,8 @@
 #include "platform/engine/Tween.h"
 #include "platform/io/PlayerPrefs.h"
 #include "platform/ui/OptionalRefs.h"
-#include "shell/AnalyticsEvents.h"
-#include "shell/GameManager.h"
+#include "services/AnalyticsEvents.h"
+#include "services/GameManager.h"
 
 namespace {
 

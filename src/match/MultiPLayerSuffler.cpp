@@ -3,15 +3,15 @@
 #include "platform/ui/OptionalRefs.h"
 
 #include "content/ImageHolder.h"
-#include "content/LevelLoader.h"
 #include "match/OpponentList.h"
+#include "navigation/LevelLoader.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Tween.h"
 #include "platform/io/Paths.h"
 #include "player/PGameManager.h"
-#include "shell/GameManager.h"
-#include "shell/SoundManager.h"
+#include "services/GameManager.h"
+#include "services/SoundManager.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include "match/gamemanagermain.h"
 #include "match/gameplay.h"
 #include "platform/ui/OptionalRefs.h"
-#include "shell/AnalyticsEvents.h"
-#include "shell/GameManager.h"
+#include "services/AnalyticsEvents.h"
+#include "services/GameManager.h"
 
 namespace {
 

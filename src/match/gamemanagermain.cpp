@@ -13,8 +13,8 @@
 #include "platform/io/PlayerPrefs.h"
 #include "platform/text/Numbers.h"
 #include "platform/ui/OptionalRefs.h"
-#include "shell/AnalyticsEvents.h"
-#include "shell/GameManager.h"
+#include "services/AnalyticsEvents.h"
+#include "services/GameManager.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include "player/PGameManager.h"
 #include "player/PlayerLevelManager.h"
 #include "progression/NextLevel.h"
-#include "shell/AnalyticsEvents.h"
-#include "shell/GameManager.h"
+#include "services/AnalyticsEvents.h"
+#include "services/GameManager.h"
 
 namespace {
 

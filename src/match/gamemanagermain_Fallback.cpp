@@ -12,8 +12,8 @@
 #include "match/gamemanagermain.h"
 #include "match/gameplay.h"
 #include "platform/ui/OptionalRefs.h"
-#include "shell/Fader.h"
-#include "shell/GameManager.h"
+#include "services/GameManager.h"
+#include "widgets/Fader.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "match/gameplay.h"
 #include "platform/engine/Random.h"
 #include "platform/ui/OptionalRefs.h"
-#include "shell/AnalyticsEvents.h"
+#include "services/AnalyticsEvents.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include "platform/ui/OptionalRefs.h"
 #include "player/PGameManager.h"
 #include "progression/NextLevel.h"
-#include "shell/AnalyticsEvents.h"
-#include "shell/GameManager.h"
-#include "shell/InAppReviewManager.h"
-#include "shell/SoundManager.h"
+#include "services/AnalyticsEvents.h"
+#include "services/GameManager.h"
+#include "services/InAppReviewManager.h"
+#include "services/SoundManager.h"
 
 namespace {
 

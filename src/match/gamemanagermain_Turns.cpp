@@ -7,8 +7,8 @@
 #include "match/gameplay.h"
 #include "platform/ui/OptionalRefs.h"
 #include "progression/NextLevel.h"
-#include "shell/AnalyticsEvents.h"
-#include "shell/GameManager.h"
+#include "services/AnalyticsEvents.h"
+#include "services/GameManager.h"
 
 namespace {
 

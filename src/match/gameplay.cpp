@@ -9,8 +9,8 @@
 #include "platform/engine/Random.h"
 #include "platform/io/PlayerPrefs.h"
 #include "progression/NextLevel.h"
-#include "shell/AnalyticsEvents.h"
-#include "shell/GameManager.h"
+#include "services/AnalyticsEvents.h"
+#include "services/GameManager.h"
 
 tw::Signal<bool> gameplay::OnAnswerClicked;
 

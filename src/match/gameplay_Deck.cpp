@@ -8,7 +8,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/Random.h"
 #include "progression/NextLevel.h"
-#include "shell/GameManager.h"
+#include "services/GameManager.h"
 
 namespace {
 

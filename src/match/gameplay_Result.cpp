@@ -16,8 +16,8 @@
 #include "player/PGameManager.h"
 #include "player/PlayerLevelManager.h"
 #include "progression/NextLevel.h"
-#include "shell/GameManager.h"
-#include "shell/SoundManager.h"
+#include "services/GameManager.h"
+#include "services/SoundManager.h"
 
 void gameplay::DrawOpponentStrength() {
     const Settings* settings =

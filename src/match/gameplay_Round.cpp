@@ -11,7 +11,7 @@
 #include "platform/engine/Tween.h"
 #include "platform/io/PlayerPrefs.h"
 #include "platform/ui/OptionalRefs.h"
-#include "shell/GameManager.h"
+#include "services/GameManager.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "online/AvatarCode.h"
 
 #include "platform/io/Paths.h"
-#include "shell/GameManager.h"
+#include "services/GameManager.h"
 
 tw::SpritePtr FolderPicture(bool male, const std::string& name) {
     const std::string folder = male ? "100profiles/57males/" : "100profiles/43females/";

@@ -5,7 +5,7 @@
 
 #include "online/ProfileScreen.h"
 #include "player/ProfileManager.h"
-#include "shell/Popper.h"
+#include "widgets/Popper.h"
 
 namespace {
 std::string Lower(std::string_view text) {

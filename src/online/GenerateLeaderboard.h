@@ -10,7 +10,7 @@
 #include "online/RankingDatas.h"
 #include "platform/engine/World.h"
 #include "player/PlayerStat.h"
-#include "shell/Fader.h"
+#include "widgets/Fader.h"
 
 class GenerateLeaderboard : public tw::Component {
 public:

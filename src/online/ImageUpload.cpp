@@ -9,7 +9,7 @@
 #include "player/ProfileManager.h"
 #include "player/SaveManager.h"
 #include "progression/AchievementManager.h"
-#include "shell/GameManager.h"
+#include "services/GameManager.h"
 
 tw::Ref<ImageUpload> ImageUpload::Instance;
 

@@ -6,7 +6,7 @@
 #include "online/LeaderboardRows.h"
 #include "player/ProfileManager.h"
 #include "player/SaveManager.h"
-#include "shell/GameManager.h"
+#include "services/GameManager.h"
 
 namespace {
 ProfileInfo* Profile() {

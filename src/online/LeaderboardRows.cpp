@@ -3,7 +3,7 @@
 #include "online/AvatarCode.h"
 #include "player/PGameManager.h"
 #include "player/ProfileManager.h"
-#include "shell/GameManager.h"
+#include "services/GameManager.h"
 
 namespace {
 ProfileInfo* Profile() {

@@ -1,9 +1,9 @@
 #include "online/NameRefusal.h"
 
 #include "content/LanguageManager.h"
-#include "online/NameRules.h"
+#include "player/NameRules.h"
 #include "progression/AchievementManager.h"
-#include "shell/SoundManager.h"
+#include "services/SoundManager.h"
 
 namespace {
 

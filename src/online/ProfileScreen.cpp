@@ -10,7 +10,7 @@
 #include "player/PGameManager.h"
 #include "player/ProfileManager.h"
 #include "player/SaveManager.h"
-#include "shell/GameManager.h"
+#include "services/GameManager.h"
 
 tw::Ref<ProfileScreen> ProfileScreen::Instance;
 

@@ -12,7 +12,7 @@
 #include "platform/ui/Canvas.h"
 #include "player/PGameManager.h"
 #include "player/ProfileManager.h"
-#include "shell/GameManager.h"
+#include "services/GameManager.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include "player/ProfileManager.h"
 #include "player/ProfileState.h"
 #include "player/SaveManager.h"
-#include "shell/GameManager.h"
-#include "shell/SoundManager.h"
+#include "services/GameManager.h"
+#include "services/SoundManager.h"
 
 tw::Ref<PGameManager> PGameManager::instance;
 

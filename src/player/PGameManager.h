@@ -16,9 +16,9 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Sprite.h"
 #include "player/MysteryBox.h"
+#include "player/PrizeType.h"
 #include "player/ProfileInfo.h"
 #include "player/SavingButtonDetails.h"
-#include "rewards/PrizeType.h"
 
 class PlayerLevelManager;
 

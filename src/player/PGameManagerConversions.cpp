@@ -8,7 +8,7 @@
 #include "platform/text/Numbers.h"
 #include "platform/time/Culture.h"
 #include "player/PGameManager.h"
-#include "shell/GameManager.h"
+#include "services/GameManager.h"
 
 std::string PGameManager::ReturnConvertedAmount(int amt) {
     const float amount = static_cast<float>(amt);

@@ -9,7 +9,7 @@
 #include "player/MysteryBoxIntake.h"
 #include "player/PGameManager.h"
 #include "player/PlayerLevelManager.h"
-#include "shell/SoundManager.h"
+#include "services/SoundManager.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 #include <string_view>
 
 #include "content/ImageHolder.h"
-#include "online/NameRules.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Random.h"
+#include "player/NameRules.h"
 #include "player/PGameManager.h"
 #include "player/SaveManager.h"
-#include "shell/GameManager.h"
+#include "services/GameManager.h"
 
 std::string ProfileInfo::id;
 

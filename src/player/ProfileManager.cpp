@@ -7,7 +7,7 @@
 #include "player/ProfileState.h"
 #include "player/SaveFile.h"
 #include "player/SaveManager.h"
-#include "shell/AnalyticsEvents.h"
+#include "services/AnalyticsEvents.h"
 
 tw::Ref<ProfileManager> ProfileManager::_instance;
 

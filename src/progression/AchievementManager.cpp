@@ -5,7 +5,7 @@
 #include "platform/text/Utf8.h"
 #include "player/PGameManager.h"
 #include "progression/AchievementNotifier.h"
-#include "shell/UiSounds.h"
+#include "services/UiSounds.h"
 
 tw::Ref<AchievementManager> AchievementManager::instance;
 

@@ -1,6 +1,6 @@
 #include "progression/AchievementNotifier.h"
 
-#include "shell/Popper.h"
+#include "widgets/Popper.h"
 
 void AchievementNotifier::Show() {
     tw::GameObject* obj = gameObject();

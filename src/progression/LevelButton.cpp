@@ -6,9 +6,9 @@
 #include "progression/AchievementManager.h"
 #include "progression/LevelLister.h"
 #include "progression/NextLevel.h"
-#include "shell/GameManager.h"
-#include "shell/SceneLoaderBtn.h"
-#include "shell/UiSounds.h"
+#include "services/GameManager.h"
+#include "navigation/SceneLoaderBtn.h"
+#include "services/UiSounds.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "navigation/SceneLoaderBtn.h"
 #include "platform/automation/Dump.h"
 #include "platform/engine/Debug.h"
 #include "player/PGameManager.h"
 #include "progression/LevelButton.h"
-#include "shell/SceneLoaderBtn.h"
 
 tw::Signal<> LevelLister::LoadOptions;
 

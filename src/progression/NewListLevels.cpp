@@ -4,15 +4,15 @@
 
 #include "content/AllLists.h"
 #include "content/LanguageManager.h"
+#include "navigation/SceneLoader.h"
 #include "platform/automation/Dump.h"
 #include "platform/engine/Debug.h"
 #include "platform/io/PlayerPrefs.h"
 #include "player/PGameManager.h"
 #include "progression/AchievementManager.h"
 #include "progression/NextLevel.h"
-#include "shell/GameManager.h"
-#include "shell/SceneLoader.h"
-#include "shell/UiSounds.h"
+#include "services/GameManager.h"
+#include "services/UiSounds.h"
 
 namespace {
 

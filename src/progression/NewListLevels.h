@@ -15,8 +15,8 @@
 #include "progression/LevelImages.h"
 #include "progression/LevelPannelPrefab.h"
 #include "progression/ManualLevelCreation.h"
+#include "progression/PrizeItem.h"
 #include "progression/Swipe.h"
-#include "rewards/PrizeItem.h"
 
 class SceneLoader;
 

@@ -2,7 +2,7 @@
 
 #include "player/PGameManager.h"
 #include "progression/LevelButton.h"
-#include "shell/ScreenPop.h"
+#include "widgets/ScreenPop.h"
 
 void UnlockLevel::Unlock() {
     if (PGameManager* wallet = PGameManager::instance.get())

@@ -2,7 +2,7 @@
 
 #include "platform/io/PlayerPrefs.h"
 #include "progression/NewListLevels.h"
-#include "rewards/PrizeItem.h"
+#include "progression/PrizeItem.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "platform/engine/Tween.h"
 #include "platform/ui/Canvas.h"
 #include "rewards/TimerRewardHidden.h"
-#include "shell/SoundManager.h"
+#include "services/SoundManager.h"
 
 void DailyReward::Start() {
     ReceiveReward();

@@ -12,8 +12,8 @@
 #include "player/PGameManager.h"
 #include "player/ProfileInfo.h"
 #include "progression/AchievementManager.h"
-#include "shell/GameManager.h"
-#include "shell/SoundManager.h"
+#include "services/GameManager.h"
+#include "services/SoundManager.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "rewards/MysteryBoxHandler.h"
 #include "rewards/NewRewardSystem.h"
 #include "rewards/RewardsState.h"
-#include "shell/GameManager.h"
-#include "shell/SoundManager.h"
+#include "services/GameManager.h"
+#include "services/SoundManager.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "platform/ui/OptionalRefs.h"
 #include "player/PGameManager.h"
 #include "player/ProfileInfo.h"
-#include "shell/SoundManager.h"
+#include "services/SoundManager.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "rewards/PrizeType.h"
+#include "player/PrizeType.h"
 
 struct RewardDetail {
     PrizeType type = PrizeType::Coin;

@@ -5,7 +5,7 @@
 #include "ads/AppOpenAdEnabler.h"
 #include "ads/GetCoinsButton.h"
 #include "ads/MainPageBannerIntegrator.h"
-#include "shell/GameManager.h"
+#include "services/GameManager.h"
 
 void AddAdsController(GameManager* manager) {
     auto* ads = tw::NewObject("AdsController")->AddComponent<AdsController>();

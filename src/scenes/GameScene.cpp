@@ -4,7 +4,7 @@
 #include "scenes/SceneList.h"
 #include "scenes/game/MatchScreen.h"
 #include "scenes/home/OpponentSearchView.h"
-#include "shell/CounterTrigger.h"
+#include "services/CounterTrigger.h"
 
 void BuildGameScene() {
     tw::GameObject* canvas = MakeCanvas("Canvas");

@@ -1,3 +1,9 @@
+#include "home/MainPageManager.h"
+#include "home/PlaybtnTracker.h"
+#include "home/StorageNotices.h"
+#include "home/ToggleSelecter.h"
+#include "navigation/BackButton.h"
+#include "navigation/SceneLoader.h"
 #include "platform/ui/Builder.h"
 #include "progression/AchievementButton.h"
 #include "progression/AchievementManager.h"
@@ -9,14 +15,8 @@
 #include "scenes/SceneList.h"
 #include "scenes/home/HomeKit.h"
 #include "scenes/home/HomeScreen.h"
-#include "shell/BackButton.h"
-#include "shell/MainPageManager.h"
-#include "shell/PlaybtnTracker.h"
-#include "shell/SceneLoader.h"
-#include "shell/ScreenPop.h"
-#include "shell/StorageNotices.h"
-#include "shell/ToggleSelecter.h"
-#include "shell/UIScaler.h"
+#include "widgets/ScreenPop.h"
+#include "widgets/UIScaler.h"
 
 namespace {
 

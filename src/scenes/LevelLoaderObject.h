@@ -2,7 +2,7 @@
 // home screen the panel that asks for an app update.
 #pragma once
 
-#include "content/LevelLoader.h"
+#include "navigation/LevelLoader.h"
 
 // On a canvas of its own above the screen's others; the update panel is under the curtain.
 LevelLoader* BuildLevelLoader(bool withUpdatePanel);

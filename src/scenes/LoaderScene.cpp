@@ -2,8 +2,8 @@
 #include "content/ImageHolder.h"
 #include "content/JsonReader.h"
 #include "content/LanguageManager.h"
-#include "content/Loader.h"
 #include "content/StartupState.h"
+#include "navigation/Loader.h"
 #include "online/CloudFetchUser.h"
 #include "platform/io/Paths.h"
 #include "player/PGameManager.h"
@@ -14,9 +14,9 @@
 #include "scenes/SceneList.h"
 #include "scenes/SoundManagerObject.h"
 #include "scenes/home/LanguageButton.h"
-#include "shell/CheckAppUpdate.h"
-#include "shell/GameManager.h"
-#include "shell/InAppReviewManager.h"
+#include "services/CheckAppUpdate.h"
+#include "services/GameManager.h"
+#include "services/InAppReviewManager.h"
 
 namespace {
 

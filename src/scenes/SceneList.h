@@ -3,7 +3,8 @@
 
 #include "platform/engine/World.h"
 
-// Registers "Loader", "MainPage" and "GamePage" (build positions 0, 1 and 2).
+// Registers "Loader", "MainPage" and "GamePage" (build positions 0, 1 and 2), and installs
+// the game's ad route targets.
 void RegisterScenes(tw::World& world);
 
 void BuildLoaderScene();

@@ -4,6 +4,7 @@
 #include "platform/io/Files.h"
 #include "platform/io/Paths.h"
 #include "platform/json/Record.h"
+#include "player/ProfileSoundSwitches.h"
 
 namespace {
 
@@ -44,6 +45,7 @@ SoundTable ReadTable() {
 SoundManager* BuildSoundManager() {
     tw::GameObject* obj = tw::NewObject("SoundManager");
     auto* sounds = obj->AddComponent<SoundManager>();
+    sounds->switches = std::make_shared<ProfileSoundSwitches>();
     sounds->audioSource = MakeSource("Sounds", obj, false);
     sounds->musicSource = MakeSource("Music", obj, true);
     sounds->GamePlayMusic = MakeSource("GamePlayMusic", obj, true);

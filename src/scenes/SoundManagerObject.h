@@ -2,6 +2,6 @@
 // table of assets/editor/sounds.json, each clip from the asset folder's audio/ by identifier.
 #pragma once
 
-#include "shell/SoundManager.h"
+#include "services/SoundManager.h"
 
 SoundManager* BuildSoundManager();

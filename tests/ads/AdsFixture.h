@@ -15,7 +15,7 @@
 #include "content/AllLists.h"
 #include "platform/services/ads/AdNetwork.h"
 #include "scenes/AdsObjects.h"
-#include "shell/GameManager.h"
+#include "services/GameManager.h"
 #include "support/TestWorld.h"
 
 // Stands for the match controller: the routes find it on the object they pick.

@@ -6,7 +6,7 @@
 #include "content/ContentWorld.h"
 #include "platform/engine/Debug.h"
 #include "platform/json/Record.h"
-#include "shell/GameManager.h"
+#include "services/GameManager.h"
 
 namespace {
 

@@ -27,8 +27,8 @@
 #include "player/ProfileManager.h"
 #include "progression/NextLevel.h"
 #include "scenes/SceneList.h"
-#include "shell/GameManager.h"
-#include "shell/InAppReviewManager.h"
+#include "services/GameManager.h"
+#include "services/InAppReviewManager.h"
 #include "support/ScriptStep.h"
 #include "support/TestWorld.h"
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "online/LeaderboardData.h"
-#include "online/NameRules.h"
+#include "player/NameRules.h"
 
 namespace {
 

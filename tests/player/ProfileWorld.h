@@ -17,9 +17,10 @@
 #include "platform/io/Files.h"
 #include "player/PGameManager.h"
 #include "player/ProfileManager.h"
+#include "player/ProfileSoundSwitches.h"
 #include "player/SaveFile.h"
-#include "shell/GameManager.h"
-#include "shell/SoundManager.h"
+#include "services/GameManager.h"
+#include "services/SoundManager.h"
 #include "support/TestWorld.h"
 
 // What a run leaves behind for the next one: the save file and the preference store.
@@ -111,6 +112,7 @@ public:
 
         tw::GameObject* soundObj = tw::NewObject("SoundManager");
         sounds = soundObj->AddComponent<SoundManager>();
+        sounds->switches = std::make_shared<ProfileSoundSwitches>();
         sounds->audioSource = tw::NewObject("Sounds", soundObj)->AddComponent<tw::AudioSource>();
         sounds->musicSource = tw::NewObject("Music", soundObj)->AddComponent<tw::AudioSource>();
         sounds->GamePlayMusic =

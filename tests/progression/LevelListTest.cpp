@@ -4,12 +4,12 @@
 
 #include "ads/AdsController.h"
 #include "content/AllLists.h"
+#include "navigation/SceneLoaderBtn.h"
 #include "platform/automation/Script.h"
 #include "platform/services/ads/AdNetwork.h"
 #include "progression/LevelButton.h"
 #include "progression/LevelLister.h"
 #include "scenes/HomeWorld.h"
-#include "shell/SceneLoaderBtn.h"
 #include "support/ScriptStep.h"
 
 namespace {

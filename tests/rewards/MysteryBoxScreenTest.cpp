@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/Debug.h"
-#include "rewards/PrizeItem.h"
+#include "progression/PrizeItem.h"
 #include "rewards/RewardsWorld.h"
 
 namespace {

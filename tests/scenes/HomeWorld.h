@@ -10,7 +10,7 @@
 #include <string>
 #include <tuple>
 
-#include "content/LevelLoader.h"
+#include "navigation/LevelLoader.h"
 #include "platform/audio/HeadlessAudio.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Graphic.h"
@@ -21,7 +21,7 @@
 #include "progression/NewListLevels.h"
 #include "progression/NextLevel.h"
 #include "scenes/SceneList.h"
-#include "shell/GameManager.h"
+#include "services/GameManager.h"
 #include "support/TestWorld.h"
 
 inline SavingButtonDetails LevelRecord(int level, bool unlocked, bool brought = false,

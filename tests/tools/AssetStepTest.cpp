@@ -21,7 +21,7 @@
 
 #include "platform/io/Paths.h"
 #include "platform/ui/Bitmap.h"
-#include "shell/SoundEffects.h"
+#include "services/SoundEffects.h"
 
 namespace fs = std::filesystem;
 

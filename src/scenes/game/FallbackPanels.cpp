@@ -2,7 +2,7 @@
 // score and the lifeline reward, the resume panel, and the screen fade above everything.
 #include "platform/ui/Canvas.h"
 #include "scenes/game/MatchLayout.h"
-#include "shell/Fader.h"
+#include "widgets/Fader.h"
 
 using kit::Label;
 using kit::PictureOrColor;

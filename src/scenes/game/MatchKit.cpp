@@ -1,7 +1,7 @@
 #include "platform/engine/Animator.h"
 #include "platform/engine/Tween.h"
 #include "scenes/game/MatchLayout.h"
-#include "shell/BackButton.h"
+#include "navigation/BackButton.h"
 
 namespace matchkit {
 

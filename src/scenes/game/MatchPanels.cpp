@@ -3,10 +3,10 @@
 // home.
 #include "match/LineUpActivator.h"
 #include "match/TipsManager.h"
+#include "navigation/BackButton.h"
 #include "platform/engine/ParticleSystem.h"
 #include "platform/engine/Tween.h"
 #include "scenes/game/MatchLayout.h"
-#include "shell/BackButton.h"
 
 using kit::Label;
 using kit::PictureOrColor;

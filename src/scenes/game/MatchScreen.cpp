@@ -1,8 +1,8 @@
 #include "scenes/game/MatchScreen.h"
 
+#include "navigation/BackButton.h"
 #include "platform/audio/AudioSource.h"
 #include "scenes/game/MatchLayout.h"
-#include "shell/BackButton.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "scenes/Art.h"
 #include "scenes/home/HomeKit.h"
 #include "scenes/home/HomeScreen.h"
-#include "shell/Popper.h"
+#include "widgets/Popper.h"
 
 namespace {
 

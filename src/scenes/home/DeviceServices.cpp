@@ -4,9 +4,9 @@
 #include "platform/ui/Builder.h"
 #include "scenes/home/HomeKit.h"
 #include "scenes/home/HomeScreen.h"
-#include "shell/AnalyticsEventSender.h"
-#include "shell/InternetHandler.h"
-#include "shell/NotificationManager.h"
+#include "services/AnalyticsEventSender.h"
+#include "services/InternetHandler.h"
+#include "services/NotificationManager.h"
 
 namespace {
 

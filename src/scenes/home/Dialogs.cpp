@@ -1,15 +1,15 @@
 // The home screen's questions and overlays: the country question, the name prompt, the
 // ask-to-rate panel, the question before the game is left and the screen fade "Fader".
+#include "home/MainPageManager.h"
+#include "navigation/BackButton.h"
 #include "online/AskUsername.h"
-#include "online/NameRules.h"
 #include "platform/ui/Builder.h"
+#include "player/NameRules.h"
 #include "scenes/home/HomeKit.h"
 #include "scenes/home/HomeScreen.h"
-#include "shell/BackButton.h"
-#include "shell/FaderStart.h"
-#include "shell/MainPageManager.h"
-#include "shell/Popper.h"
-#include "shell/ScreenPop.h"
+#include "widgets/FaderStart.h"
+#include "widgets/Popper.h"
+#include "widgets/ScreenPop.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include "content/RightToLeftMirror.h"
 #include "platform/ui/Builder.h"
-#include "shell/BackButton.h"
-#include "shell/ScreenPop.h"
+#include "navigation/BackButton.h"
+#include "widgets/ScreenPop.h"
 
 namespace homekit {
 

@@ -14,7 +14,7 @@
 #include "scenes/Art.h"
 #include "scenes/home/HomeKit.h"
 #include "scenes/home/HomeScreen.h"
-#include "shell/Fader.h"
+#include "widgets/Fader.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
 // The learn screen: the pack button, a spinning globe, the grid of flip cards, and the
 // sliding pop-up with the list of learn packs.
+#include "home/LearnScreenManager.h"
 #include "platform/ui/Builder.h"
 #include "platform/ui/GridLayout.h"
 #include "platform/ui/LayoutGroup.h"
 #include "scenes/Art.h"
 #include "scenes/home/HomeKit.h"
 #include "scenes/home/HomeScreen.h"
-#include "shell/EarthRotation.h"
-#include "shell/LearnScreenManager.h"
-#include "shell/Popper.h"
+#include "widgets/EarthRotation.h"
+#include "widgets/Popper.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include "platform/engine/Tween.h"
 #include "platform/ui/Builder.h"
 #include "platform/ui/LayoutGroup.h"
+#include "progression/PrizeItem.h"
 #include "rewards/ChestBoxReward.h"
-#include "rewards/PrizeItem.h"
 #include "scenes/home/HomeKit.h"
 #include "scenes/home/HomeScreen.h"
 

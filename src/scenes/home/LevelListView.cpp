@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "content/RightToLeftMirror.h"
+#include "navigation/SceneLoaderBtn.h"
 #include "platform/ui/Builder.h"
 #include "platform/ui/LayoutGroup.h"
 #include "progression/LevelButton.h"
@@ -12,8 +13,7 @@
 #include "scenes/Art.h"
 #include "scenes/home/HomeKit.h"
 #include "scenes/home/HomeScreen.h"
-#include "shell/SceneLoaderBtn.h"
-#include "shell/ScreenPop.h"
+#include "widgets/ScreenPop.h"
 
 namespace {
 

@@ -3,17 +3,17 @@
 
 #include "content/ImageHolder.h"
 #include "content/RightToLeftMirror.h"
+#include "home/PlaybtnTracker.h"
+#include "home/RandomCountAssigner.h"
 #include "platform/ui/Builder.h"
 #include "platform/ui/LayoutGroup.h"
 #include "progression/NewListLevels.h"
 #include "scenes/Art.h"
 #include "scenes/home/HomeKit.h"
 #include "scenes/home/HomeScreen.h"
-#include "shell/AutoScroll.h"
-#include "shell/DriftEffect.h"
-#include "shell/PlaybtnTracker.h"
-#include "shell/RandomCountAssigner.h"
-#include "shell/ScreenPop.h"
+#include "widgets/AutoScroll.h"
+#include "widgets/DriftEffect.h"
+#include "widgets/ScreenPop.h"
 
 namespace {
 

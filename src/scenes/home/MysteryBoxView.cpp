@@ -1,5 +1,6 @@
 // The chest slots under the level map, the chest popup with its buttons, the skip dialogue
 // and the chest reveal, with the mystery-box manager "mbm" that drives them.
+#include "navigation/BackButton.h"
 #include "platform/engine/Tween.h"
 #include "platform/ui/Builder.h"
 #include "platform/ui/LayoutGroup.h"
@@ -11,7 +12,6 @@
 #include "scenes/Art.h"
 #include "scenes/home/HomeKit.h"
 #include "scenes/home/HomeScreen.h"
-#include "shell/BackButton.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "platform/ui/Builder.h"
 #include "scenes/Art.h"
 #include "scenes/home/HomeKit.h"
-#include "shell/GameManager.h"
+#include "services/GameManager.h"
 
 namespace {
 

@@ -4,7 +4,6 @@
 #include "content/FlagData.h"
 #include "online/FlagSelectPopup.h"
 #include "online/ImageUpload.h"
-#include "online/NameRules.h"
 #include "online/ProfileScreen.h"
 #include "online/UploadButton.h"
 #include "platform/services/CropView.h"
@@ -12,10 +11,11 @@
 #include "platform/ui/Builder.h"
 #include "platform/ui/GridLayout.h"
 #include "platform/ui/LayoutGroup.h"
+#include "player/NameRules.h"
 #include "player/ProfileIconData.h"
 #include "scenes/home/HomeKit.h"
 #include "scenes/home/HomeScreen.h"
-#include "shell/Popper.h"
+#include "widgets/Popper.h"
 
 namespace {
 

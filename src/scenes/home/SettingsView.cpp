@@ -1,14 +1,14 @@
 // The settings pop-up, the reset confirmation and the language chooser.
 #include "content/RightToLeftMirror.h"
+#include "home/MainButtons.h"
+#include "home/ToggleSelecter.h"
 #include "platform/ui/Builder.h"
 #include "platform/ui/LayoutGroup.h"
 #include "progression/AchievementCompletionButton.h"
 #include "scenes/home/HomeKit.h"
 #include "scenes/home/HomeScreen.h"
-#include "shell/MainButtons.h"
-#include "shell/Popper.h"
-#include "shell/ScreenPop.h"
-#include "shell/ToggleSelecter.h"
+#include "widgets/Popper.h"
+#include "widgets/ScreenPop.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 // The profile and leaderboard screens and the tab bar of the home screen.
+#include "home/HomeLowerBarBtns.h"
+#include "home/UiGroupFader.h"
+#include "navigation/BackButton.h"
 #include "online/LeaderBoardManager.h"
 #include "platform/ui/Builder.h"
 #include "scenes/home/HomeKit.h"
 #include "scenes/home/HomeScreen.h"
-#include "shell/BackButton.h"
-#include "shell/GameManager.h"
-#include "shell/HomeLowerBarBtns.h"
-#include "shell/UiGroupFader.h"
+#include "services/GameManager.h"
 
 void BuildTabs(tw::GameObject* canvas, tw::CanvasGroup* homePanel) {
     tw::CanvasGroup* profile = BuildProfileScreen(canvas);

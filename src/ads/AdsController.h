@@ -7,12 +7,12 @@
 #include <string>
 #include <variant>
 
-#include "services/AdPurpose.h"
 #include "platform/engine/Signal.h"
 #include "platform/engine/World.h"
 #include "platform/services/ads/BannerAd.h"
 #include "platform/services/ads/FullScreenAd.h"
 #include "platform/time/DateTime.h"
+#include "services/AdPurpose.h"
 
 class AdsController : public tw::Component {
 public:

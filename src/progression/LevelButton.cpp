@@ -1,13 +1,13 @@
 #include "progression/LevelButton.h"
 
 #include "content/LanguageManager.h"
+#include "navigation/SceneLoaderBtn.h"
 #include "platform/engine/Debug.h"
 #include "player/PGameManager.h"
 #include "progression/AchievementManager.h"
 #include "progression/LevelLister.h"
 #include "progression/NextLevel.h"
 #include "services/GameManager.h"
-#include "navigation/SceneLoaderBtn.h"
 #include "services/UiSounds.h"
 
 namespace {

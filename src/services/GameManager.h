@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "services/AdPurpose.h"
 #include "platform/engine/World.h"
 #include "platform/ui/Sprite.h"
+#include "services/AdPurpose.h"
 
 class AdsController;
 class AllLists;

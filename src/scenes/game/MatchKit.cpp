@@ -1,7 +1,7 @@
+#include "navigation/BackButton.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/Tween.h"
 #include "scenes/game/MatchLayout.h"
-#include "navigation/BackButton.h"
 
 namespace matchkit {
 

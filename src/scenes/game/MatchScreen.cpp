@@ -26,8 +26,9 @@ void BuildPlane(tw::GameObject* screen, MatchParts& parts) {
     gm->planeCoins = parts.data.planeCoins;
     tw::Ref<gamemanagermain> controller = gm;
     const int coins = parts.data.planeCoins;
-    tw::Button* plane =
-        kit::TextButton("Plane", parent, {0, 0}, {220, 140}, "", "plane", [controller, coins] {
+    tw::Button* plane = kit::TextButton(
+        "Plane", parent, {0, 0}, {220, 140}, "", "plane",
+        [controller, coins] {
             if (controller)
                 controller->CollectPlaneCoins(coins);
         },

@@ -20,7 +20,7 @@ tw::GameObject* Question(const std::string& name, tw::GameObject* parent, tw::Ve
     obj->AddComponent<tw::Image>()->color = homelook::kDim;
     tw::GameObject* card = homekit::Card("Card", obj, size);
     kit::Label("Header", card, {0, size.y / 2 - 90}, {size.x - 120, 100}, header, 56,
-                   palette::kGold)
+               palette::kGold)
         ->bold = true;
     kit::Label("Text", card, {0, size.y / 2 - 230}, {size.x - 120, 150}, text, 42);
     // Back puts the question off, as its dismissing answer does.
@@ -37,10 +37,10 @@ tw::GameObject* LeaveQuestion(tw::GameObject* popups) {
     ScreenPop* pop = homekit::PopupCard("LeaveGame", popups, {860, 560});
     tw::GameObject* card = pop->gameObject();
     kit::Label("Header", card, {0, 180}, {740, 100}, "Leave the game?", 56, palette::kGold,
-                   "strLeaveGameHeader")
+               "strLeaveGameHeader")
         ->bold = true;
     kit::Label("Text", card, {0, 50}, {740, 120}, "Your progress is saved.", 42, palette::kText,
-                   "strProgressSaved");
+               "strProgressSaved");
     kit::TextButton(
         "Leave", card, {-180, -170}, {320, 130}, "Leave", "button_red_normal",
         [] { tw::World::Current().quitRequested = true; }, "strLeaveGameButton");
@@ -78,12 +78,12 @@ tw::GameObject* BuildNamePrompt(tw::GameObject* parent) {
     tw::Text* typed = kit::Label("Text", box->gameObject(), {0, 0}, {660, 90}, "", 46);
     field->textComponent = typed;
     field->placeholder = kit::Label("Placeholder", box->gameObject(), {0, 0}, {660, 90},
-                                        "Player name", 46, homelook::kMuted)
+                                    "Player name", 46, homelook::kMuted)
                              ->gameObject();
     auto* ask = prompt->AddComponent<AskUsername>();
     ask->input_Field = field;
     ask->submit_button = kit::TextButton("Submit", card, {-180, -220}, {320, 130}, "OK",
-                                             "button_gold_normal", nullptr);
+                                         "button_gold_normal", nullptr);
     Dismiss(card, "Later", {180, -220}, "Later", prompt);
     return prompt;
 }
@@ -115,12 +115,11 @@ DialogParts BuildDialogs(tw::GameObject* popups) {
     country->transform.anchoredPosition = {-7 * Popper::kWorldUnit, 0, 0};
     auto* slide = country->AddComponent<Popper>();
     slide->semi_fader = dim;
-    kit::Label("Header", country, {0, 220}, {740, 100}, "Where are you from?", 56,
-                   palette::kGold, "strPickYourFlagHeader")
+    kit::Label("Header", country, {0, 220}, {740, 100}, "Where are you from?", 56, palette::kGold,
+               "strPickYourFlagHeader")
         ->bold = true;
-    kit::Label("Text", country, {0, 60}, {740, 150},
-                   "Pick your country's flag on your profile.", 42, palette::kText,
-                   "strPickFlagOnProfile");
+    kit::Label("Text", country, {0, 60}, {740, 150}, "Pick your country's flag on your profile.",
+               42, palette::kText, "strPickFlagOnProfile");
     tw::Ref<Popper> slideRef = slide;
     kit::TextButton(
         "Ok", country, {0, -200}, {320, 130}, "OK", "button_gold_normal",

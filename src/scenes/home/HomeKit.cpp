@@ -1,8 +1,8 @@
 #include "scenes/home/HomeKit.h"
 
 #include "content/RightToLeftMirror.h"
-#include "platform/ui/Builder.h"
 #include "navigation/BackButton.h"
+#include "platform/ui/Builder.h"
 #include "widgets/ScreenPop.h"
 
 namespace homekit {

@@ -35,8 +35,7 @@ tw::GameObject* FlagCard(tw::GameObject* parent) {
     tw::Text* name = kit::Label("Name", front, {0, -65}, {290, 80}, "", 40);
     name->bold = true;
     card->countryName = name;
-    card->capital =
-        kit::Label("Capital", front, {0, -140}, {290, 60}, "", 32, homelook::kMuted);
+    card->capital = kit::Label("Capital", front, {0, -140}, {290, 60}, "", 32, homelook::kMuted);
     card->_CardFront = front;
 
     tw::GameObject* back = tw::ui::MakeFill("Back", part);
@@ -44,8 +43,7 @@ tw::GameObject* FlagCard(tw::GameObject* parent) {
     backFlag->preserveAspect = true;
     backFlag->raycastTarget = false;
     card->backFlag = backFlag;
-    tw::Text* currency =
-        kit::Label("Currency", back, {0, -70}, {290, 150}, "", 96, palette::kGold);
+    tw::Text* currency = kit::Label("Currency", back, {0, -70}, {290, 150}, "", 96, palette::kGold);
     currency->bold = true;
     currency->richText = false;
     card->currency = currency;
@@ -78,7 +76,7 @@ tw::GameObject* BuildPackPopup(tw::GameObject* popups, LearnScreenManager* learn
     auto* slide = card->AddComponent<Popper>();
     slide->semi_fader = dim;
     kit::Label("Title", card, {0, 650}, {640, 110}, "Learn packs", 64, palette::kGold,
-                   "strLearnPacksTitle")
+               "strLearnPacksTitle")
         ->bold = true;
     tw::Ref<Popper> slideRef = slide;
     homekit::IconButton("Close", card, {390, 660}, {110, 110}, "icon_close", "button_red_normal",
@@ -113,8 +111,8 @@ tw::GameObject* BuildLearnScreen(tw::GameObject* canvas, tw::GameObject* popups)
     learn->_Timer = 0.4f;
     learn->_FlipBackTimer = 3.0f;
 
-    kit::Label("Title", screen, {0, 820}, {640, 120}, "Learn", 72, palette::kGold, "Learn")
-        ->bold = true;
+    kit::Label("Title", screen, {0, 820}, {640, 120}, "Learn", 72, palette::kGold, "Learn")->bold =
+        true;
     homekit::BackButton(screen);
     tw::Image* globe = kit::Picture("Globe", screen, {430, 820}, {140, 140}, "landmark_00");
     globe->preserveAspect = true;
@@ -125,13 +123,13 @@ tw::GameObject* BuildLearnScreen(tw::GameObject* canvas, tw::GameObject* popups)
     tw::Ref<LearnScreenManager> learnRef = learn;
     tw::Ref<tw::GameObject> popupRef = popup;
     tw::Button* category = kit::TextButton("PackButton", screen, {0, 640}, {900, 160}, "",
-                                               "button_gold_normal", [learnRef, popupRef] {
-                                                   if (!learnRef || !popupRef)
-                                                       return;
-                                                   learnRef->ChooseLearnPack();
-                                                   popupRef->SetActive(true);
-                                                   popupRef->SetAsLastSibling();
-                                               });
+                                           "button_gold_normal", [learnRef, popupRef] {
+                                               if (!learnRef || !popupRef)
+                                                   return;
+                                               learnRef->ChooseLearnPack();
+                                               popupRef->SetActive(true);
+                                               popupRef->SetAsLastSibling();
+                                           });
     tw::GameObject* c = category->gameObject();
     tw::Text* label = c->GetComponentInChildren<tw::Text>(true);
     label->color = palette::kInk;

@@ -20,8 +20,7 @@ tw::ObjectTemplate ChestRow(const LevelChestData& data) {
                 ->gameObject();
         kit::Picture("Icon", row, {-300, 0}, {96, 96}, data.type == 1 ? "gem" : "coin")
             ->preserveAspect = true;
-        tw::Text* amount =
-            kit::Label("Amount", row, {-60, 0}, {340, 100}, "", 56, palette::kGold);
+        tw::Text* amount = kit::Label("Amount", row, {-60, 0}, {340, 100}, "", 56, palette::kGold);
         amount->bold = true;
         amount->alignment = tw::TextAnchor::MiddleLeft;
         kit::Picture("Collected", row, {300, 0}, {96, 96}, "badge_tick")->preserveAspect = true;
@@ -42,14 +41,14 @@ tw::ObjectTemplate LockedRow(const LevelChestData& data) {
         tw::GameObject* row =
             kit::Picture("Locked", parent, {0, 0}, kRowSize, "panel_dark", shade)->gameObject();
         kit::Label("Requirement", row, {-110, 0}, {440, 90},
-                       LanguageManager::DisplayText("strLevelChestRequirement", "Open {0} levels",
-                                                    {std::to_string(data.min_level_req)}),
-                       44, homelook::kMuted);
+                   LanguageManager::DisplayText("strLevelChestRequirement", "Open {0} levels",
+                                                {std::to_string(data.min_level_req)}),
+                   44, homelook::kMuted);
         kit::Picture("Icon", row, {170, 0}, {76, 76}, data.type == 1 ? "gem" : "coin",
-                         tw::Color(1, 1, 1, 0.5f))
+                     tw::Color(1, 1, 1, 0.5f))
             ->preserveAspect = true;
         tw::Text* amount = kit::Label("Amount", row, {270, 0}, {130, 80},
-                                          std::to_string(data.amount), 44, homelook::kMuted);
+                                      std::to_string(data.amount), 44, homelook::kMuted);
         amount->alignment = tw::TextAnchor::MiddleLeft;
         kit::Picture("Lock", row, {-320, 0}, {72, 72}, "icon_lock", homelook::kMuted)
             ->preserveAspect = true;
@@ -65,10 +64,10 @@ void BuildLevelChests(tw::GameObject* homePanel, tw::GameObject* popups,
     panel->AddComponent<tw::Image>()->color = homelook::kDim;
     tw::GameObject* card = homekit::Card("Card", panel, {900, 1100});
     kit::Label("Title", card, {0, 465}, {700, 100}, "Level chests", 60, palette::kGold,
-                   "strLevelChestsTitle")
+               "strLevelChestsTitle")
         ->bold = true;
     kit::Label("Text", card, {0, 380}, {780, 70}, "Open levels to reach more chests.", 38,
-                   homelook::kMuted, "strLevelChestsDesc");
+               homelook::kMuted, "strLevelChestsDesc");
     homekit::CloseButton(card, panel, {400, 500}, 100);
     tw::Ref<tw::GameObject> panelRef = panel;
     tw::GameObject* list = tw::ui::MakeRect("List", card, {0, -110}, {780, 900});
@@ -85,7 +84,7 @@ void BuildLevelChests(tw::GameObject* homePanel, tw::GameObject* popups,
             {ChestRow(chest), chest.min_level_req, chest.unique_name, LockedRow(chest)});
 
     tw::Image* face = kit::Picture("LevelChestsButton", homePanel, {-484, 250}, {160, 220},
-                                       "panel_dark", palette::kNight);
+                                   "panel_dark", palette::kNight);
     tw::GameObject* obj = face->gameObject();
     tw::Image* glow =
         kit::Picture("Glow", obj, {0, 0}, {184, 244}, "panel", tw::Color::Hex(0xF5C242, 0.55f));
@@ -94,8 +93,7 @@ void BuildLevelChests(tw::GameObject* homePanel, tw::GameObject* popups,
     glow->gameObject()->SetActive(false);
     tw::Tweens::Alpha(glow->gameObject(), 0.25f, 0.6f).setLoopPingPong(-1);
     kit::Picture("Chest", obj, {0, 30}, {130, 130}, "chest_bronze")->raycastTarget = false;
-    kit::Label("Label", obj, {0, -70}, {150, 56}, "Chests", 34, palette::kGold,
-                   "strChestsLabel")
+    kit::Label("Label", obj, {0, -70}, {150, 56}, "Chests", 34, palette::kGold, "strChestsLabel")
         ->raycastTarget = false;
 
     auto* chestList = obj->AddComponent<ChestBoxReward>();

@@ -39,8 +39,7 @@ tw::Image* Bar(const std::string& name, tw::GameObject* parent, tw::Vec2 pos, tw
 // One level button: the pack's picture, name, best score and hearts; a play mark while it is
 // open, and over a locked one a plate that offers the advert.
 tw::GameObject* LevelButtonTemplate(tw::GameObject* parent) {
-    tw::Image* face =
-        kit::Picture("Level", parent, {0, 0}, {940, 200}, "panel", palette::kPanel);
+    tw::Image* face = kit::Picture("Level", parent, {0, 0}, {940, 200}, "panel", palette::kPanel);
     tw::GameObject* obj = face->gameObject();
     auto* level = obj->AddComponent<LevelButton>();
     auto* press = obj->AddComponent<tw::Button>();
@@ -89,10 +88,10 @@ tw::GameObject* BuildAdQuestion(tw::GameObject* popups) {
     pop->semi_fader = dim;
     pop->this_obj = card->GetComponent<tw::CanvasGroup>();
     kit::Label("Header", card, {0, 190}, {740, 100}, "Open this level?", 56, palette::kGold,
-                   "strOpenLevelQuestion")
+               "strOpenLevelQuestion")
         ->bold = true;
     kit::Label("Text", card, {0, 50}, {760, 120}, "Watch a video to open it for good.", 44,
-                   palette::kText, "strOpenLevelByVideo");
+               palette::kText, "strOpenLevelByVideo");
     auto* unlock = card->AddComponent<UnlockLevel>();
     unlock->popup = card;
     tw::Ref<UnlockLevel> unlockRef = unlock;
@@ -135,7 +134,7 @@ LevelListParts BuildLevelLists(tw::GameObject* canvas, tw::GameObject* popups) {
     assistant->levelLister = lister;
 
     kit::Label("Title", screen, {0, 820}, {640, 120}, "Levels", 72, palette::kGold,
-                   "strAllLevelsButton")
+               "strAllLevelsButton")
         ->bold = true;
     homekit::BackButton(screen);
 
@@ -168,8 +167,7 @@ LevelListParts BuildLevelLists(tw::GameObject* canvas, tw::GameObject* popups) {
         entry.name = option.name;
         entry.gameMode = static_cast<GameModes>(option.gameMode);
         entry.filler = Bar("Progress", tab->gameObject(), {-60, -100}, {300, 36}, "bar_fill_gold");
-        tw::Text* count =
-            kit::Label("Count", tab->gameObject(), {140, -100}, {140, 50}, "", 36);
+        tw::Text* count = kit::Label("Count", tab->gameObject(), {140, -100}, {140, 50}, "", 36);
         entry.unlocked_Text = count;
         lister->levelOptions.push_back(std::move(entry));
     }
@@ -218,7 +216,7 @@ void BuildHomeShortcuts(tw::GameObject* homePanel, tw::GameObject* learn,
                                     if (!learning && showList)
                                         showList();
                                 });
-        kit::Label("Label", button->gameObject(), {0, -115}, {150, 90}, s.label, 32,
-                       palette::kText, s.key);
+        kit::Label("Label", button->gameObject(), {0, -115}, {150, 90}, s.label, 32, palette::kText,
+                   s.key);
     }
 }

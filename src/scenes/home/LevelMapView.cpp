@@ -113,10 +113,10 @@ tw::GameObject* LevelPanel(tw::GameObject* parent) {
     // what opening the level costs.
     tw::Image* lock = kit::Picture("Lock", c, {0, 0}, {780, 660}, "card", {0, 0, 0, 0.5f});
     lock->raycastTarget = false;
-    kit::Picture("Padlock", lock->gameObject(), {0, 10}, {200, 200}, "icon_lock")
-        ->raycastTarget = false;
+    kit::Picture("Padlock", lock->gameObject(), {0, 10}, {200, 200}, "icon_lock")->raycastTarget =
+        false;
     tw::Image* plate = kit::Picture("ReasonPlate", lock->gameObject(), {0, -240}, {740, 130},
-                                        "panel_dark", {0.02f, 0.04f, 0.12f, 0.85f});
+                                    "panel_dark", {0.02f, 0.04f, 0.12f, 0.85f});
     plate->raycastTarget = false;
     tw::Text* reason = kit::Label("Reason", plate->gameObject(), {0, 0}, {700, 116}, "", 38);
     reason->raycastTarget = false;
@@ -143,8 +143,7 @@ tw::ObjectTemplate PrizeDisplay(const PrizeTemplateData& data) {
         tw::GameObject* obj = tw::NewObject("Prize", parent);
         obj->transform.sizeDelta = {300, 96};
         kit::Picture("Icon", obj, {-100, 0}, {88, 88}, data.icon)->preserveAspect = true;
-        tw::Text* amount =
-            kit::Label("Amount", obj, {50, 0}, {210, 90}, "", 52, palette::kGold);
+        tw::Text* amount = kit::Label("Amount", obj, {50, 0}, {210, 90}, "", 52, palette::kGold);
         amount->bold = true;
         amount->alignment = tw::TextAnchor::MiddleLeft;
         auto* prize = obj->AddComponent<PrizeItem>();
@@ -218,12 +217,12 @@ NewListLevels* BuildLevelMap(tw::GameObject* homePanel, const LevelEditorData& d
     count->label = online;
     count->keepForRun = true;
     kit::Label("PlayersOnlineText", onlineRow, {160, 0}, {300, 50}, "players online", 36,
-                   homelook::kMuted, "strPlayersOnline")
+               homelook::kMuted, "strPlayersOnline")
         ->alignment = tw::TextAnchor::MiddleLeft;
 
     // The carousel: a clipped horizontal scroll view whose content holds the panels.
     tw::Image* viewImage = kit::Picture("Carousel", homePanel, {0, kCarouselY},
-                                            {1080, kCarouselHeight}, "", tw::Color::Clear());
+                                        {1080, kCarouselHeight}, "", tw::Color::Clear());
     tw::GameObject* view = viewImage->gameObject();
     view->AddComponent<tw::RectMask>();
     auto* scroll = view->AddComponent<tw::ScrollRect>();
@@ -263,7 +262,7 @@ NewListLevels* BuildLevelMap(tw::GameObject* homePanel, const LevelEditorData& d
     tw::GameObject* fee = tw::ui::MakeRect("Fee", homePanel, {0, -195}, {900, 110});
     fee->AddComponent<RightToLeftMirror>();
     kit::Label("EntryFee", fee, {0, 62}, {500, 40}, "Entry fee", 34, homelook::kMuted,
-                   "strEntryFee");
+               "strEntryFee");
     tw::Image* coin = kit::Picture("Coin", fee, {-120, -6}, {80, 80}, "coin");
     coin->preserveAspect = true;
     levels->priceCoinIcon = coin->gameObject();
@@ -271,20 +270,20 @@ NewListLevels* BuildLevelMap(tw::GameObject* homePanel, const LevelEditorData& d
     price->bold = true;
     price->alignment = tw::TextAnchor::MiddleLeft;
     levels->priceText = price;
-    tw::Button* minus = kit::TextButton("StakeDown", fee, {-360, -6}, {130, 110}, "-",
-                                            "button_blue_normal", [map] {
-                                                if (map)
-                                                    map->BetModifier(-1);
-                                            });
-    tw::Button* plus = kit::TextButton("StakeUp", fee, {360, -6}, {130, 110}, "+",
-                                           "button_blue_normal", [map] {
-                                               if (map)
-                                                   map->BetModifier(+1);
-                                           });
+    tw::Button* minus =
+        kit::TextButton("StakeDown", fee, {-360, -6}, {130, 110}, "-", "button_blue_normal", [map] {
+            if (map)
+                map->BetModifier(-1);
+        });
+    tw::Button* plus =
+        kit::TextButton("StakeUp", fee, {360, -6}, {130, 110}, "+", "button_blue_normal", [map] {
+            if (map)
+                map->BetModifier(+1);
+        });
     levels->adders_subs = {minus->gameObject(), plus->gameObject()};
 
     tw::Button* play = kit::TextButton("PlayButton", homePanel, {0, -340}, {540, 150}, "PLAY",
-                                           "button_gold_normal", nullptr, "strPlayButton");
+                                       "button_gold_normal", nullptr, "strPlayButton");
     tw::Ref<PlaybtnTracker> tracker = play->gameObject()->AddComponent<PlaybtnTracker>();
     // A press that asks for a rating stays on the screen; the next one plays.
     play->onClick.Connect(play->gameObject(), [map, tracker] {
@@ -336,7 +335,7 @@ tw::GameObject* BuildUnlockConfirmation(tw::GameObject* popups, NewListLevels* m
     ScreenPop* pop = homekit::PopupCard("UnlockConfirm", popups, {860, 560});
     tw::GameObject* card = pop->gameObject();
     kit::Label("Header", card, {0, 190}, {740, 100}, "Open this level?", 56, palette::kGold,
-                   "strOpenLevelQuestion")
+               "strOpenLevelQuestion")
         ->bold = true;
     map->unlockConfirmationText =
         kit::Label("Text", card, {0, 50}, {760, 120}, "", 44, palette::kText);

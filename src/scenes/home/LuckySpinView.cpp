@@ -41,8 +41,8 @@ void Segment(tw::GameObject* board, int i, int count, const WheelSegmentData& da
     tw::GameObject* prize = tw::ui::MakeRect("Prize", seg, at, {150, 200});
     prize->transform.rotation = centre - 90;
     kit::Picture("Icon", prize, {0, 40}, {90, 90}, data.sprite)->preserveAspect = true;
-    tw::Text* value = kit::Label("Value", prize, {0, -40}, {150, 60},
-                                     std::to_string(data.value), 40, palette::kText);
+    tw::Text* value = kit::Label("Value", prize, {0, -40}, {150, 60}, std::to_string(data.value),
+                                 40, palette::kText);
     value->bold = true;
 }
 
@@ -52,7 +52,7 @@ void BuildLuckySpin(tw::GameObject* homePanel, tw::GameObject* popups, const Whe
     tw::GameObject* panel = tw::ui::MakeFill("LuckySpinPanel", popups);
     panel->AddComponent<tw::Image>()->color = tw::Color(0.02f, 0.05f, 0.16f, 0.94f);
     kit::Label("Title", panel, {0, 760}, {900, 110}, "Lucky wheel", 64, palette::kGold,
-                   "strRouletteButton")
+               "strRouletteButton")
         ->bold = true;
     homekit::CloseButton(panel, panel, {440, 760}, 110);
     tw::Ref<tw::GameObject> panelRef = panel;
@@ -62,8 +62,8 @@ void BuildLuckySpin(tw::GameObject* homePanel, tw::GameObject* popups, const Whe
     const int count = static_cast<int>(data.segments.size());
     for (int i = 0; i < count; ++i)
         Segment(board, i, count, data.segments[i]);
-    tw::Image* pointer = kit::Picture("Pointer", panel, {0, kBoardY + kWheel / 2 + 10},
-                                          {120, 154}, "wheel_pointer");
+    tw::Image* pointer =
+        kit::Picture("Pointer", panel, {0, kBoardY + kWheel / 2 + 10}, {120, 154}, "wheel_pointer");
     pointer->preserveAspect = true;
     // The probe starts on the rim under the pointer's tip and reaches into the segments.
     tw::GameObject* probe =
@@ -71,17 +71,16 @@ void BuildLuckySpin(tw::GameObject* homePanel, tw::GameObject* popups, const Whe
 
     tw::GameObject* controls = tw::ui::MakeRect("Controls", panel, {0, -520}, {900, 300});
     tw::Button* spin = kit::TextButton("SpinButton", controls, {0, 0}, {480, 160}, "SPIN",
-                                           "button_gold_normal", nullptr, "strRouletteSpinButton");
+                                       "button_gold_normal", nullptr, "strRouletteSpinButton");
     tw::GameObject* price = tw::ui::MakeRect("Price", controls, {0, -130}, {400, 80});
     kit::Picture("Coin", price, {-80, 0}, {64, 64}, "coin")->preserveAspect = true;
-    tw::Text* priceText =
-        kit::Label("Amount", price, {40, 0}, {200, 70}, "", 48, palette::kGold);
+    tw::Text* priceText = kit::Label("Amount", price, {40, 0}, {200, 70}, "", 48, palette::kGold);
 
     tw::GameObject* prize = tw::ui::MakeFill("PrizePanel", panel);
     prize->AddComponent<tw::Image>()->color = homelook::kDim;
     tw::GameObject* card = homekit::Card("Card", prize, {760, 720});
     kit::Label("Title", card, {0, 260}, {680, 100}, "You won!", 60, palette::kGold,
-                   "strYouWonTitle")
+               "strYouWonTitle")
         ->bold = true;
     tw::Image* prizeImage = kit::Picture("Picture", card, {0, 60}, {240, 240}, "");
     prizeImage->preserveAspect = true;
@@ -89,11 +88,11 @@ void BuildLuckySpin(tw::GameObject* homePanel, tw::GameObject* popups, const Whe
         kit::Label("Amount", card, {0, -120}, {500, 100}, "", 72, palette::kGold);
     prizeAmount->bold = true;
     tw::Button* claim = kit::TextButton("Claim", card, {-180, -260}, {320, 140}, "Claim",
-                                            "button_green_normal", nullptr, "strWelcomeGiftButton");
+                                        "button_green_normal", nullptr, "strWelcomeGiftButton");
     tw::Button* twice = kit::TextButton("Double", card, {180, -260}, {320, 140}, "x2",
-                                            "button_gold_normal", nullptr);
-    kit::Picture("Video", twice->gameObject(), {-95, 4}, {64, 64}, "icon_video")
-        ->raycastTarget = false;
+                                        "button_gold_normal", nullptr);
+    kit::Picture("Video", twice->gameObject(), {-95, 4}, {64, 64}, "icon_video")->raycastTarget =
+        false;
     prize->SetActive(false);
     panel->SetActive(false);
 
@@ -122,11 +121,10 @@ void BuildLuckySpin(tw::GameObject* homePanel, tw::GameObject* popups, const Whe
     });
 
     tw::Image* face = kit::Picture("LuckySpinButton", homePanel, {484, 500}, {160, 220},
-                                       "panel_dark", palette::kNight);
-    kit::Picture("Wheel", face->gameObject(), {0, 30}, {130, 130}, "wheel")->raycastTarget =
-        false;
+                                   "panel_dark", palette::kNight);
+    kit::Picture("Wheel", face->gameObject(), {0, 30}, {130, 130}, "wheel")->raycastTarget = false;
     kit::Label("Label", face->gameObject(), {0, -70}, {150, 56}, "Spin", 34, palette::kGold,
-                   "strRouletteSpinButton")
+               "strRouletteSpinButton")
         ->raycastTarget = false;
     auto* open = face->gameObject()->AddComponent<tw::Button>();
     open->targetGraphic = face;

@@ -30,8 +30,7 @@ Card PlayerCard(const std::string& name, tw::GameObject* parent, float x,
     tw::Image* flag = tw::ui::MakeImage("Picture", flagHolder, {}, {130, 88}, tw::Color::White());
     tw::Text* label = kit::Label("Name", holder, {0, -170}, {420, 80}, "", 48);
     label->bold = true;
-    tw::Text* level =
-        kit::Label("Level", holder, {0, -240}, {420, 60}, "", 38, homelook::kMuted);
+    tw::Text* level = kit::Label("Level", holder, {0, -240}, {420, 60}, "", 38, homelook::kMuted);
     return {ring->gameObject(), picture, flag, flagHolder, label, level};
 }
 
@@ -41,20 +40,18 @@ tw::GameObject* BuildOpponentSearch(const OpponentEditorData& data) {
     tw::GameObject* canvas = MakeCanvas("SearchCanvas", 60);
     tw::GameObject* panel = tw::ui::MakeFill("OpponentSearch", canvas);
     panel->SetActive(false);
-    kit::Picture("Background", panel, {0, 0}, {0, 0}, "bg_home")
-        ->gameObject()
-        ->transform.Stretch();
+    kit::Picture("Background", panel, {0, 0}, {0, 0}, "bg_home")->gameObject()->transform.Stretch();
     tw::Text* title = kit::Label("Title", panel, {0, 700}, {980, 130}, "", 72, palette::kGold);
     title->bold = true;
-    kit::Label("Heading", panel, {0, 590}, {900, 70}, "Finding an opponent", 44,
-                   homelook::kMuted, "strFindingOpponent");
+    kit::Label("Heading", panel, {0, 590}, {900, 70}, "Finding an opponent", 44, homelook::kMuted,
+               "strFindingOpponent");
 
     Card player = PlayerCard("Player", panel, -270, "frame_player");
     if (GameManager* manager = GameManager::Instance.get())
         player.name->text = manager->playerName;
     Card opponent = PlayerCard("Opponent", panel, 270, "frame_opponent");
-    tw::Text* versus = kit::Label("Versus", panel, {0, 160}, {200, 140}, "VS", 96,
-                                      palette::kGold, "strVersus");
+    tw::Text* versus =
+        kit::Label("Versus", panel, {0, 160}, {200, 140}, "VS", 96, palette::kGold, "strVersus");
     versus->bold = true;
 
     auto* search = panel->AddComponent<MultiPLayerSuffler>();

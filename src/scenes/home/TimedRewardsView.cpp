@@ -25,8 +25,8 @@ void SetPeriod(Timer* timer, const Data& data) {
 
 void BuildTimedBox(tw::GameObject* homePanel, MysteryBoxManager* manager,
                    const TimedBoxData& data) {
-    tw::Image* face = kit::Picture("TimedBox", homePanel, {-484, 500}, {160, 220}, "panel_dark",
-                                       palette::kNight);
+    tw::Image* face =
+        kit::Picture("TimedBox", homePanel, {-484, 500}, {160, 220}, "panel_dark", palette::kNight);
     tw::GameObject* obj = face->gameObject();
     tw::Image* glow =
         kit::Picture("Glow", obj, {0, 0}, {184, 244}, "panel", tw::Color::Hex(0xF5C242, 0.55f));
@@ -65,23 +65,23 @@ void BuildDaily(tw::GameObject* popups, const DailyRewardData& data) {
     panel->AddComponent<tw::CanvasGroup>();
     tw::GameObject* card = homekit::Card("Card", panel, {860, 900});
     kit::Label("Title", card, {0, 340}, {760, 100}, "Daily reward", 60, palette::kGold,
-                   "strDailyGiftPopupHeader")
+               "strDailyGiftPopupHeader")
         ->bold = true;
     kit::Label("Text", card, {0, 230}, {760, 90}, "Welcome back! Here is today's gift.", 40,
-                   palette::kText, "strDailyGiftWelcome");
+               palette::kText, "strDailyGiftWelcome");
     tw::GameObject* coins = tw::ui::MakeRect("Coins", card, {-170, 20}, {300, 260});
     kit::Picture("Icon", coins, {0, 40}, {180, 180}, "coins_pile")->preserveAspect = true;
     kit::Label("Amount", coins, {0, -100}, {300, 70}, "+" + std::to_string(data.claimCoins), 52,
-                   palette::kGold)
+               palette::kGold)
         ->bold = true;
     tw::GameObject* gems = tw::ui::MakeRect("Gems", card, {170, 20}, {300, 260});
     kit::Picture("Icon", gems, {0, 40}, {160, 160}, "gem")->preserveAspect = true;
     kit::Label("Amount", gems, {0, -100}, {300, 70}, "+" + std::to_string(data.claimGems), 52,
-                   palette::kGold)
+               palette::kGold)
         ->bold = true;
     tw::Button* claimButton =
         kit::TextButton("Claim", card, {0, -300}, {440, 150}, "Claim", "button_green_normal",
-                            nullptr, "strWelcomeGiftButton");
+                        nullptr, "strWelcomeGiftButton");
     auto* claim = claimButton->gameObject()->AddComponent<ClaimReward>();
     claim->button = claimButton;
     claim->coins = data.claimCoins;

@@ -63,6 +63,17 @@ tw::Button* CloseButton(tw::GameObject* parent, tw::GameObject* popup, tw::Vec2 
     return button;
 }
 
+tw::Button* CancelButton(tw::GameObject* card, ScreenPop* pop, tw::Vec2 pos) {
+    tw::Ref<ScreenPop> popRef = pop;
+    return kit::TextButton(
+        "No", card, pos, {320, 140}, "Cancel", "button_blue_normal",
+        [popRef] {
+            if (popRef)
+                popRef->Close();
+        },
+        "strCancelButton");
+}
+
 tw::ScrollRect* ScrollView(const std::string& name, tw::GameObject* parent, tw::Vec2 pos,
                            tw::Vec2 size) {
     tw::GameObject* view =

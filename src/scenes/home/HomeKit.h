@@ -45,6 +45,8 @@ tw::GameObject* Card(const std::string& name, tw::GameObject* parent, tw::Vec2 s
 // A pop-up card (`Card`) over a dimming of its own named `name` + "Dim", which it grows in over;
 // the card stays shown for its builder to fill.
 ScreenPop* PopupCard(const std::string& name, tw::GameObject* parent, tw::Vec2 size);
+// A question card's "Cancel" answer, named `No`, at `pos`: it closes the card's pop-up.
+tw::Button* CancelButton(tw::GameObject* card, ScreenPop* pop, tw::Vec2 pos);
 // Shows a pop-up above everything else on its canvas, its dimming just under it, so that
 // what it covers is dimmed too.
 void OpenOnTop(tw::GameObject* popup, tw::CanvasGroup* dimming);

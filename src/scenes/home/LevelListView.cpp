@@ -95,7 +95,6 @@ tw::GameObject* BuildAdQuestion(tw::GameObject* popups) {
     auto* unlock = card->AddComponent<UnlockLevel>();
     unlock->popup = card;
     tw::Ref<UnlockLevel> unlockRef = unlock;
-    tw::Ref<ScreenPop> popRef = pop;
     kit::TextButton(
         "Yes", card, {-190, -160}, {320, 140}, "Watch", "button_green_normal",
         [unlockRef] {
@@ -103,13 +102,7 @@ tw::GameObject* BuildAdQuestion(tw::GameObject* popups) {
                 unlockRef->Unlock();
         },
         "strWatchButton");
-    kit::TextButton(
-        "No", card, {190, -160}, {320, 140}, "Cancel", "button_blue_normal",
-        [popRef] {
-            if (popRef)
-                popRef->Close();
-        },
-        "strCancelButton");
+    homekit::CancelButton(card, pop, {190, -160});
     card->SetActive(false);
     return card;
 }

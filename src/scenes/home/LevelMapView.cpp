@@ -350,13 +350,7 @@ tw::GameObject* BuildUnlockConfirmation(tw::GameObject* popups, NewListLevels* m
                 popRef->Close();
         },
         "strOpenButton");
-    kit::TextButton(
-        "No", card, {190, -160}, {320, 140}, "Cancel", "button_blue_normal",
-        [popRef] {
-            if (popRef)
-                popRef->Close();
-        },
-        "strCancelButton");
+    homekit::CancelButton(card, pop, {190, -160});
     card->SetActive(false);
     map->unlockConfirmation = card;
     return card;

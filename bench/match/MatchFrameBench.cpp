@@ -17,17 +17,17 @@ void BM_MatchQuestionFrame(benchmark::State& state) {
         return;
     }
     int64_t secondsCounted = 0, frames = 0;
-    int shown = match.controller->totaltimeavailable;
+    int shown = match.controller->totaltimeavailable();
     for (auto _ : state) {
         match.world.Tick();
         ++frames;
-        secondsCounted += shown - match.controller->totaltimeavailable;
-        if (match.controller->totaltimeavailable <= 2) {
+        secondsCounted += shown - match.controller->totaltimeavailable();
+        if (match.controller->totaltimeavailable() <= 2) {
             state.PauseTiming();
             match.KeepQuestionOpen();
             state.ResumeTiming();
         }
-        shown = match.controller->totaltimeavailable;
+        shown = match.controller->totaltimeavailable();
     }
     // The timer's seconds counted per second of game time: 1 while the question stays open.
     state.counters["timer seconds per second"] =

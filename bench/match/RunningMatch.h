@@ -79,10 +79,10 @@ struct RunningMatch {
     }
     // The same question again with its full 20 seconds, before the time runs out.
     void KeepQuestionOpen() {
-        if (controller->totaltimeavailable > 2)
+        if (controller->totaltimeavailable() > 2)
             return;
         questions->DeployQuestionForStatementMode();
-        controller->StartTimer();
+        controller->timer().Start();
     }
 };
 

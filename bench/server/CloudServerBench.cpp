@@ -43,6 +43,13 @@ std::string UserList() {
     return out + "}";
 }
 
+// The user list as the load reads it: packed, as a client that takes gzip gets it.
+httplib::Result PackedRead(const test::CloudServer& server) {
+    httplib::Client client(server.host(), server.port());
+    client.set_decompress(false);
+    return client.Get(kUsers, {{"Accept-Encoding", "gzip"}});
+}
+
 bool Put(const test::CloudServer& server, const std::string& path, const std::string& body) {
     httplib::Client client(server.host(), server.port());
     client.set_read_timeout(60, 0);
@@ -64,6 +71,9 @@ double Throughput(const std::vector<int>& ports, const char* path, double second
     for (int i = 0; i < connections; ++i)
         clients.emplace_back([&, port = ports[i % ports.size()]] {
             httplib::Client client("127.0.0.1", port);
+            // Packed answers arrive packed: unpacking is the player's device's work.
+            client.set_decompress(false);
+            client.set_default_headers({{"Accept-Encoding", "gzip"}});
             client.set_keep_alive(true);
             client.set_tcp_nodelay(true);
             client.set_read_timeout(30, 0);
@@ -107,7 +117,8 @@ double Throughput(const std::vector<int>& ports, const char* path, double second
     return failed ? 0 : answered / elapsed;
 }
 
-// The same library serving fixed bytes from memory, with as many threads as the server has.
+// The same library serving fixed bytes from memory, packed as the server packs them, with as
+// many threads as the server has.
 class MemoryServer {
 public:
     explicit MemoryServer(std::string body) : body_(std::move(body)) {
@@ -115,7 +126,11 @@ public:
         http_.set_tcp_nodelay(true);
         http_.set_keep_alive_max_count(1000);
         http_.Get(kUsers, [this](const httplib::Request&, httplib::Response& res) {
-            res.set_content(body_, "application/json");
+            res.set_header("Content-Encoding", "gzip");
+            res.set_content_provider(body_.size(), "application/json",
+                                     [this](size_t offset, size_t length, httplib::DataSink& sink) {
+                                         return sink.write(body_.data() + offset, length);
+                                     });
         });
         port_ = http_.bind_to_any_port("127.0.0.1");
         thread_ = std::thread([this] { http_.listen_after_bind(); });
@@ -141,8 +156,11 @@ void BM_LeaderboardReadToMemoryRatio(benchmark::State& state) {
         state.SkipWithError("the server did not start or take the user list");
         return;
     }
-    httplib::Client client(server.host(), server.port());
-    auto stored = client.Get(kUsers);
+    auto stored = PackedRead(server);
+    if (!stored || stored->get_header_value("Content-Encoding") != "gzip") {
+        state.SkipWithError("the server did not answer packed");
+        return;
+    }
     MemoryServer memory(stored->body);
     const size_t bytes = stored->body.size();
     double served = 0, baseline = 0;
@@ -237,12 +255,14 @@ struct LoadProcess {
 
 // Client processes for each server: together they must be able to ask more than the server
 // can answer, and each costs about as much processor time per answer as the server does.
-constexpr int kLoadsPerServer = 4;
+constexpr int kLoadsPerServer = 8;
+constexpr int kScaleConnections = 2 * kConnections;  // for each server
 
-LoadProcess StartLoad(int port, double seconds, size_t bytes) {
+// With `cpus`, the process runs on those processors only.
+LoadProcess StartLoad(int port, double seconds, size_t bytes, const std::vector<int>& cpus = {}) {
     const std::vector<std::string> args = {
         "/proc/self/exe",        bench::kReadLoadFlag,
-        std::to_string(port),    std::to_string(kConnections / kLoadsPerServer),
+        std::to_string(port),    std::to_string(kScaleConnections / kLoadsPerServer),
         std::to_string(seconds), std::to_string(bytes)};
     std::vector<char*> argv;
     for (const auto& a : args)
@@ -255,6 +275,13 @@ LoadProcess StartLoad(int port, double seconds, size_t bytes) {
     if (pid == 0) {
         ::dup2(out[1], 1);
         ::setsid();
+        if (!cpus.empty()) {
+            cpu_set_t set;
+            CPU_ZERO(&set);
+            for (int cpu : cpus)
+                CPU_SET(cpu, &set);
+            ::sched_setaffinity(0, sizeof set, &set);
+        }
         ::execv(argv[0], argv.data());
         ::_exit(127);
     }
@@ -288,36 +315,49 @@ struct Phase {
 };
 
 // Each server runs in a session of its own on processors of its own, as it would on a machine
-// of its own, and gets the same load: 64 connections from a client process of its own. The
+// of its own, and gets the same load: 64 connections from client processes of their own. The
 // database has a session of its own too, and runs with the clients on the rest of the
-// machine. Without the sessions, the scheduler gives the benchmark, its servers and the
-// database one share of a loaded machine together, and a second server gets nothing more to
-// serve with. The phases alternate in short turns, the single server being each of the two
-// in turn, and the figure is the median of the turns' ratios: other work on the machine comes
-// and goes, and neighbouring phases see the same of it.
+// machine, never on the servers' processors: a client or a database process that lands there
+// takes from one server what it would not take from a server on a machine of its own. Without the
+// sessions, the scheduler gives the benchmark, its servers and the database one share of a loaded
+// machine together, and a second server gets nothing more to serve with. The phases alternate in
+// short turns, the single server being each of the two in turn, and the figure is the median of the
+// turns' ratios: other work on the machine comes and goes, and neighbouring phases see the same of
+// it.
 void BM_TwoPostgresServersToOneRatio(benchmark::State& state) {
-    test::PostgresCluster cluster(true);
-    if (!cluster.running()) {
-        state.SkipWithError(("no PostgreSQL cluster: " + cluster.error()).c_str());
-        return;
-    }
-    unsigned cpus = std::thread::hardware_concurrency();
+    const int cpus = static_cast<int>(std::thread::hardware_concurrency());
     if (cpus < 6) {
         state.SkipWithError("fewer than 6 processors");
+        return;
+    }
+    std::vector<int> rest;
+    for (int cpu = 2; cpu < cpus; ++cpu)
+        rest.push_back(cpu);
+    test::PostgresCluster cluster(true, rest);
+    if (!cluster.running()) {
+        state.SkipWithError(("no PostgreSQL cluster: " + cluster.error()).c_str());
         return;
     }
     test::CloudServerOptions a, b;
     a.postgres = b.postgres = cluster.url();
     a.ownSession = b.ownSession = true;
-    a.cpus = {0, 1};
-    b.cpus = {2, 3};
+    // Twice the connections of a server's usual load, and as many threads to serve them: a
+    // server whose requests all wait for the database at once would sit idle, and the figure
+    // would then tell the load's round trips rather than what a server can serve.
+    a.extraArguments = b.extraArguments = {"--threads", std::to_string(kScaleConnections)};
+    a.cpus = {0};
+    b.cpus = {1};
     test::CloudServer first(a), second(b);
     if (!first.running() || !second.running() || !Put(first, kUsers, UserList())) {
         state.SkipWithError("the servers did not start or take the user list");
         return;
     }
-    httplib::Client client(first.host(), first.port());
-    const size_t bytes = client.Get(kUsers)->body.size();
+    auto stored = PackedRead(first);
+    if (!stored) {
+        state.SkipWithError("the user list did not read");
+        return;
+    }
+    const size_t bytes = stored->body.size();
     const test::CloudServer* servers[] = {&first, &second};
     constexpr double kSeconds = 0.75;
     auto measure = [&](const std::vector<const test::CloudServer*>& serving) {
@@ -332,7 +372,7 @@ void BM_TwoPostgresServersToOneRatio(benchmark::State& state) {
         std::vector<LoadProcess> loads;
         for (auto* server : serving)
             for (int i = 0; i < kLoadsPerServer; ++i)
-                loads.push_back(StartLoad(server->port(), kSeconds, bytes));
+                loads.push_back(StartLoad(server->port(), kSeconds, bytes, rest));
         Phase p;
         for (const LoadProcess& load : loads) {
             auto [rps, cpu] = FinishLoad(load);
@@ -346,7 +386,7 @@ void BM_TwoPostgresServersToOneRatio(benchmark::State& state) {
         p.databaseCpu = (bench::ChildrenCpuSeconds(cluster.pid()) - database0) / wall;
         return p;
     };
-    constexpr int kTurns = 8;
+    constexpr int kTurns = 12;
     std::vector<double> ratios;
     std::vector<Phase> ones, twos;
     for (auto _ : state) {

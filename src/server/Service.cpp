@@ -11,6 +11,7 @@
 
 #include "platform/json/Node.h"
 #include "platform/json/Writer.h"
+#include "server/Gzip.h"
 #include "server/Limits.h"
 #include "server/Path.h"
 #include "server/Rules.h"
@@ -60,6 +61,8 @@ struct Cached {
     int64_t generation;
     std::shared_ptr<const std::string> body;
     std::string etag;
+    // The body packed once in gzip, for the clients that take it (none when it is small).
+    std::shared_ptr<const std::string> gzipped;
 };
 
 }  // namespace
@@ -135,15 +138,21 @@ struct Service::Impl {
         Snapshot snap = storage.Read(path);
         auto body = std::make_shared<const std::string>(shallow ? BuildShallowJson(path, snap.rows)
                                                                 : BuildJson(path, snap.rows));
-        Cached fresh{snap.generation, body, ETagOf(*body)};
+        Cached fresh{snap.generation, body, ETagOf(*body), nullptr};
+        if (body->size() >= kGzipFrom)
+            if (std::string packed = Gzip(*body); !packed.empty())
+                fresh.gzipped = std::make_shared<const std::string>(std::move(packed));
+        auto size = [](const Cached& c) {
+            return (c.body ? c.body->size() : 0) + (c.gzipped ? c.gzipped->size() : 0);
+        };
         std::unique_lock lock(cacheMutex);
-        if (cache.size() >= kCacheEntries || cacheBytes + body->size() > kCacheBytes) {
+        if (cache.size() >= kCacheEntries || cacheBytes + size(fresh) > kCacheBytes) {
             cache.clear();
             cacheBytes = 0;
         }
         auto& slot = cache[key];
         if (!slot.body || slot.generation < fresh.generation) {
-            cacheBytes += body->size() - (slot.body ? slot.body->size() : 0);
+            cacheBytes = cacheBytes + size(fresh) - size(slot);
             slot = fresh;
         }
         return fresh;
@@ -163,6 +172,13 @@ struct Service::Impl {
         res.status = 200;
         res.set_header("ETag", answer.etag);
         auto body = answer.body;
+        if (answer.gzipped) {
+            res.set_header("Vary", "Accept-Encoding");
+            if (AcceptsGzip(req.get_header_value("Accept-Encoding"))) {
+                res.set_header("Content-Encoding", "gzip");
+                body = answer.gzipped;
+            }
+        }
         res.set_content_provider(body->size(), "application/json",
                                  [body](size_t offset, size_t length, httplib::DataSink& sink) {
                                      return sink.write(body->data() + offset, length);

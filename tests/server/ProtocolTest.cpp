@@ -1,6 +1,7 @@
 // The cloud server's protocol on both stores: reads give back what was written, writes are
 // whole or not at all, and every refusal is a JSON error that changes nothing.
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <thread>
 #include <vector>
@@ -9,6 +10,25 @@
 
 namespace test {
 namespace {
+
+std::string Gunzip(const std::string& packed) {
+    z_stream z{};
+    if (inflateInit2(&z, 15 + 16) != Z_OK)
+        return {};
+    std::string out;
+    char buf[16384];
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(packed.data()));
+    z.avail_in = static_cast<uInt>(packed.size());
+    int rc = Z_OK;
+    while (rc == Z_OK) {
+        z.next_out = reinterpret_cast<Bytef*>(buf);
+        z.avail_out = sizeof buf;
+        rc = inflate(&z, Z_NO_FLUSH);
+        out.append(buf, sizeof buf - z.avail_out);
+    }
+    inflateEnd(&z);
+    return rc == Z_STREAM_END ? out : std::string("(not gzip)");
+}
 
 using ProtocolTest = CloudBackendTest;
 
@@ -150,6 +170,48 @@ TEST_P(ProtocolTest, RefusedRequestsGetAJsonErrorAndChangeNothing) {
     for (int i = 0; i < 30; ++i)
         deepest = "{\"d\":" + deepest + "}";
     EXPECT_EQ(Admin("PUT", "/GameData/deep.json", deepest).status, 200);
+}
+
+// A big answer goes packed in gzip to a client that takes it, and unpacks to the plain answer;
+// a client that refuses gzip, or a small answer, gets plain bytes.
+TEST_P(ProtocolTest, BigAnswersGoPackedToClientsThatTakeGzip) {
+    std::string big = "{";
+    for (int i = 0; i < 300; ++i)
+        big += (i ? "," : "") + std::string("\"k") + std::to_string(i) + "\":\"value " +
+               std::to_string(i) + "\"";
+    big += "}";
+    ASSERT_EQ(Admin("PUT", "/GameData/big.json", big).status, 200);
+    ASSERT_EQ(Admin("PUT", "/GameData/small.json", "[1,2]").status, 200);
+    auto get = [&](const std::string& path, const std::string& accept) {
+        httplib::Client client(server->host(), server->port());
+        client.set_decompress(false);
+        return client.Get(path, {{"Accept-Encoding", accept}});
+    };
+    auto plain = get("/GameData/big.json", "identity");
+    ASSERT_TRUE(plain);
+    EXPECT_FALSE(plain->has_header("Content-Encoding"));
+    EXPECT_TRUE(SameJson(plain->body, big));
+
+    auto packed = get("/GameData/big.json", "br;q=1.0, gzip;q=0.8");
+    ASSERT_TRUE(packed);
+    EXPECT_EQ(packed->get_header_value("Content-Encoding"), "gzip");
+    EXPECT_EQ(packed->get_header_value("Vary"), "Accept-Encoding");
+    EXPECT_EQ(packed->get_header_value("ETag"), plain->get_header_value("ETag"));
+    EXPECT_LT(packed->body.size(), plain->body.size() / 3);
+    EXPECT_EQ(Gunzip(packed->body), plain->body);
+
+    for (const char* refusing : {"gzip;q=0", "gzip; q=0.000, identity", "deflate"}) {
+        auto answer = get("/GameData/big.json", refusing);
+        ASSERT_TRUE(answer);
+        EXPECT_EQ(answer->body, plain->body) << refusing;
+    }
+    auto star = get("/GameData/big.json", "*");
+    ASSERT_TRUE(star);
+    EXPECT_EQ(star->get_header_value("Content-Encoding"), "gzip");
+    auto small = get("/GameData/small.json", "gzip");
+    ASSERT_TRUE(small);
+    EXPECT_FALSE(small->has_header("Content-Encoding"));
+    EXPECT_EQ(small->body, "[1,2]");
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, ProtocolTest, ::testing::Values("sqlite", "postgres"),

@@ -192,7 +192,7 @@ std::string CloudServer::log() const {
     return s.str();
 }
 
-PostgresCluster::PostgresCluster(bool ownSession) : folder_("pg") {
+PostgresCluster::PostgresCluster(bool ownSession, const std::vector<int>& cpus) : folder_("pg") {
     std::string initdb = PostgresBinary("initdb"), postgres = PostgresBinary("postgres");
     if (initdb.empty() || postgres.empty()) {
         error_ = "no PostgreSQL binaries under /usr/lib/postgresql";
@@ -217,7 +217,7 @@ PostgresCluster::PostgresCluster(bool ownSession) : folder_("pg") {
     }
     pid_ = Spawn({postgres, "-D", data, "-k", folder_.path(), "-c", "listen_addresses=", "-c",
                   "max_connections=300", "-c", "shared_buffers=32MB"},
-                 -1, log, user, {}, ownSession);
+                 -1, log, user, cpus, ownSession);
     auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (std::chrono::steady_clock::now() < end) {
         if (PQping(url().c_str()) == PQPING_OK)

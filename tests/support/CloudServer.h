@@ -72,8 +72,9 @@ private:
 // there; when the test runs as root its processes run as "nobody".
 class PostgresCluster {
 public:
-    // With `ownSession`, the database's processes take a share of the machine of their own.
-    explicit PostgresCluster(bool ownSession = false);
+    // With `ownSession`, the database's processes take a share of the machine of their own;
+    // with `cpus`, they run on those processors only.
+    explicit PostgresCluster(bool ownSession = false, const std::vector<int>& cpus = {});
     ~PostgresCluster();
     PostgresCluster(const PostgresCluster&) = delete;
     PostgresCluster& operator=(const PostgresCluster&) = delete;

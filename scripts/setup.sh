@@ -11,7 +11,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdg-utils libnotify-bin
   mono-mcs mono-runtime libmono-corlib4.5-cil
-  libcpp-httplib-dev libsqlite3-dev libpq-dev libssl-dev zlib1g-dev postgresql
+  libcpp-httplib-dev libsqlite3-dev libpq-dev libssl-dev zlib1g-dev postgresql iproute2
 )
 [ -n "${TARNWICK_EXTRA_PACKAGES:-}" ] && read -r -a extra <<<"$TARNWICK_EXTRA_PACKAGES" && packages+=("${extra[@]}")
 command -v node >/dev/null 2>&1 || packages+=(nodejs)

@@ -16,6 +16,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 #include <thread>
 
 #include "BenchFolder.h"
@@ -67,6 +68,7 @@ double Throughput(const std::vector<int>& ports, const char* path, double second
     std::atomic<int> connected{0};
     std::atomic<bool> failed{false}, go{false};
     std::atomic<Clock::rep> end{0};
+    std::mutex opening;
     std::vector<std::thread> clients;
     for (int i = 0; i < connections; ++i)
         clients.emplace_back([&, port = ports[i % ports.size()]] {
@@ -89,7 +91,13 @@ double Throughput(const std::vector<int>& ports, const char* path, double second
                                    .c_str());
                 return false;
             };
-            const bool ok = read();
+            bool ok;
+            {
+                // One connection opened at a time: the baseline listens with the library's
+                // short queue, which turns a burst away to try again a second later.
+                std::lock_guard one(opening);
+                ok = read();
+            }
             ++connected;
             if (!ok)
                 return;
@@ -314,16 +322,14 @@ struct Phase {
     double databaseCpu = 0;
 };
 
-// Each server runs in a session of its own on processors of its own, as it would on a machine
-// of its own, and gets the same load: 64 connections from client processes of their own. The
-// database has a session of its own too, and runs with the clients on the rest of the
-// machine, never on the servers' processors: a client or a database process that lands there
-// takes from one server what it would not take from a server on a machine of its own. Without the
-// sessions, the scheduler gives the benchmark, its servers and the database one share of a loaded
-// machine together, and a second server gets nothing more to serve with. The phases alternate in
-// short turns, the single server being each of the two in turn, and the figure is the median of the
-// turns' ratios: other work on the machine comes and goes, and neighbouring phases see the same of
-// it.
+// Each server runs as it would on a machine of its own: on a processor of its own, in a session
+// that the scheduler puts before the machine's other work there, with the same load (128
+// connections from client processes of their own). The database has a session of its own too
+// and runs with the clients on the rest of the machine, never on the servers' processors: a
+// client, a database process or other work that runs there takes from one server what it would
+// not take from a server on a machine of its own. The phases alternate in short turns, the
+// single server being each of the two in turn, and the figure is the median of the turns'
+// ratios: other work on the machine comes and goes, and neighbouring phases see the same of it.
 void BM_TwoPostgresServersToOneRatio(benchmark::State& state) {
     const int cpus = static_cast<int>(std::thread::hardware_concurrency());
     if (cpus < 6) {
@@ -341,6 +347,7 @@ void BM_TwoPostgresServersToOneRatio(benchmark::State& state) {
     test::CloudServerOptions a, b;
     a.postgres = b.postgres = cluster.url();
     a.ownSession = b.ownSession = true;
+    a.favoured = b.favoured = true;
     // Twice the connections of a server's usual load, and as many threads to serve them: a
     // server whose requests all wait for the database at once would sit idle, and the figure
     // would then tell the load's round trips rather than what a server can serve.
@@ -359,7 +366,7 @@ void BM_TwoPostgresServersToOneRatio(benchmark::State& state) {
     }
     const size_t bytes = stored->body.size();
     const test::CloudServer* servers[] = {&first, &second};
-    constexpr double kSeconds = 0.75;
+    constexpr double kSeconds = 0.5;
     auto measure = [&](const std::vector<const test::CloudServer*>& serving) {
         auto serverCpu = [&] {
             double total = 0;
@@ -386,7 +393,7 @@ void BM_TwoPostgresServersToOneRatio(benchmark::State& state) {
         p.databaseCpu = (bench::ChildrenCpuSeconds(cluster.pid()) - database0) / wall;
         return p;
     };
-    constexpr int kTurns = 12;
+    constexpr int kTurns = 32;
     std::vector<double> ratios;
     std::vector<Phase> ones, twos;
     for (auto _ : state) {

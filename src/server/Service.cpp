@@ -1,6 +1,7 @@
 #include "server/Service.h"
 
 #include <httplib.h>
+#include <sys/socket.h>
 
 #include <chrono>
 #include <cstdio>
@@ -72,6 +73,10 @@ struct Service::Impl {
     ServiceOptions options;
     httplib::Server http;
     int port = -1;
+    int listening = -1;  // the socket last made to listen on
+    // The library listens with a queue of 5: of a burst of players connecting at once, the
+    // rest would be turned away and try again a second later.
+    static constexpr int kListenQueue = 1024;
 
     std::shared_mutex cacheMutex;
     std::unordered_map<std::string, Cached> cache;  // answers by path; emptied when full
@@ -320,6 +325,10 @@ struct Service::Impl {
         http.Post("/.auth/claim", Route([this](auto& q, auto& s) { Claim(q, s); }));
         http.set_payload_max_length(kMaxBodyBytes);
         http.set_tcp_nodelay(true);  // small answers leave at once
+        http.set_socket_options([this](int sock) {
+            httplib::default_socket_options(sock);
+            listening = sock;
+        });
         http.set_keep_alive_max_count(1000);
         http.set_keep_alive_timeout(10);
         size_t threads = options.threads;
@@ -364,6 +373,8 @@ int Service::Bind() {
         impl_->port = impl_->http.bind_to_any_port(impl_->options.host);
     else if (impl_->http.bind_to_port(impl_->options.host, impl_->options.port))
         impl_->port = impl_->options.port;
+    if (impl_->port > 0 && impl_->listening >= 0)
+        ::listen(impl_->listening, Impl::kListenQueue);
     return impl_->port;
 }
 

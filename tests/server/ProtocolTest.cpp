@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <sstream>
 #include <thread>
 #include <vector>
 
 #include "server/CloudBackends.h"
+#include "support/RunGame.h"
 
 namespace test {
 namespace {
@@ -212,6 +214,21 @@ TEST_P(ProtocolTest, BigAnswersGoPackedToClientsThatTakeGzip) {
     ASSERT_TRUE(small);
     EXPECT_FALSE(small->has_header("Content-Encoding"));
     EXPECT_EQ(small->body, "[1,2]");
+}
+
+// The server listens with a queue long enough for a burst of players connecting at once (the
+// library's own queue of 5 turned the rest away for a second).
+TEST(ServerListenTest, TheListeningQueueHoldsABurstOfConnections) {
+    CloudServer server;
+    ASSERT_TRUE(server.running()) << server.log();
+    test::Run listed = RunCommand("ss -Hltn 'sport = :" + std::to_string(server.port()) + "'");
+    ASSERT_EQ(listed.status, 0) << listed.out;
+    std::istringstream fields(listed.out);
+    std::string state;
+    long received = -1, queue = -1;
+    fields >> state >> received >> queue;
+    EXPECT_EQ(state, "LISTEN") << listed.out;
+    EXPECT_GE(queue, 128) << listed.out;
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, ProtocolTest, ::testing::Values("sqlite", "postgres"),

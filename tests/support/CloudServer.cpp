@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -25,10 +26,11 @@ namespace {
 
 // Forks and runs `argv`; standard output goes to `stdoutFd` (or /dev/null), standard error to
 // `stderrFile` (or /dev/null). With `asUser`, the child takes that user's identity first; with
-// `ownSession`, it leads a session of its own.
+// `ownSession`, it leads a session of its own, which with `favoured` the scheduler puts before
+// the machine's other work (where this process may raise priorities).
 pid_t Spawn(const std::vector<std::string>& argv, int stdoutFd, const std::string& stderrFile,
             const passwd* asUser = nullptr, const std::vector<int>& cpus = {},
-            bool ownSession = false) {
+            bool ownSession = false, bool favoured = false) {
     std::vector<char*> args;
     for (const auto& a : argv)
         args.push_back(const_cast<char*>(a.c_str()));
@@ -42,8 +44,14 @@ pid_t Spawn(const std::vector<std::string>& argv, int stdoutFd, const std::strin
     int err = stderrFile.empty() ? devnull
                                  : ::open(stderrFile.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
     ::dup2(err, 2);
-    if (ownSession)
+    if (ownSession) {
         ::setsid();
+        if (favoured)
+            if (FILE* group = std::fopen("/proc/self/autogroup", "w")) {
+                std::fputs("-10", group);
+                std::fclose(group);
+            }
+    }
     if (!cpus.empty()) {
         cpu_set_t set;
         CPU_ZERO(&set);
@@ -145,7 +153,8 @@ bool CloudServer::Start() {
     int out[2];
     if (::pipe2(out, O_CLOEXEC) != 0)
         return false;
-    pid_ = Spawn(argv, out[1], logFile_, nullptr, options_.cpus, options_.ownSession);
+    pid_ = Spawn(argv, out[1], logFile_, nullptr, options_.cpus, options_.ownSession,
+                 options_.favoured);
     ::close(out[1]);
     // The server prints "tarnwick-cloud: listening on 127.0.0.1:PORT (...)" once it listens.
     std::string line;

@@ -32,6 +32,9 @@ struct CloudServerOptions {
     // In a session of its own, the scheduler gives the server a share of the machine of its
     // own, as it would have on a machine of its own, rather than part of the test's.
     bool ownSession = false;
+    // With `ownSession`: the session comes before the machine's other work, as the processors
+    // of a machine of its own would (where the test may raise priorities; otherwise as others).
+    bool favoured = false;
     std::vector<std::string> extraArguments;
 };
 

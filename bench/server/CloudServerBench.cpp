@@ -283,13 +283,7 @@ LoadProcess StartLoad(int port, double seconds, size_t bytes, const std::vector<
     if (pid == 0) {
         ::dup2(out[1], 1);
         ::setsid();
-        if (!cpus.empty()) {
-            cpu_set_t set;
-            CPU_ZERO(&set);
-            for (int cpu : cpus)
-                CPU_SET(cpu, &set);
-            ::sched_setaffinity(0, sizeof set, &set);
-        }
+        test::RunOnProcessors(cpus);
         ::execv(argv[0], argv.data());
         ::_exit(127);
     }

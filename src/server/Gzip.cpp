@@ -1,5 +1,6 @@
 #include "server/Gzip.h"
 
+#include <strings.h>
 #include <zlib.h>
 
 #include <cctype>
@@ -32,16 +33,6 @@ std::string_view Trim(std::string_view s) {
     return s;
 }
 
-bool SameLetters(std::string_view a, std::string_view b) {
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) !=
-            std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
-
 // Whether a coding's parameters ("q=0.5") refuse it: q of 0, 0.0, 0.00 or 0.000.
 bool Refused(std::string_view params) {
     while (!params.empty()) {
@@ -67,7 +58,7 @@ bool AcceptsGzip(std::string_view header) {
         const size_t semi = item.find(';');
         std::string_view coding = Trim(item.substr(0, semi));
         const bool refused = semi != std::string_view::npos && Refused(item.substr(semi + 1));
-        if (SameLetters(coding, "gzip")) {
+        if (coding.size() == 4 && ::strncasecmp(coding.data(), "gzip", 4) == 0) {
             gzip = true;
             gzipRefused = refused;
         } else if (coding == "*" && !refused) {

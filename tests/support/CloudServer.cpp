@@ -22,6 +22,16 @@
 
 namespace test {
 
+void RunOnProcessors(const std::vector<int>& cpus) {
+    if (cpus.empty())
+        return;
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    for (int cpu : cpus)
+        CPU_SET(cpu, &set);
+    ::sched_setaffinity(0, sizeof set, &set);
+}
+
 namespace {
 
 // Forks and runs `argv`; standard output goes to `stdoutFd` (or /dev/null), standard error to
@@ -52,13 +62,7 @@ pid_t Spawn(const std::vector<std::string>& argv, int stdoutFd, const std::strin
                 std::fclose(group);
             }
     }
-    if (!cpus.empty()) {
-        cpu_set_t set;
-        CPU_ZERO(&set);
-        for (int cpu : cpus)
-            CPU_SET(cpu, &set);
-        ::sched_setaffinity(0, sizeof set, &set);
-    }
+    RunOnProcessors(cpus);
     if (asUser) {
         if (::setgroups(0, nullptr) != 0 || ::setgid(asUser->pw_gid) != 0 ||
             ::setuid(asUser->pw_uid) != 0)

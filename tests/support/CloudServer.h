@@ -96,6 +96,9 @@ private:
     std::string error_;
 };
 
+// Keeps the calling process to these processors (none: as it is).
+void RunOnProcessors(const std::vector<int>& cpus);
+
 // Runs the server executable with these arguments and waits; its exit code (-1 when killed).
 int RunCloudCommand(const std::vector<std::string>& arguments, std::string* output = nullptr);
 

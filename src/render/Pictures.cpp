@@ -1,5 +1,7 @@
 #include "render/Pictures.h"
 
+#include <algorithm>
+
 #include <SDL_image.h>
 
 #include "platform/engine/Debug.h"
@@ -98,32 +100,49 @@ const Pictures::Picture* Pictures::Get(const SpritePtr& sprite, bool sliced) {
     return it->second.texture ? &it->second : nullptr;
 }
 
-std::optional<SDL_Color> Pictures::Uniform(const Picture& picture, const SDL_Rect& part) {
+const Pictures::Picture::Part* Pictures::Told(const Picture& picture, const SDL_Rect& part) {
     SDL_Surface* s = picture.pixels.get();
     if (!s || part.w <= 0 || part.h <= 0 || part.x < 0 || part.y < 0 || part.x + part.w > s->w ||
         part.y + part.h > s->h)
-        return std::nullopt;
-    for (const auto& [rect, colour] : picture.parts)
-        if (rect.x == part.x && rect.y == part.y && rect.w == part.w && rect.h == part.h)
-            return colour;
+        return nullptr;
+    for (const Picture::Part& told : picture.parts)
+        if (told.rect.x == part.x && told.rect.y == part.y && told.rect.w == part.w &&
+            told.rect.h == part.h)
+            return &told;
     auto at = [&](int x, int y) {
         return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) +
                                                y * s->pitch)[x];
     };
     const Uint32 first = at(part.x, part.y);
     bool alike = true;
-    for (int y = part.y; y < part.y + part.h && alike; ++y)
-        for (int x = part.x; x < part.x + part.w; ++x)
-            if (at(x, y) != first) {
-                alike = false;
-                break;
+    int x0 = part.x + part.w, y0 = part.y + part.h, x1 = part.x, y1 = part.y;
+    for (int y = part.y; y < part.y + part.h; ++y)
+        for (int x = part.x; x < part.x + part.w; ++x) {
+            const Uint32 p = at(x, y);
+            alike = alike && p == first;
+            if (p >> 24) {
+                x0 = std::min(x0, x);
+                y0 = std::min(y0, y);
+                x1 = std::max(x1, x + 1);
+                y1 = std::max(y1, y + 1);
             }
-    std::optional<SDL_Color> colour;
+        }
+    Picture::Part told{part, std::nullopt, {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)}};
     if (alike)
-        colour = SDL_Color{static_cast<Uint8>(first >> 16), static_cast<Uint8>(first >> 8),
-                           static_cast<Uint8>(first), static_cast<Uint8>(first >> 24)};
-    picture.parts.emplace_back(part, colour);
-    return colour;
+        told.colour = SDL_Color{static_cast<Uint8>(first >> 16), static_cast<Uint8>(first >> 8),
+                                static_cast<Uint8>(first), static_cast<Uint8>(first >> 24)};
+    picture.parts.push_back(told);
+    return &picture.parts.back();
+}
+
+std::optional<SDL_Color> Pictures::Uniform(const Picture& picture, const SDL_Rect& part) {
+    const Picture::Part* told = Told(picture, part);
+    return told ? told->colour : std::nullopt;
+}
+
+SDL_Rect Pictures::Visible(const Picture& picture, const SDL_Rect& part) {
+    const Picture::Part* told = Told(picture, part);
+    return told ? told->visible : part;
 }
 
 void Pictures::Sweep() {

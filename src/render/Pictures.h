@@ -27,10 +27,15 @@ public:
         int width = 0, height = 0;
         uint64_t serial = 0;  // tells this texture from any made later at its address
         bool opaque = false;  // every pixel fully opaque
-        // The pixels of a small picture, kept to tell its parts of one colour, and the parts
-        // told so far with their colour, if one.
+        // The pixels of a small picture, kept to tell its parts of one colour and their
+        // see-through margins, and the parts told so far.
         std::shared_ptr<SDL_Surface> pixels;
-        mutable std::vector<std::pair<SDL_Rect, std::optional<SDL_Color>>> parts;
+        struct Part {
+            SDL_Rect rect;
+            std::optional<SDL_Color> colour;  // when every pixel is alike
+            SDL_Rect visible;                 // around every pixel not fully see-through
+        };
+        mutable std::vector<Part> parts;
     };
     // Nothing when the sprite has no picture or it cannot be decoded (logged once). A picture
     // decoded for drawing in slices (`sliced`), or a tiny one, keeps its pixels for Uniform.
@@ -38,11 +43,16 @@ public:
     // The colour of every pixel of the part of a small picture, when they are all alike (a
     // panel's middle, a plain square): such a part is drawn as a coloured rectangle.
     static std::optional<SDL_Color> Uniform(const Picture& picture, const SDL_Rect& part);
+    // The least rectangle of the part holding every pixel that is not fully see-through
+    // (empty when none is); the part itself when its pixels are not kept.
+    static SDL_Rect Visible(const Picture& picture, const SDL_Rect& part);
     // Forgets the in-memory pictures whose sprites are gone.
     void Sweep();
     size_t size() const { return byPath_.size() + byBytes_.size(); }
 
 private:
+    // What is told of the part, told once; none when its pixels are not kept.
+    static const Picture::Part* Told(const Picture& picture, const SDL_Rect& part);
     Picture Decode(SDL_Surface* surface, const std::string& what, bool sliced);
 
     struct Held {

@@ -7,6 +7,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Graphic.h"
+#include "render/PixelRects.h"
 #include "render/SdlColor.h"
 
 namespace tw::render {
@@ -53,6 +54,12 @@ float LabelScale(Vec2 scale) {
     return std::exp2(std::round(std::log2(s) * 4) / 4);
 }
 
+bool SameView(const Viewport& a, const Viewport& b) {
+    return a.width == b.width && a.height == b.height && a.scale == b.scale && a.left == b.left &&
+           a.top == b.top && a.design.x == b.design.x && a.design.y == b.design.y &&
+           a.design.w == b.design.w && a.design.h == b.design.h;
+}
+
 }  // namespace
 
 Renderer::Affine Renderer::Affine::Then(const Affine& in) const {
@@ -89,7 +96,18 @@ int Renderer::ClipFor(const UiNode& node) {
 
 void Renderer::Prepare(const std::vector<UiNode>& nodes, const Viewport& view) {
     ++frame_;
+    // On the frames that free what was not used lately, every node's commands are made anew,
+    // marking all they use.
+    const bool sweep = frame_ % kSweepEvery == 0;
+    const bool takeOver = takeOverCommands_ && !sweep && SameView(view, view_);
     view_ = view;
+    std::swap(previous_, prepared_);
+    std::swap(previousNodes_, nodes_);
+    nodes_.clear();
+    if (!takeOver)
+        previousNodes_.clear();
+    cursor_ = 0;
+    previousIndex_.clear();
     commands_.clear();
     vertices_.clear();
     clips_.clear();
@@ -131,16 +149,67 @@ void Renderer::Prepare(const std::vector<UiNode>& nodes, const Viewport& view) {
         int clip = ClipFor(node);
         if (clip < 0)
             continue;
-        Mapping map{&node.frame, &rotations_.back().first, rotated, &view_};
-        if (image)
-            AddImage(node, *image, map, clip);
-        if (label)
-            AddLabel(node, *label, map, clip);
+        const Affine& at = rotations_.back().first;
+        const NodePlacement placement{
+            {at.a, at.b, at.c, at.d, at.tx, at.ty}, rotated, clips_[static_cast<size_t>(clip)]};
+        const size_t first = commands_.size();
+        Retained* was = Previous(node.obj);
+        if (was && was->final && was->inputs.Match(node, placement, image, label)) {
+            TakeOver(*was, clip);
+            nodes_.push_back(std::move(*was));
+            was->obj = nullptr;
+        } else {
+            provisional_ = false;
+            Mapping map{&node.frame, &at, rotated, &view_};
+            if (image)
+                AddImage(node, *image, map, clip);
+            if (label)
+                AddLabel(node, *label, map, clip);
+            nodes_.push_back({node.obj, {}, 0, 0, !provisional_});
+            nodes_.back().inputs.Take(node, placement, image, label);
+        }
+        nodes_.back().obj = node.obj;
+        nodes_.back().first = first;
+        nodes_.back().count = commands_.size() - first;
     }
-    if (frame_ % kSweepEvery == 0) {
+    if (sweep) {
         labels_.Sweep(frame_);
         pictures_.Sweep();
         resized_.Sweep(frame_);
+    }
+}
+
+Renderer::Retained* Renderer::Previous(const GameObject* obj) {
+    if (cursor_ < previousNodes_.size() && previousNodes_[cursor_].obj == obj)
+        return &previousNodes_[cursor_++];
+    if (previousNodes_.empty())
+        return nullptr;
+    if (previousIndex_.empty())
+        for (size_t i = 0; i < previousNodes_.size(); ++i)
+            previousIndex_.emplace(previousNodes_[i].obj, i);
+    auto it = previousIndex_.find(obj);
+    if (it == previousIndex_.end())
+        return nullptr;
+    cursor_ = it->second + 1;
+    // Taken over already (an object drawn twice would be): its inputs are gone.
+    Retained& was = previousNodes_[it->second];
+    return was.obj ? &was : nullptr;
+}
+
+void Renderer::TakeOver(const Retained& was, int clip) {
+    for (size_t i = was.first; i < was.first + was.count; ++i) {
+        Command c = previous_.commands[i];
+        c.clip = clip;
+        c.age = 0;
+        c.settled = false;
+        if (c.kind == Command::Mesh) {
+            const auto from = previous_.vertices.begin() + c.first;
+            c.first = static_cast<int>(vertices_.size());
+            vertices_.insert(vertices_.end(), from, from + c.count);
+        }
+        if (!IsEmpty(c.cover))
+            opaque_.push_back(static_cast<int>(commands_.size()));
+        commands_.push_back(c);
     }
 }
 
@@ -148,6 +217,27 @@ void Renderer::AddQuad(const Mapping& map, Rect r, const TexturePart& part, SDL_
                        int clip, Snap snap) {
     if (r.w <= 0 || r.h <= 0 || color.a == 0)
         return;
+    if (part.picture && !map.rotated) {
+        // A part's see-through margins are neither drawn nor redrawn: the quad shrinks to its
+        // visible pixels (local y runs up, picture rows down).
+        const SDL_Rect src{
+            static_cast<int>(std::lround(part.src.x)), static_cast<int>(std::lround(part.src.y)),
+            static_cast<int>(std::lround(part.src.w)), static_cast<int>(std::lround(part.src.h))};
+        const SDL_Rect seen = Pictures::Visible(*part.picture, src);
+        if (IsEmpty(seen))
+            return;
+        if (!SameRect(seen, src)) {
+            const float sx = r.w / part.src.w, sy = r.h / part.src.h;
+            TexturePart shown = part;
+            shown.src = {static_cast<float>(seen.x), static_cast<float>(seen.y),
+                         static_cast<float>(seen.w), static_cast<float>(seen.h)};
+            const Rect local{r.x + (shown.src.x - part.src.x) * sx,
+                             r.y + (part.src.y + part.src.h - shown.src.y - shown.src.h) * sy,
+                             shown.src.w * sx, shown.src.h * sy};
+            AddQuad(map, local, shown, color, clip, snap);
+            return;
+        }
+    }
     Command cmd;
     cmd.texture = part.texture;
     cmd.serial = part.serial;
@@ -394,135 +484,6 @@ void Renderer::AddLabel(const UiNode& node, const Text& label, const Mapping& ma
                                                                          : Snap::None);
 }
 
-namespace {
-
-bool IsEmpty(const SDL_Rect& r) {
-    return r.w <= 0 || r.h <= 0;
-}
-
-SDL_Rect Intersection(const SDL_Rect& a, const SDL_Rect& b) {
-    SDL_Rect out{0, 0, 0, 0};
-    if (!SDL_IntersectRect(&a, &b, &out))
-        return {0, 0, 0, 0};
-    return out;
-}
-
-bool Contains(const SDL_Rect& outer, const SDL_Rect& inner) {
-    return !IsEmpty(outer) && inner.x >= outer.x && inner.y >= outer.y &&
-           inner.x + inner.w <= outer.x + outer.w && inner.y + inner.h <= outer.y + outer.h;
-}
-
-bool SameRect(const SDL_Rect& a, const SDL_Rect& b) {
-    return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
-}
-
-int64_t Area(const SDL_Rect& r) {
-    return IsEmpty(r) ? 0 : static_cast<int64_t>(r.w) * r.h;
-}
-
-// Pixels from the floor of `x0` to the ceiling of `x1`, one more on each side for the
-// rasteriser's rounding; and the pixels a rectangle surely paints.
-SDL_Rect Outer(float x0, float y0, float x1, float y1) {
-    int l = static_cast<int>(std::floor(x0)) - 1, t = static_cast<int>(std::floor(y0)) - 1;
-    int r = static_cast<int>(std::ceil(x1)) + 1, b = static_cast<int>(std::ceil(y1)) + 1;
-    return {l, t, r - l, b - t};
-}
-bool IsWhole(const SDL_FRect& r) {
-    return r.x == std::floor(r.x) && r.y == std::floor(r.y) && r.w == std::floor(r.w) &&
-           r.h == std::floor(r.h);
-}
-SDL_Rect ToRect(const SDL_FRect& r) {
-    return {static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.w),
-            static_cast<int>(r.h)};
-}
-SDL_Rect Inner(const SDL_FRect& r) {
-    // Whether the edges are truncated or rounded to whole pixels, these are inside.
-    int l = static_cast<int>(std::ceil(r.x)), t = static_cast<int>(std::ceil(r.y));
-    int right = static_cast<int>(std::floor(r.x)) + static_cast<int>(std::floor(r.w));
-    int bottom = static_cast<int>(std::floor(r.y)) + static_cast<int>(std::floor(r.h));
-    return {l, t, std::max(0, right - l), std::max(0, bottom - t)};
-}
-
-// The parts of `rects` outside `hole`: each one it cuts leaves the bands above and below it
-// and the pieces either side. Past a handful of parts, those it cuts are kept whole.
-std::vector<SDL_Rect> Outside(std::vector<SDL_Rect> rects, const SDL_Rect& hole) {
-    constexpr size_t kMostParts = 8;
-    std::vector<SDL_Rect> out;
-    for (const SDL_Rect& r : rects) {
-        const SDL_Rect in = Intersection(r, hole);
-        if (IsEmpty(in) || rects.size() + out.size() > kMostParts) {
-            out.push_back(r);
-            continue;
-        }
-        const SDL_Rect pieces[4] = {
-            {r.x, r.y, r.w, in.y - r.y},
-            {r.x, in.y + in.h, r.w, r.y + r.h - (in.y + in.h)},
-            {r.x, in.y, in.x - r.x, in.h},
-            {in.x + in.w, in.y, r.x + r.w - (in.x + in.w), in.h},
-        };
-        for (const SDL_Rect& p : pieces)
-            if (!IsEmpty(p))
-                out.push_back(p);
-    }
-    return out;
-}
-
-// Regions that overlap or nearly touch become the one rectangle around both; past a handful,
-// the two whose joining wastes least are joined.
-std::vector<SDL_Rect> Joined(std::vector<SDL_Rect> rects) {
-    constexpr size_t kMostRegions = 16;
-    constexpr int64_t kCloseEnough = 2048;  // pixels the joined one may add
-    std::vector<SDL_Rect> out;
-    for (SDL_Rect r : rects) {
-        if (IsEmpty(r))
-            continue;
-        for (size_t i = 0; i < out.size();) {
-            SDL_Rect both;
-            SDL_UnionRect(&r, &out[i], &both);
-            // Close neighbours too: one region costs less than two a little apart.
-            const int64_t waste = Area(both) - Area(r) - Area(out[i]);
-            if (SDL_HasIntersection(&r, &out[i]) || waste <= kCloseEnough) {
-                r = both;
-                out.erase(out.begin() + static_cast<std::ptrdiff_t>(i));
-                i = 0;
-            } else {
-                ++i;
-            }
-        }
-        out.push_back(r);
-    }
-    while (out.size() > kMostRegions) {
-        size_t bi = 0, bj = 1;
-        int64_t least = INT64_MAX;
-        for (size_t i = 0; i < out.size(); ++i)
-            for (size_t j = i + 1; j < out.size(); ++j) {
-                SDL_Rect both;
-                SDL_UnionRect(&out[i], &out[j], &both);
-                int64_t waste = Area(both) - Area(out[i]) - Area(out[j]);
-                if (waste < least) {
-                    least = waste;
-                    bi = i;
-                    bj = j;
-                }
-            }
-        SDL_Rect both;
-        SDL_UnionRect(&out[bi], &out[bj], &both);
-        out.erase(out.begin() + static_cast<std::ptrdiff_t>(bj));
-        out[bi] = both;
-        // The joined one may now overlap others.
-        out = Joined(std::move(out));
-    }
-    return out;
-}
-
-bool SameView(const Viewport& a, const Viewport& b) {
-    return a.width == b.width && a.height == b.height && a.scale == b.scale && a.left == b.left &&
-           a.top == b.top && a.design.x == b.design.x && a.design.y == b.design.y &&
-           a.design.w == b.design.w && a.design.h == b.design.h;
-}
-
-}  // namespace
-
 void Renderer::UseResized(Command& cmd) {
     // The target's pixels that the copy lands on, as the software renderer takes them.
     const int w = static_cast<int>(cmd.dst.w), h = static_cast<int>(cmd.dst.h);
@@ -543,6 +504,7 @@ void Renderer::UseResized(Command& cmd) {
                                static_cast<uint32_t>(c.b) << 8 | c.a};
     const Resized::Picture* p = resized_.Get(cmd.texture, key, frame_);
     if (!p) {
+        provisional_ = true;
         // Scaled as it is drawn (tinting alone moves no pixel).
         cmd.whole = cmd.src.w != w || cmd.src.h != h || cmd.flip != SDL_FLIP_NONE;
         return;
@@ -791,7 +753,7 @@ void Renderer::SubmitChanges() {
                     grown = true;
                 }
         if (grown)
-            regions = Joined(std::move(regions));
+            regions = Unioned(std::move(regions));
     }
     int64_t pixels = 0;
     for (const SDL_Rect& r : regions)

@@ -8,10 +8,12 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/ui/UiTree.h"
 #include "render/Labels.h"
+#include "render/NodeInputs.h"
 #include "render/Pictures.h"
 #include "render/Resized.h"
 #include "render/Viewport.h"
@@ -47,6 +49,11 @@ public:
         Prepare(nodes, view);
         Submit();
     }
+
+    // Whether a node that stayed the same since the frame before takes over the commands it
+    // had then (so by default); without, every frame's commands are made anew, as a picture to
+    // check those taken over against.
+    void TakeOverCommands(bool on) { takeOverCommands_ = on; }
 
     // What the last submit drew: the rectangles redrawn, their pixels, the commands drawn
     // and those skipped because later opaque ones hide them.
@@ -119,6 +126,19 @@ private:
         const Pictures::Picture* picture = nullptr;  // a sprite's (not a label's)
     };
 
+    // A node's commands in the list prepared, with the inputs they were made from.
+    struct Retained {
+        const GameObject* obj = nullptr;
+        NodeInputs inputs;
+        size_t first = 0, count = 0;
+        // False while a resized copy it asked for is not yet made: its commands change then.
+        bool final = false;
+    };
+    // The node's commands in the list prepared before, if it made any.
+    Retained* Previous(const GameObject* obj);
+    // Appends the commands of the frame before, now clipped by `clip`.
+    void TakeOver(const Retained& was, int clip);
+
     int ClipFor(const UiNode& node);
     void AddImage(const UiNode& node, const Image& image, const Mapping& map, int clip);
     void AddLabel(const UiNode& node, const Text& label, const Mapping& map, int clip);
@@ -163,6 +183,14 @@ private:
     std::vector<SDL_Vertex>& vertices_ = prepared_.vertices;
     std::vector<SDL_Rect>& clips_ = prepared_.clips;
     std::vector<std::pair<Affine, bool>> rotations_;  // by depth: transform, rotated at all
+    // The list prepared before this one and its nodes, to take over the commands of nodes that
+    // stayed the same; the nodes of this one. Looked up in order, by object when out of step.
+    DrawList previous_;
+    std::vector<Retained> previousNodes_, nodes_;
+    size_t cursor_ = 0;
+    std::unordered_map<const GameObject*, size_t> previousIndex_;
+    bool provisional_ = false;  // the node being walked asked for a copy not yet made
+    bool takeOverCommands_ = true;
     // What the target holds: the list drawn last, in the view it was drawn in.
     DrawList drawn_;
     Viewport drawnView_;

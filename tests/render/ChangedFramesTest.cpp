@@ -18,9 +18,11 @@ using namespace tw;
 
 namespace {
 
-// The same world drawn into two pictures: one from its changes, one whole every frame.
+// The same world drawn into two pictures: one from its changes, one whole every frame from
+// commands made anew.
 struct TwoPictures {
     render::Offscreen tracked{540, 960}, whole{540, 960};
+    TwoPictures() { whole.renderer().TakeOverCommands(false); }
 
     // Draws the frame both ways; fails at the first pixel that differs.
     ::testing::AssertionResult Draw() {
@@ -143,6 +145,34 @@ TEST(ChangedFrames, AChangeBeneathAnOpaquePictureRedrawsOnlyWhatShowsAroundIt) {
         EXPECT_GT(pictures.damage().pixels, 0);
         EXPECT_LT(pictures.damage().pixels, 120 * 120 / 2) << "the panel's pixels stay as they are";
     }
+}
+
+// A halo pulsing around a panel: a sliced ring whose middle and inner margins are see-through.
+// Only its visible pixels are redrawn, not the bands of its slices nor the panel inside it.
+TEST(ChangedFrames, APulsingRingRedrawsOnlyItsVisiblePixels) {
+    TestWorld world;
+    GameObject* canvas = ui::MakeCanvas("Canvas");
+    ui::MakeFill("Background", canvas)->AddComponent<Image>()->color = {0.05f, 0.1f, 0.3f, 1};
+    ui::MakeImage("face", canvas, {0, 0}, {560, 360}, {0.2f, 0.3f, 0.6f, 1});
+    const SpritePtr ring =
+        Sprite::FromPng("ring", test::MakePng(64, 64, {0, 0, 0, 0}, 8, {255, 210, 80, 200}));
+    Image* halo = ui::MakeImage("halo", canvas, {0, 0}, {600, 400}, {1, 1, 1, 0.9f}, ring);
+    halo->type = Image::Type::Sliced;
+    std::fill(halo->border, halo->border + 4, 24.f);
+    TwoPictures pictures;
+    // A pulse through three tints, over and over: past the first rounds, each has its copy.
+    for (int round = 0; round < 7; ++round)
+        for (float alpha : {0.3f, 0.5f, 0.7f}) {
+            halo->color.a = alpha;
+            world.world.Tick();
+            ASSERT_TRUE(pictures.Draw()) << round << " " << alpha;
+            // At half size: the ring's 4-pixel sides with its corners are about 7,000 pixels;
+            // the bands of its 12-pixel slices would be about 11,000.
+            if (round < 5)
+                continue;
+            EXPECT_GT(pictures.damage().pixels, 0);
+            EXPECT_LT(pictures.damage().pixels, 8000) << alpha;
+        }
 }
 
 // A tinted sliced glow pulsing over a panel and a strip of pictures moving by fractions of a

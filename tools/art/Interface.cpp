@@ -95,6 +95,25 @@ void Veil(Catalog& catalog) {
     catalog.Add({.group = "ui", .name = "veil", .file = "art/ui/veil.png"}, c);
 }
 
+// A soft white halo around a panel's rounded edge, tinted where it is placed: drawn over a
+// panel and 14 px larger on each side, it lights the rim and leaves the panel's face clear.
+void Glow(Catalog& catalog) {
+    constexpr int kWidth = 14, kRadius = 40;  // the halo's; the panels' corners'
+    constexpr int kBorder = kWidth + kRadius;
+    Canvas c(2 * kBorder + 4, 2 * kBorder + 4);
+    const Shape face = RoundRect(c.Bounds().Grown(-kWidth), kRadius);
+    for (int k = 0; k < kWidth; ++k)
+        c.Fill(Subtract(RoundRect(c.Bounds().Grown(static_cast<float>(-k)),
+                                  static_cast<float>(kBorder - k)),
+                        face),
+               WithAlpha(kWhite, 0.1f));
+    catalog.Add({.group = "ui",
+                 .name = "glow",
+                 .file = "art/ui/glow.png",
+                 .border = Border{kBorder, kBorder, kBorder, kBorder}},
+                c);
+}
+
 // The level panel's card: white so that the level's colour tints it.
 void Card(Catalog& catalog) {
     Canvas c(192, 192);
@@ -145,6 +164,7 @@ void MakeInterface(Catalog& catalog) {
     Panel(catalog, "panel", kPanel, kPanelEdge, kPanelDark);
     Panel(catalog, "panel_dark", kPanelDark, kPanel, kPanelDeep);
     Panel(catalog, "panel_night", kNight1, kPanelDark, kNight0);
+    Glow(catalog);
     Button(catalog, "blue", tones::kSky);
     Button(catalog, "gold", tones::kGold);
     Button(catalog, "green", tones::kGreen);

@@ -1,7 +1,6 @@
 // The level chests: their button beside the level map, glowing while a chest is to collect,
 // and the list of chests that the open levels have reached.
 #include "content/LanguageManager.h"
-#include "platform/engine/Tween.h"
 #include "platform/ui/Builder.h"
 #include "platform/ui/LayoutGroup.h"
 #include "progression/PrizeItem.h"
@@ -86,19 +85,14 @@ void BuildLevelChests(tw::GameObject* homePanel, tw::GameObject* popups,
     tw::Image* face = kit::Picture("LevelChestsButton", homePanel, {-484, 250}, {160, 220},
                                    "panel_dark", palette::kNight);
     tw::GameObject* obj = face->gameObject();
-    tw::Image* glow =
-        kit::Picture("Glow", obj, {0, 0}, {184, 244}, "panel", tw::Color::Hex(0xF5C242, 0.55f));
-    glow->raycastTarget = false;
-    glow->gameObject()->SetAsFirstSibling();
-    glow->gameObject()->SetActive(false);
-    tw::Tweens::Alpha(glow->gameObject(), 0.25f, 0.6f).setLoopPingPong(-1);
+    tw::GameObject* glow = kit::Glow(obj, {160, 220}, false);
     kit::Picture("Chest", obj, {0, 30}, {130, 130}, "chest_bronze")->raycastTarget = false;
     kit::Label("Label", obj, {0, -70}, {150, 56}, "Chests", 34, palette::kGold, "strChestsLabel")
         ->raycastTarget = false;
 
     auto* chestList = obj->AddComponent<ChestBoxReward>();
     chestList->reward_Controller = controller;
-    chestList->glowing_indicator = glow->gameObject();
+    chestList->glowing_indicator = glow;
     chestList->unlocked = true;
     auto* open = obj->AddComponent<tw::Button>();
     open->targetGraphic = face;

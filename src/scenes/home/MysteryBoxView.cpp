@@ -38,13 +38,7 @@ MysteryBoxHandler* Slot(tw::GameObject* row, int i) {
     slot->openSprite = art::Picture("button_gold_normal");
     slot->unlockSprite = art::Picture("panel_dark");
 
-    tw::Image* glow = kit::Picture("Glow", s, {0, 0}, {kSlotSize.x + 28, kSlotSize.y + 28}, "panel",
-                                   tw::Color::Hex(0xF5C242, 0.9f));
-    glow->raycastTarget = false;
-    glow->gameObject()->SetAsFirstSibling();
-    glow->gameObject()->SetActive(false);
-    slot->glow = glow->gameObject();
-    tw::Tweens::Alpha(glow->gameObject(), 0.25f, 0.6f).setLoopPingPong(-1);
+    slot->glow = kit::Glow(s, kSlotSize, false);
 
     slot->emptyText = kit::Label("Empty", s, {0, 0}, {230, 100}, "Win a match\nfor a chest", 34,
                                  homelook::kMuted, "strChestSlotEmpty")

@@ -1,6 +1,5 @@
 // The free timed box beside the level map with its countdown, and the daily reward panel with
 // the hidden timer that brings it back every day.
-#include "platform/engine/Tween.h"
 #include "platform/ui/Builder.h"
 #include "rewards/ClaimReward.h"
 #include "rewards/DailyReward.h"
@@ -28,11 +27,7 @@ void BuildTimedBox(tw::GameObject* homePanel, MysteryBoxManager* manager,
     tw::Image* face =
         kit::Picture("TimedBox", homePanel, {-484, 500}, {160, 220}, "panel_dark", palette::kNight);
     tw::GameObject* obj = face->gameObject();
-    tw::Image* glow =
-        kit::Picture("Glow", obj, {0, 0}, {184, 244}, "panel", tw::Color::Hex(0xF5C242, 0.55f));
-    glow->raycastTarget = false;
-    glow->gameObject()->SetAsFirstSibling();
-    tw::Tweens::Alpha(glow->gameObject(), 0.25f, 0.6f).setLoopPingPong(-1);
+    tw::GameObject* glow = kit::Glow(obj, {160, 220}, true);
     tw::Image* chest = kit::Picture("Chest", obj, {0, 30}, {130, 130}, "chest_silver");
     chest->preserveAspect = true;
     chest->raycastTarget = false;
@@ -46,7 +41,7 @@ void BuildTimedBox(tw::GameObject* homePanel, MysteryBoxManager* manager,
     timer->timedMysteryBox = box;
     box->timer = timer;
     box->mbm = manager;
-    box->glow = glow->gameObject();
+    box->glow = glow;
     box->boxAnimation = chest->gameObject();
     for (size_t k = 0; k < box->amounts.size() && k < data.amounts.size(); ++k)
         box->amounts[k] = {data.amounts[k].x, data.amounts[k].y};

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "content/TextVerifer.h"
+#include "platform/engine/Tween.h"
 #include "platform/ui/Builder.h"
 #include "scenes/Art.h"
 
@@ -22,6 +23,18 @@ tw::Image* PictureOrColor(const std::string& name, tw::GameObject* parent, tw::V
     if (image->sprite)
         image->color = tw::Color::White();
     return image;
+}
+
+tw::GameObject* Glow(tw::GameObject* panel, tw::Vec2 panelSize, bool shown) {
+    // The halo picture reaches 14 px past the panel on each side.
+    tw::Image* glow = Picture("Glow", panel, {0, 0}, {panelSize.x + 28, panelSize.y + 28}, "glow",
+                              tw::Color::Hex(0xF5C242, 0.9f));
+    glow->raycastTarget = false;
+    tw::GameObject* obj = glow->gameObject();
+    obj->SetAsFirstSibling();
+    obj->SetActive(shown);
+    tw::Tweens::Alpha(obj, 0.3f, 0.6f).setLoopPingPong(-1);
+    return obj;
 }
 
 tw::Text* Label(const std::string& name, tw::GameObject* parent, tw::Vec2 pos, tw::Vec2 size,

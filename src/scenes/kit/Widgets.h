@@ -20,6 +20,9 @@ tw::Image* Picture(const std::string& name, tw::GameObject* parent, tw::Vec2 pos
 tw::Image* PictureOrColor(const std::string& name, tw::GameObject* parent, tw::Vec2 pos,
                           tw::Vec2 size, const std::string& picture,
                           tw::Color color = tw::Color::White());
+// The pulsing golden halo of a panel of `panelSize` with something to collect: over the panel's
+// rim, beneath its other children, shown or hidden by whoever holds it.
+tw::GameObject* Glow(tw::GameObject* panel, tw::Vec2 panelSize, bool shown);
 // A label that shrinks to fit, down to design sizes of 32 px; with a key it follows the
 // interface language.
 tw::Text* Label(const std::string& name, tw::GameObject* parent, tw::Vec2 pos, tw::Vec2 size,

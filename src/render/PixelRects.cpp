@@ -1,0 +1,151 @@
+#include "render/PixelRects.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tw::render {
+
+SDL_Rect Outer(float x0, float y0, float x1, float y1) {
+    int l = static_cast<int>(std::floor(x0)) - 1, t = static_cast<int>(std::floor(y0)) - 1;
+    int r = static_cast<int>(std::ceil(x1)) + 1, b = static_cast<int>(std::ceil(y1)) + 1;
+    return {l, t, r - l, b - t};
+}
+
+bool IsWhole(const SDL_FRect& r) {
+    return r.x == std::floor(r.x) && r.y == std::floor(r.y) && r.w == std::floor(r.w) &&
+           r.h == std::floor(r.h);
+}
+
+SDL_Rect ToRect(const SDL_FRect& r) {
+    return {static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.w),
+            static_cast<int>(r.h)};
+}
+
+SDL_Rect Inner(const SDL_FRect& r) {
+    // Whether the edges are truncated or rounded to whole pixels, these are inside.
+    int l = static_cast<int>(std::ceil(r.x)), t = static_cast<int>(std::ceil(r.y));
+    int right = static_cast<int>(std::floor(r.x)) + static_cast<int>(std::floor(r.w));
+    int bottom = static_cast<int>(std::floor(r.y)) + static_cast<int>(std::floor(r.h));
+    return {l, t, std::max(0, right - l), std::max(0, bottom - t)};
+}
+
+std::vector<SDL_Rect> Outside(std::vector<SDL_Rect> rects, const SDL_Rect& hole) {
+    constexpr size_t kMostParts = 8;
+    std::vector<SDL_Rect> out;
+    for (const SDL_Rect& r : rects) {
+        const SDL_Rect in = Intersection(r, hole);
+        if (IsEmpty(in) || rects.size() + out.size() > kMostParts) {
+            out.push_back(r);
+            continue;
+        }
+        const SDL_Rect pieces[4] = {
+            {r.x, r.y, r.w, in.y - r.y},
+            {r.x, in.y + in.h, r.w, r.y + r.h - (in.y + in.h)},
+            {r.x, in.y, in.x - r.x, in.h},
+            {in.x + in.w, in.y, r.x + r.w - (in.x + in.w), in.h},
+        };
+        for (const SDL_Rect& p : pieces)
+            if (!IsEmpty(p))
+                out.push_back(p);
+    }
+    return out;
+}
+
+std::vector<SDL_Rect> Joined(std::vector<SDL_Rect> rects) {
+    constexpr size_t kMostRegions = 16;
+    constexpr int64_t kCloseEnough = 2048;  // pixels the joined one may add
+    auto waste = [](const SDL_Rect& a, const SDL_Rect& b) {
+        SDL_Rect both;
+        SDL_UnionRect(&a, &b, &both);
+        return Area(both) - Area(a) - Area(b);
+    };
+    // Each one as its parts outside those before it: disjoint, and never more pixels.
+    std::vector<SDL_Rect> out;
+    for (const SDL_Rect& r : rects) {
+        std::vector<SDL_Rect> parts{r};
+        for (size_t i = 0; i < out.size() && !parts.empty(); ++i) {
+            std::vector<SDL_Rect> left;
+            for (const SDL_Rect& p : parts)
+                for (const SDL_Rect& piece : Outside({p}, out[i]))
+                    left.push_back(piece);
+            parts = std::move(left);
+        }
+        for (const SDL_Rect& p : parts)
+            if (!IsEmpty(p))
+                out.push_back(p);
+    }
+    // Close neighbours become one, where the rectangle around both meets no other: one region
+    // costs less than two a little apart.
+    for (bool joined = true; joined;) {
+        joined = false;
+        for (size_t i = 0; i < out.size() && !joined; ++i)
+            for (size_t j = i + 1; j < out.size() && !joined; ++j) {
+                if (waste(out[i], out[j]) > kCloseEnough)
+                    continue;
+                SDL_Rect both;
+                SDL_UnionRect(&out[i], &out[j], &both);
+                bool alone = true;
+                for (size_t k = 0; k < out.size() && alone; ++k)
+                    alone = k == i || k == j || !SDL_HasIntersection(&both, &out[k]);
+                if (!alone)
+                    continue;
+                out[i] = both;
+                out.erase(out.begin() + static_cast<std::ptrdiff_t>(j));
+                joined = true;
+            }
+    }
+    while (out.size() > kMostRegions) {
+        size_t bi = 0, bj = 1;
+        int64_t least = INT64_MAX;
+        for (size_t i = 0; i < out.size(); ++i)
+            for (size_t j = i + 1; j < out.size(); ++j) {
+                SDL_Rect both;
+                SDL_UnionRect(&out[i], &out[j], &both);
+                int64_t waste = Area(both) - Area(out[i]) - Area(out[j]);
+                if (waste < least) {
+                    least = waste;
+                    bi = i;
+                    bj = j;
+                }
+            }
+        SDL_Rect both;
+        SDL_UnionRect(&out[bi], &out[bj], &both);
+        out.erase(out.begin() + static_cast<std::ptrdiff_t>(bj));
+        out[bi] = both;
+        // The joined one takes in those it now overlaps (bi < bj: erasing bj kept its place).
+        for (size_t i = 0; i < out.size();) {
+            if (i != bi && SDL_HasIntersection(&out[i], &out[bi])) {
+                SDL_UnionRect(&out[i], &out[bi], &both);
+                out[bi] = both;
+                out.erase(out.begin() + static_cast<std::ptrdiff_t>(i));
+                if (i < bi)
+                    --bi;
+                i = 0;
+            } else {
+                ++i;
+            }
+        }
+    }
+    return out;
+}
+
+std::vector<SDL_Rect> Unioned(std::vector<SDL_Rect> rects) {
+    std::vector<SDL_Rect> out;
+    for (SDL_Rect r : rects) {
+        for (size_t i = 0; i < out.size();) {
+            if (SDL_HasIntersection(&r, &out[i])) {
+                SDL_Rect both;
+                SDL_UnionRect(&r, &out[i], &both);
+                r = both;
+                out.erase(out.begin() + static_cast<std::ptrdiff_t>(i));
+                i = 0;
+            } else {
+                ++i;
+            }
+        }
+        out.push_back(r);
+    }
+    return out;
+}
+
+}  // namespace tw::render

@@ -54,45 +54,43 @@ std::vector<SDL_Rect> Outside(std::vector<SDL_Rect> rects, const SDL_Rect& hole)
 std::vector<SDL_Rect> Joined(std::vector<SDL_Rect> rects) {
     constexpr size_t kMostRegions = 16;
     constexpr int64_t kCloseEnough = 2048;  // pixels the joined one may add
-    auto waste = [](const SDL_Rect& a, const SDL_Rect& b) {
-        SDL_Rect both;
-        SDL_UnionRect(&a, &b, &both);
-        return Area(both) - Area(a) - Area(b);
-    };
-    // Each one as its parts outside those before it: disjoint, and never more pixels.
-    std::vector<SDL_Rect> out;
-    for (const SDL_Rect& r : rects) {
-        std::vector<SDL_Rect> parts{r};
-        for (size_t i = 0; i < out.size() && !parts.empty(); ++i) {
-            std::vector<SDL_Rect> left;
-            for (const SDL_Rect& p : parts)
-                for (const SDL_Rect& piece : Outside({p}, out[i]))
-                    left.push_back(piece);
-            parts = std::move(left);
-        }
-        for (const SDL_Rect& p : parts)
-            if (!IsEmpty(p))
-                out.push_back(p);
-    }
-    // Close neighbours become one, where the rectangle around both meets no other: one region
-    // costs less than two a little apart.
-    for (bool joined = true; joined;) {
-        joined = false;
-        for (size_t i = 0; i < out.size() && !joined; ++i)
-            for (size_t j = i + 1; j < out.size() && !joined; ++j) {
-                if (waste(out[i], out[j]) > kCloseEnough)
-                    continue;
-                SDL_Rect both;
-                SDL_UnionRect(&out[i], &out[j], &both);
-                bool alone = true;
-                for (size_t k = 0; k < out.size() && alone; ++k)
-                    alone = k == i || k == j || !SDL_HasIntersection(&both, &out[k]);
-                if (!alone)
-                    continue;
-                out[i] = both;
-                out.erase(out.begin() + static_cast<std::ptrdiff_t>(j));
-                joined = true;
+    std::vector<SDL_Rect> joined;
+    for (SDL_Rect r : rects) {
+        if (IsEmpty(r))
+            continue;
+        for (size_t i = 0; i < joined.size();) {
+            SDL_Rect both;
+            SDL_UnionRect(&r, &joined[i], &both);
+            // Close neighbours too: one region costs less than two a little apart.
+            if (Area(both) - Area(r) - Area(joined[i]) <= kCloseEnough) {
+                r = both;
+                joined.erase(joined.begin() + static_cast<std::ptrdiff_t>(i));
+                i = 0;
+            } else {
+                ++i;
             }
+        }
+        joined.push_back(r);
+    }
+    // Those that still overlap, far from filling the rectangle around both (the sides of a
+    // ring), keep only their parts outside the ones before them.
+    std::vector<SDL_Rect> out;
+    for (const SDL_Rect& r : joined) {
+        std::vector<SDL_Rect> parts{r};
+        const size_t before = out.size();
+        for (size_t i = 0; i < before; ++i)
+            for (size_t k = 0; k < parts.size();) {
+                if (!SDL_HasIntersection(&parts[k], &out[i])) {
+                    ++k;
+                    continue;
+                }
+                std::vector<SDL_Rect> pieces = Outside({parts[k]}, out[i]);
+                parts.erase(parts.begin() + static_cast<std::ptrdiff_t>(k));
+                parts.insert(parts.begin() + static_cast<std::ptrdiff_t>(k), pieces.begin(),
+                             pieces.end());
+                k += pieces.size();
+            }
+        out.insert(out.end(), parts.begin(), parts.end());
     }
     while (out.size() > kMostRegions) {
         size_t bi = 0, bj = 1;

@@ -46,8 +46,8 @@ SDL_Rect Inner(const SDL_FRect& r);
 // and the pieces either side. Past a handful of parts, those it cuts are kept whole.
 std::vector<SDL_Rect> Outside(std::vector<SDL_Rect> rects, const SDL_Rect& hole);
 // Disjoint regions covering `rects`: those that overlap or nearly touch become the one
-// rectangle around both, unless that adds many pixels, when an overlapping one adds only its
-// part outside the other. Past a handful, the two whose joining wastes least are joined.
+// rectangle around both, unless that adds many pixels, when an overlapping one keeps only its
+// parts outside the other. Past a handful, the two whose joining wastes least are joined.
 std::vector<SDL_Rect> Joined(std::vector<SDL_Rect> rects);
 
 // Regions that overlap become the rectangle around them: disjoint, and each only larger.

@@ -694,19 +694,23 @@ std::vector<SDL_Rect> Renderer::Changes() {
     // A changed command's pixels under an opaque one drawn after it, the same in both lists,
     // keep their colour: that one paints them over again, as before.
     std::vector<SDL_Rect> rects;
-    auto changed = [&](const std::vector<Command>& list, const std::vector<bool>& kept, size_t i) {
-        std::vector<SDL_Rect> parts{list[i].bounds};
-        for (size_t j = i + 1; j < list.size(); ++j)
-            if (kept[j] && !IsEmpty(list[j].cover))
-                parts = Outside(std::move(parts), list[j].cover);
+    auto changed = [&](const DrawList& list, const std::vector<bool>& kept, size_t i) {
+        const SDL_Rect& bounds = list.commands[i].bounds;
+        std::vector<SDL_Rect> parts{bounds};
+        const auto& covering = list.covering;
+        for (auto j = std::upper_bound(covering.begin(), covering.end(), static_cast<int>(i));
+             j != covering.end(); ++j)
+            if (const SDL_Rect& cover = list.commands[static_cast<size_t>(*j)].cover;
+                kept[static_cast<size_t>(*j)] && SDL_HasIntersection(&cover, &bounds))
+                parts = Outside(std::move(parts), cover);
         rects.insert(rects.end(), parts.begin(), parts.end());
     };
     for (size_t i = head; i < oldEnd; ++i)
         if (!oldKept[i])
-            changed(o, oldKept, i);
+            changed(was, oldKept, i);
     for (size_t k = head; k < newEnd; ++k)
         if (!newKept[k])
-            changed(n, newKept, k);
+            changed(prepared_, newKept, k);
     return Joined(std::move(rects));
 }
 

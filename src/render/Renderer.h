@@ -101,11 +101,13 @@ private:
         // Settled, and beneath nothing that is not: it is in the backdrop.
         bool settled = false;
     };
-    // The lists of one frame: commands with their vertices and clips.
+    // The lists of one frame: commands with their vertices and clips, and the commands with
+    // a cover, in order.
     struct DrawList {
         std::vector<Command> commands;
         std::vector<SDL_Vertex> vertices;
         std::vector<SDL_Rect> clips;
+        std::vector<int> covering;
     };
     // Where an object's local rectangle goes in target pixels.
     struct Mapping {
@@ -182,6 +184,7 @@ private:
     std::vector<Command>& commands_ = prepared_.commands;
     std::vector<SDL_Vertex>& vertices_ = prepared_.vertices;
     std::vector<SDL_Rect>& clips_ = prepared_.clips;
+    std::vector<int>& opaque_ = prepared_.covering;
     std::vector<std::pair<Affine, bool>> rotations_;  // by depth: transform, rotated at all
     // The list prepared before this one and its nodes, to take over the commands of nodes that
     // stayed the same; the nodes of this one. Looked up in order, by object when out of step.
@@ -196,7 +199,6 @@ private:
     Viewport drawnView_;
     bool drawnValid_ = false;
     Damage damage_;
-    std::vector<int> opaque_;  // indices of commands with a cover, in order
     // The backdrop: the settled layers beneath everything that moves (backgrounds, panels,
     // glows), composed over black in a texture of the target's size, and the list they were
     // drawn from.

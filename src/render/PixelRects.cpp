@@ -80,7 +80,7 @@ std::vector<SDL_Rect> Joined(std::vector<SDL_Rect> rects) {
         const size_t before = out.size();
         for (size_t i = 0; i < before; ++i)
             for (size_t k = 0; k < parts.size();) {
-                if (!SDL_HasIntersection(&parts[k], &out[i])) {
+                if (!Overlaps(parts[k], out[i])) {
                     ++k;
                     continue;
                 }
@@ -112,7 +112,7 @@ std::vector<SDL_Rect> Joined(std::vector<SDL_Rect> rects) {
         out[bi] = both;
         // The joined one takes in those it now overlaps (bi < bj: erasing bj kept its place).
         for (size_t i = 0; i < out.size();) {
-            if (i != bi && SDL_HasIntersection(&out[i], &out[bi])) {
+            if (i != bi && Overlaps(out[i], out[bi])) {
                 SDL_UnionRect(&out[i], &out[bi], &both);
                 out[bi] = both;
                 out.erase(out.begin() + static_cast<std::ptrdiff_t>(i));
@@ -131,7 +131,7 @@ std::vector<SDL_Rect> Unioned(std::vector<SDL_Rect> rects) {
     std::vector<SDL_Rect> out;
     for (SDL_Rect r : rects) {
         for (size_t i = 0; i < out.size();) {
-            if (SDL_HasIntersection(&r, &out[i])) {
+            if (Overlaps(r, out[i])) {
                 SDL_Rect both;
                 SDL_UnionRect(&r, &out[i], &both);
                 r = both;

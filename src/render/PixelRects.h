@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -13,11 +14,18 @@ inline bool IsEmpty(const SDL_Rect& r) {
     return r.w <= 0 || r.h <= 0;
 }
 
+// Whether the two share a pixel (as SDL_HasIntersection, inline for the renderer's loops).
+inline bool Overlaps(const SDL_Rect& a, const SDL_Rect& b) {
+    return !IsEmpty(a) && !IsEmpty(b) && a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h &&
+           b.y < a.y + a.h;
+}
+
 inline SDL_Rect Intersection(const SDL_Rect& a, const SDL_Rect& b) {
-    SDL_Rect out{0, 0, 0, 0};
-    if (!SDL_IntersectRect(&a, &b, &out))
+    if (!Overlaps(a, b))
         return {0, 0, 0, 0};
-    return out;
+    const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+    return {x0, y0, x1 - x0, y1 - y0};
 }
 
 inline bool Contains(const SDL_Rect& outer, const SDL_Rect& inner) {

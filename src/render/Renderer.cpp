@@ -701,7 +701,7 @@ std::vector<SDL_Rect> Renderer::Changes() {
         for (auto j = std::upper_bound(covering.begin(), covering.end(), static_cast<int>(i));
              j != covering.end(); ++j)
             if (const SDL_Rect& cover = list.commands[static_cast<size_t>(*j)].cover;
-                kept[static_cast<size_t>(*j)] && SDL_HasIntersection(&cover, &bounds))
+                kept[static_cast<size_t>(*j)] && Overlaps(cover, bounds))
                 parts = Outside(std::move(parts), cover);
         rects.insert(rects.end(), parts.begin(), parts.end());
     };
@@ -750,7 +750,7 @@ void Renderer::SubmitChanges() {
         grown = false;
         for (SDL_Rect& r : regions)
             for (const Command& c : commands_)
-                if (c.whole && SDL_HasIntersection(&c.bounds, &r) && !Contains(r, c.bounds)) {
+                if (c.whole && Overlaps(c.bounds, r) && !Contains(r, c.bounds)) {
                     SDL_Rect both;
                     SDL_UnionRect(&r, &c.bounds, &both);
                     r = both;
@@ -782,9 +782,8 @@ void Renderer::Settle() {
     std::vector<SDL_Rect> unsettled;
     for (Command& c : commands_) {
         c.settled = c.age >= kSettledAge &&
-                    std::none_of(unsettled.begin(), unsettled.end(), [&](const SDL_Rect& r) {
-                        return SDL_HasIntersection(&r, &c.bounds);
-                    });
+                    std::none_of(unsettled.begin(), unsettled.end(),
+                                 [&](const SDL_Rect& r) { return Overlaps(r, c.bounds); });
         if (!c.settled)
             unsettled.push_back(c.bounds);
     }
@@ -833,16 +832,16 @@ bool Renderer::BackdropHolds(const SDL_Rect& region) const {
     const auto& kept = backdropList_.commands;
     size_t k = 0;
     for (const Command& c : commands_) {
-        if (!c.settled || !SDL_HasIntersection(&c.bounds, &region))
+        if (!c.settled || !Overlaps(c.bounds, region))
             continue;
-        while (k < kept.size() && !SDL_HasIntersection(&kept[k].bounds, &region))
+        while (k < kept.size() && !Overlaps(kept[k].bounds, region))
             ++k;
         if (k == kept.size() || !Same(backdropList_, kept[k], prepared_, c)) {
             return false;
         }
         ++k;
     }
-    while (k < kept.size() && !SDL_HasIntersection(&kept[k].bounds, &region))
+    while (k < kept.size() && !Overlaps(kept[k].bounds, region))
         ++k;
     return k == kept.size();
 }

@@ -5,6 +5,34 @@
 
 namespace tw::render {
 
+namespace {
+
+// The rectangles, each pair that `joins` becoming the rectangle around both, until no pair
+// left does.
+template <class Joins>
+std::vector<SDL_Rect> Merged(std::vector<SDL_Rect> rects, Joins joins) {
+    std::vector<SDL_Rect> out;
+    for (SDL_Rect r : rects) {
+        if (IsEmpty(r))
+            continue;
+        for (size_t i = 0; i < out.size();) {
+            if (joins(r, out[i])) {
+                SDL_Rect both;
+                SDL_UnionRect(&r, &out[i], &both);
+                r = both;
+                out.erase(out.begin() + static_cast<std::ptrdiff_t>(i));
+                i = 0;
+            } else {
+                ++i;
+            }
+        }
+        out.push_back(r);
+    }
+    return out;
+}
+
+}  // namespace
+
 SDL_Rect Outer(float x0, float y0, float x1, float y1) {
     int l = static_cast<int>(std::floor(x0)) - 1, t = static_cast<int>(std::floor(y0)) - 1;
     int r = static_cast<int>(std::ceil(x1)) + 1, b = static_cast<int>(std::ceil(y1)) + 1;
@@ -54,24 +82,13 @@ std::vector<SDL_Rect> Outside(std::vector<SDL_Rect> rects, const SDL_Rect& hole)
 std::vector<SDL_Rect> Joined(std::vector<SDL_Rect> rects) {
     constexpr size_t kMostRegions = 16;
     constexpr int64_t kCloseEnough = 2048;  // pixels the joined one may add
-    std::vector<SDL_Rect> joined;
-    for (SDL_Rect r : rects) {
-        if (IsEmpty(r))
-            continue;
-        for (size_t i = 0; i < joined.size();) {
+    // Close neighbours too: one region costs less than two a little apart.
+    const std::vector<SDL_Rect> joined =
+        Merged(std::move(rects), [](const SDL_Rect& a, const SDL_Rect& b) {
             SDL_Rect both;
-            SDL_UnionRect(&r, &joined[i], &both);
-            // Close neighbours too: one region costs less than two a little apart.
-            if (Area(both) - Area(r) - Area(joined[i]) <= kCloseEnough) {
-                r = both;
-                joined.erase(joined.begin() + static_cast<std::ptrdiff_t>(i));
-                i = 0;
-            } else {
-                ++i;
-            }
-        }
-        joined.push_back(r);
-    }
+            SDL_UnionRect(&a, &b, &both);
+            return Area(both) - Area(a) - Area(b) <= kCloseEnough;
+        });
     // Those that still overlap, far from filling the rectangle around both (the sides of a
     // ring), keep only their parts outside the ones before them.
     std::vector<SDL_Rect> out;
@@ -128,22 +145,8 @@ std::vector<SDL_Rect> Joined(std::vector<SDL_Rect> rects) {
 }
 
 std::vector<SDL_Rect> Unioned(std::vector<SDL_Rect> rects) {
-    std::vector<SDL_Rect> out;
-    for (SDL_Rect r : rects) {
-        for (size_t i = 0; i < out.size();) {
-            if (Overlaps(r, out[i])) {
-                SDL_Rect both;
-                SDL_UnionRect(&r, &out[i], &both);
-                r = both;
-                out.erase(out.begin() + static_cast<std::ptrdiff_t>(i));
-                i = 0;
-            } else {
-                ++i;
-            }
-        }
-        out.push_back(r);
-    }
-    return out;
+    return Merged(std::move(rects),
+                  [](const SDL_Rect& a, const SDL_Rect& b) { return Overlaps(a, b); });
 }
 
 }  // namespace tw::render

@@ -168,7 +168,6 @@ void Renderer::Prepare(const std::vector<UiNode>& nodes, const Viewport& view) {
             nodes_.push_back({node.obj, {}, 0, 0, !provisional_});
             nodes_.back().inputs.Take(node, placement, image, label);
         }
-        nodes_.back().obj = node.obj;
         nodes_.back().first = first;
         nodes_.back().count = commands_.size() - first;
     }

@@ -108,6 +108,7 @@ void GameObject::Attach(ComponentPtr c, size_t size) {
     Component* raw = c.get();
     raw->poolSize_ = size;
     components_.push_back(std::move(c));
+    lookups_.clear();
     world_->AttachComponent(this, raw);
 }
 

@@ -52,12 +52,21 @@ public:
         Attach(ComponentPtr(raw), sizeof(T));
         return raw;
     }
+    // The first component that is a T. Answers are kept until a component is added or
+    // removed: the interface is walked every frame, and a cast that fails costs a comparison
+    // of type names.
     template <class T>
     T* GetComponent() const {
+        const void* type = &kLookupKey<T>;
+        for (const Lookup& l : lookups_)
+            if (l.type == type)
+                return static_cast<T*>(l.found);
+        T* found = nullptr;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()))
-                return t;
-        return nullptr;
+            if ((found = dynamic_cast<T*>(c.get())))
+                break;
+        lookups_.push_back({type, found});
+        return found;
     }
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const {
@@ -86,6 +95,13 @@ public:
 
 private:
     friend class World;
+    template <class T>
+    static constexpr char kLookupKey = 0;
+    struct Lookup {
+        const void* type;
+        void* found;
+    };
+
     friend class Component;
     friend struct ComponentDeleter;
 
@@ -97,6 +113,7 @@ private:
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;
     std::vector<ComponentPtr> components_;
+    mutable std::vector<Lookup> lookups_;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroyRequested_ = false;

@@ -412,7 +412,9 @@ void World::ApplyDestroys() {
         }
     }
     for (auto* c : doomedComponents) {
-        auto& list = c->owner_->components_;
+        GameObject* owner = c->owner_;
+        owner->lookups_.clear();
+        auto& list = owner->components_;
         list.erase(std::remove_if(list.begin(), list.end(),
                                   [&](const ComponentPtr& p) { return p.get() == c; }),
                    list.end());

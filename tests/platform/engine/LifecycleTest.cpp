@@ -107,6 +107,25 @@ TEST_F(Lifecycle, ReferencesReadEmptyOnlyAfterTheFrameEnds) {
     EXPECT_EQ(compRef.get(), nullptr);
 }
 
+struct Marker : Component {};
+
+// Look-ups are answered from what was found before until a component comes or goes.
+TEST_F(Lifecycle, ComponentLookUpsFollowComponentsAddedAndDestroyed) {
+    auto* obj = NewObject("x");
+    auto* first = obj->AddComponent<Recorder>("first");
+    EXPECT_EQ(obj->GetComponent<Marker>(), nullptr);
+    EXPECT_EQ(obj->GetComponent<Component>(), first);
+    auto* marker = obj->AddComponent<Marker>();
+    EXPECT_EQ(obj->GetComponent<Marker>(), marker) << "asked for before it was added";
+    EXPECT_EQ(obj->GetComponent<Recorder>(), first);
+    Destroy(first);
+    world.Tick();
+    EXPECT_EQ(obj->GetComponent<Recorder>(), nullptr) << "a destroyed component is not found";
+    EXPECT_EQ(obj->GetComponent<Component>(), marker);
+    auto* second = obj->AddComponent<Recorder>("second");
+    EXPECT_EQ(obj->GetComponent<Recorder>(), second);
+}
+
 TEST_F(Lifecycle, FindByNamePathTagAndType) {
     auto* canvas = NewObject("Canvas");
     auto* panel = NewObject("Panel", canvas);

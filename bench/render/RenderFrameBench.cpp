@@ -1,10 +1,13 @@
 // Drawing the screens a player looks at most with the software renderer at 1080 x 1920: the
-// idle home screen drawn whole, a frame of it drawn from its changes, a frame while the level
+// idle home screen drawn whole, a frame of it drawn from its changes (once it has been shown a
+// while, and in its first two seconds), a frame while the level
 // carousel moves, and the match's question screen with its timer running; each against one
 // full-screen alpha-blended fill of the same picture, measured in the same run. Also the
 // renderer's walk of the start-up and home screens' trees (no pixels) against the engine's
 // own collection of the tree that it starts from. The drawing figures are medians of three runs.
 #include <benchmark/benchmark.h>
+
+#include <memory>
 
 #include "Figures.h"
 #include "HomeScreen.h"
@@ -86,12 +89,43 @@ void DrawFrames(benchmark::State& state, tw::render::Offscreen& picture, Step st
         static_cast<double>(picture.renderer().keptCopyPixels()) * 4 / (1 << 20);
 }
 
+// The idle home screen as a player who looks at it sees it: shown for five seconds first, so
+// that the copies and regions its pulses come back to are kept.
 void BM_HomeIdleFrame(benchmark::State& state) {
     HomePicture home;
-    if (home.Open(state))
-        DrawFrames(state, home.picture, [&] { home.home.world.Tick(); });
+    if (!home.Open(state))
+        return;
+    for (int i = 0; i < 300; ++i) {
+        home.home.world.Tick();
+        home.picture.Draw();
+    }
+    DrawFrames(state, home.picture, [&] { home.home.world.Tick(); });
+    state.counters["kept regions MB"] =
+        static_cast<double>(home.picture.renderer().keptRegionPixels()) * 4 / (1 << 20);
 }
 BENCHMARK(BM_HomeIdleFrame)->Unit(benchmark::kMillisecond)->Repetitions(3);
+
+// The first two seconds of the idle home screen, while those are being made.
+void BM_HomeFirstSeconds(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto home = std::make_unique<HomePicture>();
+        const bool open = home->Open(state);
+        state.ResumeTiming();
+        if (!open)
+            return;
+        for (int i = 0; i < 120; ++i) {
+            state.PauseTiming();
+            home->home.world.Tick();
+            state.ResumeTiming();
+            home->picture.Draw();
+        }
+        state.PauseTiming();
+        home.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_HomeFirstSeconds)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_HomeCarouselFrame(benchmark::State& state) {
     HomePicture home;
@@ -186,6 +220,20 @@ const int registered[] = {
                      [](double v) { return v <= 0.05; }}),
     bench::ReportCounter("scaled and tinted copies kept, idle home screen", "MB",
                          "BM_HomeIdleFrame/repeats:3", "kept copies MB"),
+    bench::ReportCounter("regions kept, idle home screen", "MB", "BM_HomeIdleFrame/repeats:3",
+                         "kept regions MB"),
+    bench::Register(
+        {"idle home screen frame in its first two seconds shown / the home screen redrawn whole",
+         "x",
+         "",
+         [](const bench::Results& r) {
+             const auto all = r.Time("BM_HomeFirstSeconds/iterations:3", 1);
+             const auto whole = r.Time("BM_HomeFullRedraw/repeats:3", 1);
+             if (!all || !whole)
+                 return std::optional<double>{};
+             return std::optional<double>{*all / 120 / *whole};
+         },
+         {}}),
     bench::Register({"question screen frame, timer running / one full-screen blended fill",
                      "x",
                      "",

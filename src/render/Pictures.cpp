@@ -5,6 +5,7 @@
 #include <SDL_image.h>
 
 #include "platform/engine/Debug.h"
+#include "render/OpaqueCore.h"
 #include "render/TextureSerial.h"
 
 namespace tw::render {
@@ -54,6 +55,7 @@ Pictures::Picture Pictures::Decode(SDL_Surface* surface, const std::string& what
     p.serial = NextTextureSerial();
     if (SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0)) {
         p.opaque = FullyOpaque(argb);
+        p.solid = p.opaque ? SDL_Rect{0, 0, argb->w, argb->h} : OpaqueCore(*argb);
         if (argb->w * argb->h <= (sliced ? kKeptSlicedPixels : kKeptPixels))
             p.pixels.reset(argb, SDL_FreeSurface);
         else

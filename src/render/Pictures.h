@@ -27,6 +27,7 @@ public:
         int width = 0, height = 0;
         uint64_t serial = 0;  // tells this texture from any made later at its address
         bool opaque = false;  // every pixel fully opaque
+        SDL_Rect solid{};     // the opaque core of a picture with soft edges (OpaqueCore)
         // The pixels of a small picture, kept to tell its parts of one colour and their
         // see-through margins, and the parts told so far.
         std::shared_ptr<SDL_Surface> pixels;

@@ -57,26 +57,30 @@ SDL_Rect Inner(const SDL_FRect& r) {
     return {l, t, std::max(0, right - l), std::max(0, bottom - t)};
 }
 
-std::vector<SDL_Rect> Outside(std::vector<SDL_Rect> rects, const SDL_Rect& hole) {
+void CutOut(std::vector<SDL_Rect>& rects, const SDL_Rect& hole) {
     constexpr size_t kMostParts = 8;
-    std::vector<SDL_Rect> out;
-    for (const SDL_Rect& r : rects) {
+    for (size_t i = 0, n = rects.size(); i < n; ++i) {
+        const SDL_Rect r = rects[i];
         const SDL_Rect in = Intersection(r, hole);
-        if (IsEmpty(in) || rects.size() + out.size() > kMostParts) {
-            out.push_back(r);
+        if (IsEmpty(in) || rects.size() + 3 > kMostParts)
             continue;
-        }
         const SDL_Rect pieces[4] = {
             {r.x, r.y, r.w, in.y - r.y},
             {r.x, in.y + in.h, r.w, r.y + r.h - (in.y + in.h)},
             {r.x, in.y, in.x - r.x, in.h},
             {in.x + in.w, in.y, r.x + r.w - (in.x + in.w), in.h},
         };
+        rects[i] = {0, 0, 0, 0};
         for (const SDL_Rect& p : pieces)
             if (!IsEmpty(p))
-                out.push_back(p);
+                rects.push_back(p);
     }
-    return out;
+    std::erase_if(rects, [](const SDL_Rect& r) { return IsEmpty(r); });
+}
+
+std::vector<SDL_Rect> Outside(std::vector<SDL_Rect> rects, const SDL_Rect& hole) {
+    CutOut(rects, hole);
+    return rects;
 }
 
 std::vector<SDL_Rect> Joined(std::vector<SDL_Rect> rects) {

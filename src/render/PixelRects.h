@@ -53,6 +53,8 @@ SDL_Rect Inner(const SDL_FRect& r);
 // The parts of `rects` outside `hole`: each one it cuts leaves the bands above and below it
 // and the pieces either side. Past a handful of parts, those it cuts are kept whole.
 std::vector<SDL_Rect> Outside(std::vector<SDL_Rect> rects, const SDL_Rect& hole);
+// The same, in place.
+void CutOut(std::vector<SDL_Rect>& rects, const SDL_Rect& hole);
 // Disjoint regions covering `rects`: those that overlap or nearly touch become the one
 // rectangle around both, unless that adds many pixels, when an overlapping one keeps only its
 // parts outside the other. Past a handful, the two whose joining wastes least are joined.

@@ -74,7 +74,7 @@ Renderer::Affine Renderer::Affine::RotationAbout(Vec2 p, float degrees) {
 }
 
 Renderer::Renderer(SDL_Renderer* target)
-    : target_(target), pictures_(target), labels_(target), resized_(target) {}
+    : target_(target), pictures_(target), labels_(target), resized_(target), regions_(target) {}
 
 Renderer::~Renderer() {
     if (backdrop_)
@@ -112,6 +112,7 @@ void Renderer::Prepare(const std::vector<UiNode>& nodes, const Viewport& view) {
     vertices_.clear();
     clips_.clear();
     opaque_.clear();
+    prepared_.covers.clear();
     Rect content = view.Content();
     SDL_Rect bounds{
         static_cast<int>(std::lround(content.x)), static_cast<int>(std::lround(content.y)),
@@ -134,16 +135,12 @@ void Renderer::Prepare(const std::vector<UiNode>& nodes, const Viewport& view) {
         rotations_.push_back({rotation, rotated});
         if (node.alpha <= 0 || node.frame.size.x <= 0 || node.frame.size.y <= 0)
             continue;
-        const Image* image = nullptr;
-        const Text* label = nullptr;
-        for (auto& c : node.obj->components()) {
-            if (!image)
-                if (auto* i = dynamic_cast<const Image*>(c.get()); i && i->enabled())
-                    image = i;
-            if (!label)
-                if (auto* l = dynamic_cast<const Text*>(c.get()); l && l->enabled())
-                    label = l;
-        }
+        const Image* image = node.obj->GetComponent<Image>();
+        const Text* label = node.obj->GetComponent<Text>();
+        if (image && !image->enabled())
+            image = nullptr;
+        if (label && !label->enabled())
+            label = nullptr;
         if (!image && !label)
             continue;
         int clip = ClipFor(node);
@@ -175,6 +172,7 @@ void Renderer::Prepare(const std::vector<UiNode>& nodes, const Viewport& view) {
         labels_.Sweep(frame_);
         pictures_.Sweep();
         resized_.Sweep(frame_);
+        regions_.Sweep(frame_);
     }
 }
 
@@ -207,7 +205,7 @@ void Renderer::TakeOver(const Retained& was, int clip) {
             vertices_.insert(vertices_.end(), from, from + c.count);
         }
         if (!IsEmpty(c.cover))
-            opaque_.push_back(static_cast<int>(commands_.size()));
+            prepared_.Covering(static_cast<int>(commands_.size()), c.cover);
         commands_.push_back(c);
     }
 }
@@ -302,7 +300,15 @@ void Renderer::AddQuad(const Mapping& map, Rect r, const TexturePart& part, SDL_
             if (p1.y > p0.y)
                 flip |= SDL_FLIP_VERTICAL;
             cmd.flip = static_cast<SDL_RendererFlip>(flip);
-            UseResized(cmd);
+            const bool soft = !part.opaque && !IsEmpty(part.solid);
+            if (soft && flip == SDL_FLIP_NONE && IsWhole(cmd.dst) &&
+                static_cast<float>(cmd.src.w) == cmd.dst.w &&
+                static_cast<float>(cmd.src.h) == cmd.dst.h) {
+                const SDL_Rect core = Intersection(part.solid, cmd.src);
+                cmd.solid = {core.x - cmd.src.x + static_cast<int>(cmd.dst.x),
+                             core.y - cmd.src.y + static_cast<int>(cmd.dst.y), core.w, core.h};
+            }
+            UseResized(cmd, soft);
         }
         Push(cmd);
         return;
@@ -333,6 +339,7 @@ void Renderer::AddImage(const UiNode& node, const Image& image, const Mapping& m
         part.height = static_cast<float>(pic->height);
         part.serial = pic->serial;
         part.opaque = pic->opaque;
+        part.solid = pic->solid;
         part.picture = pic;
     }
     part.src = {0, 0, part.width, part.height};
@@ -483,7 +490,7 @@ void Renderer::AddLabel(const UiNode& node, const Text& label, const Mapping& ma
                                                                          : Snap::None);
 }
 
-void Renderer::UseResized(Command& cmd) {
+void Renderer::UseResized(Command& cmd, bool soft) {
     // The target's pixels that the copy lands on, as the software renderer takes them.
     const int w = static_cast<int>(cmd.dst.w), h = static_cast<int>(cmd.dst.h);
     const SDL_Color c = cmd.color;
@@ -501,11 +508,13 @@ void Renderer::UseResized(Command& cmd) {
                            static_cast<int>(cmd.flip),
                            static_cast<uint32_t>(c.r) << 24 | static_cast<uint32_t>(c.g) << 16 |
                                static_cast<uint32_t>(c.b) << 8 | c.a};
-    const Resized::Picture* p = resized_.Get(cmd.texture, key, frame_);
+    const Resized::Picture* p = resized_.Get(cmd.texture, key, frame_, soft && c.a == 255);
     if (!p) {
         provisional_ = true;
         // Scaled as it is drawn (tinting alone moves no pixel).
         cmd.whole = cmd.src.w != w || cmd.src.h != h || cmd.flip != SDL_FLIP_NONE;
+        if (cmd.whole)
+            cmd.solid = {};
         return;
     }
     // The tint is in the picture: drawn untinted, it is a plain blend (or a copy, when the
@@ -518,6 +527,10 @@ void Renderer::UseResized(Command& cmd) {
     cmd.flip = SDL_FLIP_NONE;
     cmd.dst = {std::trunc(cmd.dst.x), std::trunc(cmd.dst.y), static_cast<float>(w),
                static_cast<float>(h)};
+    cmd.solid = IsEmpty(p->solid)
+                    ? SDL_Rect{}
+                    : SDL_Rect{p->solid.x + static_cast<int>(cmd.dst.x),
+                               p->solid.y + static_cast<int>(cmd.dst.y), p->solid.w, p->solid.h};
 }
 
 void Renderer::Push(Command cmd) {
@@ -552,9 +565,12 @@ void Renderer::Push(Command cmd) {
         return;
     const bool opaque = cmd.color.a == 255 && (cmd.kind == Command::Fill ||
                                                (cmd.kind == Command::Copy && cmd.opaqueTexture));
-    cmd.cover = opaque ? Intersection(Inner(cmd.dst), clip) : SDL_Rect{0, 0, 0, 0};
+    if (cmd.color.a != 255 || cmd.kind != Command::Copy || opaque)
+        cmd.solid = {};
+    cmd.cover = opaque ? Intersection(Inner(cmd.dst), clip) : Intersection(cmd.solid, clip);
+    cmd.digest = Describe(prepared_, cmd);
     if (!IsEmpty(cmd.cover))
-        opaque_.push_back(static_cast<int>(commands_.size()));
+        prepared_.Covering(static_cast<int>(commands_.size()), cmd.cover);
     commands_.push_back(cmd);
 }
 
@@ -574,7 +590,9 @@ void Renderer::Run(const Command& c, const SDL_Rect& clip) {
                                                    : SDL_BLENDMODE_BLEND);
             SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b);
             SDL_SetTextureAlphaMod(c.texture, c.color.a);
-            if (c.flip == SDL_FLIP_NONE)
+            if (!IsEmpty(c.solid))
+                RunSoft(c, clip);
+            else if (c.flip == SDL_FLIP_NONE)
                 SDL_RenderCopyF(target_, c.texture, &c.src, &c.dst);
             else
                 SDL_RenderCopyExF(target_, c.texture, &c.src, &c.dst, 0, nullptr, c.flip);
@@ -591,20 +609,59 @@ void Renderer::Run(const Command& c, const SDL_Rect& clip) {
     }
 }
 
-void Renderer::DrawRegion(const SDL_Rect& region, bool backdrop) {
+void Renderer::RunSoft(const Command& c, const SDL_Rect& clip) {
+    // The opaque core copied, the soft bands around it blended; each on whole pixels, as the
+    // copy is not scaled.
+    const SDL_Rect dst = ToRect(c.dst), core = c.solid;
+    const int dx = c.src.x - dst.x, dy = c.src.y - dst.y;
+    auto part = [&](SDL_Rect d, SDL_BlendMode mode) {
+        if (IsEmpty(d) || !Overlaps(d, clip))
+            return;
+        const SDL_Rect s{d.x + dx, d.y + dy, d.w, d.h};
+        SDL_SetTextureBlendMode(c.texture, mode);
+        SDL_RenderCopy(target_, c.texture, &s, &d);
+    };
+    const int right = core.x + core.w, bottom = core.y + core.h;
+    part(core, SDL_BLENDMODE_NONE);
+    part({dst.x, dst.y, dst.w, core.y - dst.y}, SDL_BLENDMODE_BLEND);
+    part({dst.x, bottom, dst.w, dst.y + dst.h - bottom}, SDL_BLENDMODE_BLEND);
+    part({dst.x, core.y, core.x - dst.x, core.h}, SDL_BLENDMODE_BLEND);
+    part({right, core.y, dst.x + dst.w - right, core.h}, SDL_BLENDMODE_BLEND);
+}
+
+void Renderer::DrawRegion(const SDL_Rect& region, bool changes) {
     ++damage_.regions;
     damage_.pixels += Area(region);
+    const bool keep = changes && regions_.enabled();
+    RegionCache::Key key{region, 0, 0};
+    if (keep) {
+        RegionCache::Digest a, b;
+        for (const Command& c : commands_)
+            if (Overlaps(c.bounds, region)) {
+                a.Add(c.digest.a);
+                b.Add(c.digest.b);
+            }
+        key.a = a.a;
+        key.b = b.b;
+        if (SDL_Texture* kept = regions_.Find(key, frame_)) {
+            ++damage_.fromCache;
+            SDL_RenderSetClipRect(target_, &region);
+            SDL_RenderCopy(target_, kept, nullptr, &region);
+            return;
+        }
+    }
     size_t start = 0;
     bool covered = false;
-    for (auto it = opaque_.rbegin(); it != opaque_.rend(); ++it)
-        if (Contains(commands_[static_cast<size_t>(*it)].cover, region)) {
-            start = static_cast<size_t>(*it);
+    const std::vector<SDL_Rect>& covers = prepared_.covers;
+    for (size_t k = covers.size(); k-- > 0;)
+        if (Contains(covers[k], region)) {
+            start = static_cast<size_t>(opaque_[k]);
             covered = true;
             break;
         }
     // The settled commands lie beneath all others: the backdrop stands for them, unless an
     // unsettled opaque one covers the region.
-    const bool mayUseBackdrop = backdrop && (!covered || commands_[start].settled);
+    const bool mayUseBackdrop = changes && (!covered || commands_[start].settled);
     const bool fromBackdrop = mayUseBackdrop && BackdropHolds(region);
     if (mayUseBackdrop && !fromBackdrop)
         missedPixels_ += Area(region);
@@ -626,9 +683,10 @@ void Renderer::DrawRegion(const SDL_Rect& region, bool backdrop) {
         const SDL_Rect part = Intersection(c.bounds, region);
         if (IsEmpty(part))
             continue;
-        const bool hidden = std::any_of(
-            std::upper_bound(opaque_.begin(), opaque_.end(), static_cast<int>(i)), opaque_.end(),
-            [&](int j) { return Contains(commands_[static_cast<size_t>(j)].cover, part); });
+        const auto later = std::upper_bound(opaque_.begin(), opaque_.end(), static_cast<int>(i));
+        const bool hidden =
+            std::any_of(covers.begin() + (later - opaque_.begin()), covers.end(),
+                        [&](const SDL_Rect& cover) { return Contains(cover, part); });
         if (hidden) {
             ++damage_.hidden;
             continue;
@@ -636,9 +694,13 @@ void Renderer::DrawRegion(const SDL_Rect& region, bool backdrop) {
         ++damage_.drawn;
         Run(c, Intersection(clips_[static_cast<size_t>(c.clip)], region));
     }
+    if (keep)
+        regions_.Offer(key, frame_);
 }
 
 bool Renderer::Same(const DrawList& x, const Command& a, const DrawList& y, const Command& b) {
+    if (a.digest.a != b.digest.a || a.digest.b != b.digest.b)
+        return false;
     if (a.kind != b.kind || a.texture != b.texture || a.serial != b.serial || a.flip != b.flip ||
         a.count != b.count || a.color.r != b.color.r || a.color.g != b.color.g ||
         a.color.b != b.color.b || a.color.a != b.color.a || a.dst.x != b.dst.x ||
@@ -648,6 +710,40 @@ bool Renderer::Same(const DrawList& x, const Command& a, const DrawList& y, cons
     return a.kind != Command::Mesh ||
            std::memcmp(x.vertices.data() + a.first, y.vertices.data() + b.first,
                        sizeof(SDL_Vertex) * static_cast<size_t>(a.count)) == 0;
+}
+
+RegionCache::Digest Renderer::Describe(const DrawList& list, const Command& c) {
+    RegionCache::Digest d;
+    auto bits = [](float f) {
+        uint32_t u;
+        std::memcpy(&u, &f, sizeof u);
+        return static_cast<uint64_t>(u);
+    };
+    auto rect = [](const SDL_Rect& r) {
+        return static_cast<uint64_t>(static_cast<uint16_t>(r.x)) |
+               static_cast<uint64_t>(static_cast<uint16_t>(r.y)) << 16 |
+               static_cast<uint64_t>(static_cast<uint16_t>(r.w)) << 32 |
+               static_cast<uint64_t>(static_cast<uint16_t>(r.h)) << 48;
+    };
+    d.Add(static_cast<uint64_t>(c.kind) | static_cast<uint64_t>(c.flip) << 8 |
+          static_cast<uint64_t>(static_cast<uint32_t>(c.count)) << 16);
+    d.Add(c.serial);
+    d.Add(static_cast<uint64_t>(c.color.r) | static_cast<uint64_t>(c.color.g) << 8 |
+          static_cast<uint64_t>(c.color.b) << 16 | static_cast<uint64_t>(c.color.a) << 24);
+    d.Add(bits(c.dst.x) | bits(c.dst.y) << 32);
+    d.Add(bits(c.dst.w) | bits(c.dst.h) << 32);
+    d.Add(rect(c.src));
+    d.Add(rect(list.clips[static_cast<size_t>(c.clip)]));
+    if (c.kind == Command::Mesh) {
+        const auto* bytes = reinterpret_cast<const unsigned char*>(list.vertices.data() + c.first);
+        const size_t size = sizeof(SDL_Vertex) * static_cast<size_t>(c.count);
+        for (size_t i = 0; i < size; i += 8) {
+            uint64_t word = 0;
+            std::memcpy(&word, bytes + i, std::min<size_t>(8, size - i));
+            d.Add(word);
+        }
+    }
+    return d;
 }
 
 std::vector<SDL_Rect> Renderer::Changes() {
@@ -692,16 +788,17 @@ std::vector<SDL_Rect> Renderer::Changes() {
     }
     // A changed command's pixels under an opaque one drawn after it, the same in both lists,
     // keep their colour: that one paints them over again, as before.
-    std::vector<SDL_Rect> rects;
+    std::vector<SDL_Rect> rects, parts;
     auto changed = [&](const DrawList& list, const std::vector<bool>& kept, size_t i) {
         const SDL_Rect& bounds = list.commands[i].bounds;
-        std::vector<SDL_Rect> parts{bounds};
+        parts.assign(1, bounds);
         const auto& covering = list.covering;
-        for (auto j = std::upper_bound(covering.begin(), covering.end(), static_cast<int>(i));
-             j != covering.end(); ++j)
-            if (const SDL_Rect& cover = list.commands[static_cast<size_t>(*j)].cover;
-                kept[static_cast<size_t>(*j)] && Overlaps(cover, bounds))
-                parts = Outside(std::move(parts), cover);
+        for (auto j = static_cast<size_t>(
+                 std::upper_bound(covering.begin(), covering.end(), static_cast<int>(i)) -
+                 covering.begin());
+             j < covering.size(); ++j)
+            if (Overlaps(list.covers[j], bounds) && kept[static_cast<size_t>(covering[j])])
+                CutOut(parts, list.covers[j]);
         rects.insert(rects.end(), parts.begin(), parts.end());
     };
     for (size_t i = head; i < oldEnd; ++i)

@@ -15,6 +15,7 @@
 #include "render/Labels.h"
 #include "render/NodeInputs.h"
 #include "render/Pictures.h"
+#include "render/RegionCache.h"
 #include "render/Resized.h"
 #include "render/Viewport.h"
 
@@ -62,6 +63,7 @@ public:
         int64_t pixels = 0;
         int drawn = 0, hidden = 0;
         int fromBackdrop = 0;  // regions that began with the kept backdrop
+        int fromCache = 0;     // regions copied as they were kept (RegionCache)
     };
     const Damage& lastDamage() const { return damage_; }
 
@@ -69,8 +71,9 @@ public:
     size_t commandCount() const { return commands_.size(); }
     Labels& labels() { return labels_; }
     Pictures& pictures() { return pictures_; }
-    // The pixels of the scaled and tinted copies kept for drawing.
+    // The pixels of the scaled and tinted copies kept for drawing, and of the regions kept.
     int64_t keptCopyPixels() const { return resized_.pixels(); }
+    int64_t keptRegionPixels() const { return regions_.pixels(); }
 
     // Design space to target pixels, with rotations about the pivots of the objects above.
     struct Affine {
@@ -92,22 +95,31 @@ private:
         int clip = 0;              // index in clips_
         uint64_t serial = 0;       // the texture's (Copy, Mesh)
         bool opaqueTexture = false;
+        // Of a copy on whole pixels whose picture has soft edges: the pixels where it is opaque,
+        // copied rather than blended (empty when none).
+        SDL_Rect solid{};
         // Scaled or turned as it is drawn: a clip that cuts it may shift its pixels, so a
         // region redrawn takes it whole.
         bool whole = false;
-        SDL_Rect bounds{};  // every pixel it may touch, within its clip
-        SDL_Rect cover{};   // pixels it surely paints fully opaque (empty when none)
-        int age = 0;        // frames it has been drawn the same
+        SDL_Rect bounds{};           // every pixel it may touch, within its clip
+        SDL_Rect cover{};            // pixels it surely paints fully opaque (empty when none)
+        RegionCache::Digest digest;  // of all that Same compares
+        int age = 0;                 // frames it has been drawn the same
         // Settled, and beneath nothing that is not: it is in the backdrop.
         bool settled = false;
     };
     // The lists of one frame: commands with their vertices and clips, and the commands with
-    // a cover, in order.
+    // a cover, in order, with the covers.
     struct DrawList {
         std::vector<Command> commands;
         std::vector<SDL_Vertex> vertices;
         std::vector<SDL_Rect> clips;
         std::vector<int> covering;
+        std::vector<SDL_Rect> covers;  // theirs, in the same order
+        void Covering(int index, const SDL_Rect& cover) {
+            covering.push_back(index);
+            covers.push_back(cover);
+        }
     };
     // Where an object's local rectangle goes in target pixels.
     struct Mapping {
@@ -125,6 +137,7 @@ private:
         Rect src;                     // in texture pixels, y down
         uint64_t serial = 0;
         bool opaque = false;
+        SDL_Rect solid{};                            // its opaque core, in texture pixels
         const Pictures::Picture* picture = nullptr;  // a sprite's (not a label's)
     };
 
@@ -155,12 +168,14 @@ private:
     void AddSliced(const Mapping& map, Rect local, const TexturePart& part, const float border[4],
                    SDL_Color color, int clip);
     // A scaled or flipped copy drawn from its picture resized, once that size holds still.
-    void UseResized(Command& cmd);
+    // `soft`: the picture has soft edges around an opaque core, to be found in the copy.
+    void UseResized(Command& cmd, bool soft);
     void Push(Command cmd);
     // Redraws every command within `region` (target pixels), from the last one that covers
-    // it whole or from the backdrop when that still holds there, skipping those that later
-    // opaque ones hide.
-    void DrawRegion(const SDL_Rect& region, bool backdrop = false);
+    // it whole, skipping those that later opaque ones hide. A region drawn from the changes
+    // (`changes`) may begin with the backdrop where that still holds, and is copied whole
+    // when the same commands were drawn there before and the picture was kept.
+    void DrawRegion(const SDL_Rect& region, bool changes = false);
     // Marks the settled commands beneath everything else, and composes them into the
     // backdrop when the one kept no longer stands for them.
     void Settle();
@@ -168,16 +183,21 @@ private:
     // Whether the backdrop holds the settled commands that reach into `region` now.
     bool BackdropHolds(const SDL_Rect& region) const;
     void Run(const Command& c, const SDL_Rect& clip);
+    // A copy with an opaque core (Command::solid).
+    void RunSoft(const Command& c, const SDL_Rect& clip);
     // The regions where the prepared list and the drawn one differ, disjoint.
     // Also counts, for each command the same as one drawn last, the frames it has stayed so.
     std::vector<SDL_Rect> Changes();
     static bool Same(const DrawList& x, const Command& a, const DrawList& y, const Command& b);
+    // The digest of all that Same compares.
+    static RegionCache::Digest Describe(const DrawList& list, const Command& c);
     void Drawn();
 
     SDL_Renderer* target_;
     Pictures pictures_;
     Labels labels_;
     Resized resized_;
+    RegionCache regions_;
     Viewport view_;
     int64_t frame_ = 0;
     DrawList prepared_;

@@ -1,5 +1,6 @@
 #include "render/Resized.h"
 
+#include "render/OpaqueCore.h"
 #include "render/TextureSerial.h"
 
 namespace tw::render {
@@ -24,7 +25,8 @@ Resized::~Resized() {
         SDL_DestroyTexture(p.texture);
 }
 
-const Resized::Picture* Resized::Get(SDL_Texture* texture, const Key& key, int64_t frame) {
+const Resized::Picture* Resized::Get(SDL_Texture* texture, const Key& key, int64_t frame,
+                                     bool findSolid) {
     auto it = kept_.find(key);
     if (it == kept_.end()) {
         Asked& asked = asked_[key];
@@ -35,18 +37,19 @@ const Resized::Picture* Resized::Get(SDL_Texture* texture, const Key& key, int64
         const int64_t area = static_cast<int64_t>(key.width) * key.height;
         if (asked.frames < kHoldFrames || pixels_ + area > kMostPixels)
             return nullptr;
-        SDL_Texture* made = Make(texture, key);
+        SDL_Rect solid{};
+        SDL_Texture* made = Make(texture, key, findSolid ? &solid : nullptr);
         if (!made)
             return nullptr;
         asked_.erase(key);
         pixels_ += area;
-        it = kept_.emplace(key, Picture{made, NextTextureSerial(), frame}).first;
+        it = kept_.emplace(key, Picture{made, NextTextureSerial(), frame, solid}).first;
     }
     it->second.used = frame;
     return &it->second;
 }
 
-SDL_Texture* Resized::Make(SDL_Texture* texture, const Key& key) {
+SDL_Texture* Resized::Make(SDL_Texture* texture, const Key& key, SDL_Rect* solid) {
     SDL_Texture* out = SDL_CreateTexture(target_, SDL_PIXELFORMAT_ARGB8888,
                                          SDL_TEXTUREACCESS_TARGET, key.width, key.height);
     if (!out)
@@ -66,6 +69,14 @@ SDL_Texture* Resized::Make(SDL_Texture* texture, const Key& key) {
     const SDL_Rect src{key.x, key.y, key.w, key.h}, dst{0, 0, key.width, key.height};
     SDL_RenderCopyEx(target_, texture, &src, &dst, 0, nullptr,
                      static_cast<SDL_RendererFlip>(key.flip));
+    if (solid)
+        if (SDL_Surface* copy = SDL_CreateRGBSurfaceWithFormat(0, key.width, key.height, 32,
+                                                               SDL_PIXELFORMAT_ARGB8888)) {
+            if (SDL_RenderReadPixels(target_, nullptr, SDL_PIXELFORMAT_ARGB8888, copy->pixels,
+                                     copy->pitch) == 0)
+                *solid = OpaqueCore(*copy);
+            SDL_FreeSurface(copy);
+        }
     SDL_SetRenderTarget(target_, previous);
     SDL_SetTextureBlendMode(out, SDL_BLENDMODE_BLEND);
     return out;

@@ -39,13 +39,15 @@ public:
         SDL_Texture* texture = nullptr;
         uint64_t serial = 0;
         int64_t used = 0;
+        SDL_Rect solid{};  // its opaque core, when asked for (OpaqueCore)
     };
 
     // The picture scaled as `key` says: the one kept, or one made now when the same was asked
     // for in a few frames of the last few seconds (a size or tint that holds still, or one
     // that comes back, as in a pulse); none for one that is still changing, which is drawn
-    // scaled and tinted as it is.
-    const Picture* Get(SDL_Texture* texture, const Key& key, int64_t frame);
+    // scaled and tinted as it is. `findSolid`: the copy's opaque core is told (read back from
+    // the copy once it is made), for a picture with soft edges drawn opaque.
+    const Picture* Get(SDL_Texture* texture, const Key& key, int64_t frame, bool findSolid);
     // Frees the pictures not drawn for a while.
     void Sweep(int64_t frame);
     size_t size() const { return kept_.size(); }
@@ -53,7 +55,7 @@ public:
     int64_t pixels() const { return pixels_; }
 
 private:
-    SDL_Texture* Make(SDL_Texture* texture, const Key& key);
+    SDL_Texture* Make(SDL_Texture* texture, const Key& key, SDL_Rect* solid);
 
     SDL_Renderer* target_;
     std::unordered_map<Key, Picture, KeyHash> kept_;

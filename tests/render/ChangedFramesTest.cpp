@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <functional>
 
@@ -233,6 +234,63 @@ TEST(ChangedFrames, APulsingTintedGlowAndAMovingStripAreDrawnFromKeptCopies) {
                           2)
                     << "pixel (" << x << ", " << y << ")";
         }
+}
+
+// A flag whose outermost pixels are soft, enlarged over a square that changes colour: the flag
+// is copied where it is opaque, which hides the square; only its soft edges are blended.
+TEST(ChangedFrames, AChangeBeneathASoftEdgedPictureRedrawsNothing) {
+    TestWorld world;
+    GameObject* canvas = ui::MakeCanvas("Canvas");
+    ui::MakeFill("Background", canvas)->AddComponent<Image>()->color = {0.05f, 0.1f, 0.3f, 1};
+    Image* under = ui::MakeImage("under", canvas, {0, 0}, {200, 200}, {1, 1, 1, 1});
+    const SpritePtr flag =
+        Sprite::FromPng("flag", test::MakePng(100, 60, {230, 40, 40, 255}, 1, {230, 40, 40, 128}));
+    ui::MakeImage("flag", canvas, {0, 0}, {400, 240}, {1, 1, 1, 1}, flag);
+    TwoPictures pictures;
+    for (int i = 0; i < 12; ++i) {
+        under->color = {0.1f * static_cast<float>(i % 8), 0.5f, 0.2f, 1};
+        world.world.Tick();
+        ASSERT_TRUE(pictures.Draw()) << "frame " << i;
+        // Once the enlarged copy is made (a few frames), the square is beneath its core.
+        if (i >= 6)
+            EXPECT_EQ(pictures.damage().pixels, 0) << "frame " << i;
+    }
+    const SDL_Color middle = pictures.tracked.At(270, 480), edge = pictures.tracked.At(270, 420);
+    EXPECT_EQ((std::array<int, 3>{middle.r, middle.g, middle.b}),
+              (std::array<int, 3>{230, 40, 40}));
+    // Between the background's red (13) and the flag's: blended.
+    EXPECT_GT(edge.r, 40) << "the soft edge is blended over the background";
+    EXPECT_LT(edge.r, 210) << "the soft edge is blended over the background";
+}
+
+// A glow pulsing over still panels: once the pulse comes back to its states, its regions are
+// copied as they were composed; a change beneath it is composed anew.
+TEST(ChangedFrames, APulseOverStillLayersIsCopiedFromTheRegionsKept) {
+    TestWorld world;
+    GameObject* canvas = ui::MakeCanvas("Canvas");
+    ui::MakeFill("Background", canvas)->AddComponent<Image>()->color = {0.05f, 0.1f, 0.3f, 1};
+    Image* beneath = ui::MakeImage("beneath", canvas, {0, 0}, {500, 340}, {0.4f, 0.2f, 0.5f, 1});
+    const SpritePtr ring =
+        Sprite::FromPng("ring", test::MakePng(64, 64, {0, 0, 0, 0}, 8, {255, 210, 80, 200}));
+    Image* glow = ui::MakeImage("glow", canvas, {0, 0}, {600, 400}, {1, 0.8f, 0.3f, 0.9f}, ring);
+    glow->type = Image::Type::Sliced;
+    std::fill(glow->border, glow->border + 4, 24.f);
+    ui::MakeImage("face", canvas, {0, 0}, {520, 320}, {0.2f, 0.3f, 0.6f, 0.8f});
+    Tweens::Alpha(glow->gameObject(), 0.3f, 0.25f).setLoopPingPong(-1);
+    TwoPictures pictures;
+    int copied = 0;
+    for (int i = 0; i < 200; ++i) {
+        world.world.Tick();
+        ASSERT_TRUE(pictures.Draw()) << "frame " << i;
+        if (i >= 140)
+            copied += pictures.damage().fromCache;
+    }
+    EXPECT_GT(copied, 0);
+    beneath->color = {0.9f, 0.9f, 0.2f, 1};
+    for (int i = 0; i < 40; ++i) {
+        world.world.Tick();
+        ASSERT_TRUE(pictures.Draw()) << "frame " << i << " after the change beneath";
+    }
 }
 
 // A returning player with several open levels, on the home screen.

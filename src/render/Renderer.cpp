@@ -13,7 +13,10 @@
 namespace tw::render {
 namespace {
 
-constexpr int64_t kSweepEvery = 60;
+// Frames between those that free the textures and copies not used lately (every node's
+// commands are made anew on them, marking all in use): what is no longer drawn is freed within
+// this and its own keeping time.
+constexpr int64_t kSweepEvery = 240;
 
 SDL_Rect ToPixelRect(const Viewport& v, Rect design) {
     Vec2 a = v.ToPixels({design.x, design.y + design.h});
@@ -59,6 +62,43 @@ bool SameView(const Viewport& a, const Viewport& b) {
            a.top == b.top && a.design.x == b.design.x && a.design.y == b.design.y &&
            a.design.w == b.design.w && a.design.h == b.design.h;
 }
+
+// The cells of a coarse grid over the target that unsettled commands reach.
+class UnsettledCells {
+public:
+    UnsettledCells(int width, int height)
+        : cols_(std::max(1, (width + kCell - 1) / kCell)),
+          rows_(std::max(1, (height + kCell - 1) / kCell)),
+          marked_(static_cast<size_t>(cols_ * rows_), false) {}
+    void Mark(const SDL_Rect& r) {
+        Each(r, [&](size_t cell) {
+            marked_[cell] = true;
+            return false;
+        });
+    }
+    bool Reach(const SDL_Rect& r) const {
+        return Each(r, [&](size_t cell) { return static_cast<bool>(marked_[cell]); });
+    }
+
+private:
+    static constexpr int kCell = 64;
+    // Visits the cells of `r` (clamped to the grid) until `visit` says so.
+    template <class Visit>
+    bool Each(const SDL_Rect& r, Visit visit) const {
+        if (IsEmpty(r))
+            return false;
+        auto cell = [](int v, int n) { return std::clamp(v / kCell, 0, n - 1); };
+        const int c0 = cell(std::max(r.x, 0), cols_), c1 = cell(std::max(r.x + r.w - 1, 0), cols_);
+        const int r0 = cell(std::max(r.y, 0), rows_), r1 = cell(std::max(r.y + r.h - 1, 0), rows_);
+        for (int y = r0; y <= r1; ++y)
+            for (int x = c0; x <= c1; ++x)
+                if (visit(static_cast<size_t>(y * cols_ + x)))
+                    return true;
+        return false;
+    }
+    int cols_, rows_;
+    std::vector<bool> marked_;
+};
 
 }  // namespace
 
@@ -111,8 +151,6 @@ void Renderer::Prepare(const std::vector<UiNode>& nodes, const Viewport& view) {
     commands_.clear();
     vertices_.clear();
     clips_.clear();
-    opaque_.clear();
-    prepared_.covers.clear();
     Rect content = view.Content();
     SDL_Rect bounds{
         static_cast<int>(std::lround(content.x)), static_cast<int>(std::lround(content.y)),
@@ -158,7 +196,11 @@ void Renderer::Prepare(const std::vector<UiNode>& nodes, const Viewport& view) {
         } else {
             provisional_ = false;
             Mapping map{&node.frame, &at, rotated, &view_};
-            if (image)
+            // A picture out of its mask draws nothing, but is decoded all the same, so that
+            // one scrolling into view has its picture at hand.
+            if (image && OutsideClip(map, node.frame.size, clip))
+                pictures_.Get(image->sprite, image->type == Image::Type::Sliced);
+            else if (image)
                 AddImage(node, *image, map, clip);
             if (label)
                 AddLabel(node, *label, map, clip);
@@ -168,12 +210,27 @@ void Renderer::Prepare(const std::vector<UiNode>& nodes, const Viewport& view) {
         nodes_.back().first = first;
         nodes_.back().count = commands_.size() - first;
     }
+    const int width = clips_[0].x + clips_[0].w, height = clips_[0].y + clips_[0].h;
+    prepared_.grid.Build(
+        commands_.size(), [&](size_t i) { return commands_[i].bounds; }, width, height);
     if (sweep) {
         labels_.Sweep(frame_);
         pictures_.Sweep();
         resized_.Sweep(frame_);
         regions_.Sweep(frame_);
     }
+}
+
+bool Renderer::OutsideClip(const Mapping& map, Vec2 size, int clip) const {
+    float x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
+    for (Vec2 corner : {Vec2{0, 0}, Vec2{size.x, 0}, Vec2{0, size.y}, size}) {
+        const Vec2 p = map(corner);
+        x0 = std::min(x0, p.x);
+        y0 = std::min(y0, p.y);
+        x1 = std::max(x1, p.x);
+        y1 = std::max(y1, p.y);
+    }
+    return !Overlaps(Outer(x0, y0, x1, y1), clips_[static_cast<size_t>(clip)]);
 }
 
 Renderer::Retained* Renderer::Previous(const GameObject* obj) {
@@ -204,8 +261,6 @@ void Renderer::TakeOver(const Retained& was, int clip) {
             c.first = static_cast<int>(vertices_.size());
             vertices_.insert(vertices_.end(), from, from + c.count);
         }
-        if (!IsEmpty(c.cover))
-            prepared_.Covering(static_cast<int>(commands_.size()), c.cover);
         commands_.push_back(c);
     }
 }
@@ -569,8 +624,6 @@ void Renderer::Push(Command cmd) {
         cmd.solid = {};
     cmd.cover = opaque ? Intersection(Inner(cmd.dst), clip) : Intersection(cmd.solid, clip);
     cmd.digest = Describe(prepared_, cmd);
-    if (!IsEmpty(cmd.cover))
-        prepared_.Covering(static_cast<int>(commands_.size()), cmd.cover);
     commands_.push_back(cmd);
 }
 
@@ -629,6 +682,13 @@ void Renderer::RunSoft(const Command& c, const SDL_Rect& clip) {
     part({right, core.y, dst.x + dst.w - right, core.h}, SDL_BLENDMODE_BLEND);
 }
 
+bool Renderer::HiddenAfter(size_t i, const SDL_Rect& part) {
+    prepared_.grid.Find(part, i + 1, foundCovers_);
+    return std::any_of(foundCovers_.begin(), foundCovers_.end(), [&](int k) {
+        return Contains(commands_[static_cast<size_t>(k)].cover, part);
+    });
+}
+
 void Renderer::DrawRegion(const SDL_Rect& region, bool changes) {
     ++damage_.regions;
     damage_.pixels += Area(region);
@@ -636,11 +696,11 @@ void Renderer::DrawRegion(const SDL_Rect& region, bool changes) {
     RegionCache::Key key{region, 0, 0};
     if (keep) {
         RegionCache::Digest a, b;
-        for (const Command& c : commands_)
-            if (Overlaps(c.bounds, region)) {
-                a.Add(c.digest.a);
-                b.Add(c.digest.b);
-            }
+        prepared_.grid.Find(region, 0, found_);
+        for (int i : found_) {
+            a.Add(commands_[static_cast<size_t>(i)].digest.a);
+            b.Add(commands_[static_cast<size_t>(i)].digest.b);
+        }
         key.a = a.a;
         key.b = b.b;
         if (SDL_Texture* kept = regions_.Find(key, frame_)) {
@@ -652,10 +712,10 @@ void Renderer::DrawRegion(const SDL_Rect& region, bool changes) {
     }
     size_t start = 0;
     bool covered = false;
-    const std::vector<SDL_Rect>& covers = prepared_.covers;
-    for (size_t k = covers.size(); k-- > 0;)
-        if (Contains(covers[k], region)) {
-            start = static_cast<size_t>(opaque_[k]);
+    prepared_.grid.Find(region, 0, found_);
+    for (auto k = found_.rbegin(); k != found_.rend(); ++k)
+        if (Contains(commands_[static_cast<size_t>(*k)].cover, region)) {
+            start = static_cast<size_t>(*k);
             covered = true;
             break;
         }
@@ -676,18 +736,14 @@ void Renderer::DrawRegion(const SDL_Rect& region, bool changes) {
         SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
         SDL_RenderFillRect(target_, &region);
     }
-    for (size_t i = start; i < commands_.size(); ++i) {
+    prepared_.grid.Find(region, start, found_);
+    for (int index : found_) {
+        const size_t i = static_cast<size_t>(index);
         const Command& c = commands_[i];
         if (fromBackdrop && c.settled)
             continue;
         const SDL_Rect part = Intersection(c.bounds, region);
-        if (IsEmpty(part))
-            continue;
-        const auto later = std::upper_bound(opaque_.begin(), opaque_.end(), static_cast<int>(i));
-        const bool hidden =
-            std::any_of(covers.begin() + (later - opaque_.begin()), covers.end(),
-                        [&](const SDL_Rect& cover) { return Contains(cover, part); });
-        if (hidden) {
+        if (HiddenAfter(i, part)) {
             ++damage_.hidden;
             continue;
         }
@@ -792,13 +848,11 @@ std::vector<SDL_Rect> Renderer::Changes() {
     auto changed = [&](const DrawList& list, const std::vector<bool>& kept, size_t i) {
         const SDL_Rect& bounds = list.commands[i].bounds;
         parts.assign(1, bounds);
-        const auto& covering = list.covering;
-        for (auto j = static_cast<size_t>(
-                 std::upper_bound(covering.begin(), covering.end(), static_cast<int>(i)) -
-                 covering.begin());
-             j < covering.size(); ++j)
-            if (Overlaps(list.covers[j], bounds) && kept[static_cast<size_t>(covering[j])])
-                CutOut(parts, list.covers[j]);
+        list.grid.Find(bounds, i + 1, foundCovers_);
+        for (int k : foundCovers_)
+            if (const SDL_Rect& cover = list.commands[static_cast<size_t>(k)].cover;
+                kept[static_cast<size_t>(k)] && Overlaps(cover, bounds))
+                CutOut(parts, cover);
         rects.insert(rects.end(), parts.begin(), parts.end());
     };
     for (size_t i = head; i < oldEnd; ++i)
@@ -875,13 +929,19 @@ void Renderer::Settle() {
     constexpr int64_t kRebuildEvery = 30;
     // A command is settled when it has stayed the same for a while and no command beneath it
     // (before it, overlapping it) is unsettled.
+    // The unsettled ones are few and close together (what moves): only a command in a cell
+    // they reach is tried against them.
     std::vector<SDL_Rect> unsettled;
+    UnsettledCells cells(clips_[0].x + clips_[0].w, clips_[0].y + clips_[0].h);
     for (Command& c : commands_) {
         c.settled = c.age >= kSettledAge &&
-                    std::none_of(unsettled.begin(), unsettled.end(),
-                                 [&](const SDL_Rect& r) { return Overlaps(r, c.bounds); });
-        if (!c.settled)
+                    (!cells.Reach(c.bounds) ||
+                     std::none_of(unsettled.begin(), unsettled.end(),
+                                  [&](const SDL_Rect& r) { return Overlaps(r, c.bounds); }));
+        if (!c.settled) {
             unsettled.push_back(c.bounds);
+            cells.Mark(c.bounds);
+        }
     }
     const bool stale = !backdropValid_ || missedPixels_ * 4 >= Area(clips_[0]);
     if (stale && frame_ - backdropFrame_ >= kRebuildEvery && unsettled.size() < commands_.size())
@@ -922,13 +982,15 @@ void Renderer::BuildBackdrop() {
     backdropValid_ = true;
 }
 
-bool Renderer::BackdropHolds(const SDL_Rect& region) const {
+bool Renderer::BackdropHolds(const SDL_Rect& region) {
     if (!backdropValid_)
         return false;
     const auto& kept = backdropList_.commands;
     size_t k = 0;
-    for (const Command& c : commands_) {
-        if (!c.settled || !Overlaps(c.bounds, region))
+    prepared_.grid.Find(region, 0, found_);
+    for (int i : found_) {
+        const Command& c = commands_[static_cast<size_t>(i)];
+        if (!c.settled)
             continue;
         while (k < kept.size() && !Overlaps(kept[k].bounds, region))
             ++k;

@@ -15,6 +15,7 @@
 #include "render/Labels.h"
 #include "render/NodeInputs.h"
 #include "render/Pictures.h"
+#include "render/RectGrid.h"
 #include "render/RegionCache.h"
 #include "render/Resized.h"
 #include "render/Viewport.h"
@@ -108,18 +109,12 @@ private:
         // Settled, and beneath nothing that is not: it is in the backdrop.
         bool settled = false;
     };
-    // The lists of one frame: commands with their vertices and clips, and the commands with
-    // a cover, in order, with the covers.
+    // The lists of one frame: commands with their vertices and clips.
     struct DrawList {
         std::vector<Command> commands;
         std::vector<SDL_Vertex> vertices;
         std::vector<SDL_Rect> clips;
-        std::vector<int> covering;
-        std::vector<SDL_Rect> covers;  // theirs, in the same order
-        void Covering(int index, const SDL_Rect& cover) {
-            covering.push_back(index);
-            covers.push_back(cover);
-        }
+        RectGrid grid;  // the commands' bounds, filed by where they fall
     };
     // Where an object's local rectangle goes in target pixels.
     struct Mapping {
@@ -155,6 +150,9 @@ private:
     void TakeOver(const Retained& was, int clip);
 
     int ClipFor(const UiNode& node);
+    // Whether the node's rectangle falls wholly outside its clip (a picture scrolled out of
+    // its mask): its picture draws nothing.
+    bool OutsideClip(const Mapping& map, Vec2 size, int clip) const;
     void AddImage(const UiNode& node, const Image& image, const Mapping& map, int clip);
     void AddLabel(const UiNode& node, const Text& label, const Mapping& map, int clip);
     // How a quad meets the pixel grid: as it falls; moved to whole pixels keeping its size
@@ -176,12 +174,14 @@ private:
     // (`changes`) may begin with the backdrop where that still holds, and is copied whole
     // when the same commands were drawn there before and the picture was kept.
     void DrawRegion(const SDL_Rect& region, bool changes = false);
+    // Whether a cover of a command after `i` in the list prepared holds `part` whole.
+    bool HiddenAfter(size_t i, const SDL_Rect& part);
     // Marks the settled commands beneath everything else, and composes them into the
     // backdrop when the one kept no longer stands for them.
     void Settle();
     void BuildBackdrop();
     // Whether the backdrop holds the settled commands that reach into `region` now.
-    bool BackdropHolds(const SDL_Rect& region) const;
+    bool BackdropHolds(const SDL_Rect& region);
     void Run(const Command& c, const SDL_Rect& clip);
     // A copy with an opaque core (Command::solid).
     void RunSoft(const Command& c, const SDL_Rect& clip);
@@ -204,7 +204,6 @@ private:
     std::vector<Command>& commands_ = prepared_.commands;
     std::vector<SDL_Vertex>& vertices_ = prepared_.vertices;
     std::vector<SDL_Rect>& clips_ = prepared_.clips;
-    std::vector<int>& opaque_ = prepared_.covering;
     std::vector<std::pair<Affine, bool>> rotations_;  // by depth: transform, rotated at all
     // The list prepared before this one and its nodes, to take over the commands of nodes that
     // stayed the same; the nodes of this one. Looked up in order, by object when out of step.
@@ -212,7 +211,8 @@ private:
     std::vector<Retained> previousNodes_, nodes_;
     size_t cursor_ = 0;
     std::unordered_map<const GameObject*, size_t> previousIndex_;
-    bool provisional_ = false;  // the node being walked asked for a copy not yet made
+    bool provisional_ = false;              // the node being walked asked for a copy not yet made
+    std::vector<int> found_, foundCovers_;  // what the grid found last
     bool takeOverCommands_ = true;
     // What the target holds: the list drawn last, in the view it was drawn in.
     DrawList drawn_;

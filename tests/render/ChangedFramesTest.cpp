@@ -252,8 +252,9 @@ TEST(ChangedFrames, AChangeBeneathASoftEdgedPictureRedrawsNothing) {
         world.world.Tick();
         ASSERT_TRUE(pictures.Draw()) << "frame " << i;
         // Once the enlarged copy is made (a few frames), the square is beneath its core.
-        if (i >= 6)
+        if (i >= 6) {
             EXPECT_EQ(pictures.damage().pixels, 0) << "frame " << i;
+        }
     }
     const SDL_Color middle = pictures.tracked.At(270, 480), edge = pictures.tracked.At(270, 420);
     EXPECT_EQ((std::array<int, 3>{middle.r, middle.g, middle.b}),

@@ -7,6 +7,7 @@
 // own collection of the tree that it starts from. The drawing figures are medians of three runs.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
 
 #include "Figures.h"
@@ -104,6 +105,45 @@ void BM_HomeIdleFrame(benchmark::State& state) {
         static_cast<double>(home.picture.renderer().keptRegionPixels()) * 4 / (1 << 20);
 }
 BENCHMARK(BM_HomeIdleFrame)->Unit(benchmark::kMillisecond)->Repetitions(3);
+
+// The idle frame against the whole redraw, measured in turns (sixty idle frames, then four
+// redraws of a second picture of the same screen, sixty times over), so that both see the
+// machine as it is at that moment; a ratio of two benchmarks run seconds apart moves with the
+// machine's load.
+void BM_HomeIdleAgainstRedraw(benchmark::State& state) {
+    HomePicture home;
+    if (!home.Open(state))
+        return;
+    tw::render::Offscreen whole(1080, 1920);
+    for (int i = 0; i < 300; ++i) {
+        home.home.world.Tick();
+        home.picture.Draw();
+        if (i % 60 == 0)
+            whole.Redraw();
+    }
+    using Clock = std::chrono::steady_clock;
+    Clock::duration idle{}, redrawn{};
+    int64_t idleFrames = 0, redraws = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < 60; ++i, ++idleFrames) {
+            home.home.world.Tick();
+            const auto start = Clock::now();
+            home.picture.Draw();
+            idle += Clock::now() - start;
+        }
+        for (int i = 0; i < 4; ++i, ++redraws) {
+            const auto start = Clock::now();
+            whole.Redraw();
+            redrawn += Clock::now() - start;
+        }
+    }
+    const double idleEach = std::chrono::duration<double>(idle).count() / idleFrames;
+    const double wholeEach = std::chrono::duration<double>(redrawn).count() / redraws;
+    state.counters["idle us"] = idleEach * 1e6;
+    state.counters["redraw us"] = wholeEach * 1e6;
+    state.counters["idle per redraw"] = idleEach / wholeEach;
+}
+BENCHMARK(BM_HomeIdleAgainstRedraw)->Unit(benchmark::kMillisecond)->Iterations(60);
 
 // The first two seconds of the idle home screen, while those are being made.
 void BM_HomeFirstSeconds(benchmark::State& state) {
@@ -214,8 +254,8 @@ const int registered[] = {
          [](double v) { return v <= 1; }}),
     bench::Register({"idle home screen frame / the home screen redrawn whole", "x", "at most 0.05",
                      [](const bench::Results& r) {
-                         return r.Ratio("BM_HomeIdleFrame/repeats:3",
-                                        "BM_HomeFullRedraw/repeats:3");
+                         return r.Counter("BM_HomeIdleAgainstRedraw/iterations:60",
+                                          "idle per redraw");
                      },
                      [](double v) { return v <= 0.05; }}),
     bench::ReportCounter("scaled and tinted copies kept, idle home screen", "MB",

@@ -74,6 +74,18 @@ Pictures::Picture Pictures::Decode(SDL_Surface* surface, const std::string& what
 const Pictures::Picture* Pictures::Get(const SpritePtr& sprite, bool sliced) {
     if (!sprite)
         return nullptr;
+    Recent& recent = recent_[std::hash<const Sprite*>{}(sprite.get()) % recent_.size()];
+    // The weak pointer keeps its sprite's control block: another sprite, even one at the same
+    // address once this one is gone, has another.
+    if (recent.picture && recent.sliced == sliced && !recent.sprite.owner_before(sprite) &&
+        !sprite.owner_before(recent.sprite))
+        return recent.picture;
+    const Picture* found = Find(sprite, sliced);
+    recent = {sprite, sliced, found};
+    return found;
+}
+
+const Pictures::Picture* Pictures::Find(const SpritePtr& sprite, bool sliced) {
     if (!sprite->png.empty()) {
         auto it = byBytes_.find(sprite.get());
         // The address may belong to a new sprite once the old one is gone.
@@ -81,6 +93,7 @@ const Pictures::Picture* Pictures::Get(const SpritePtr& sprite, bool sliced) {
             if (it->second.picture.texture)
                 SDL_DestroyTexture(it->second.picture.texture);
             byBytes_.erase(it);
+            recent_.fill({});
             it = byBytes_.end();
         }
         if (it == byBytes_.end()) {
@@ -148,6 +161,7 @@ SDL_Rect Pictures::Visible(const Picture& picture, const SDL_Rect& part) {
 }
 
 void Pictures::Sweep() {
+    recent_.fill({});
     for (auto it = byBytes_.begin(); it != byBytes_.end();) {
         if (it->second.sprite.expired()) {
             if (it->second.picture.texture)

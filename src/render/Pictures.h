@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -52,6 +53,7 @@ public:
     size_t size() const { return byPath_.size() + byBytes_.size(); }
 
 private:
+    const Picture* Find(const SpritePtr& sprite, bool sliced);
     // What is told of the part, told once; none when its pixels are not kept.
     static const Picture::Part* Told(const Picture& picture, const SDL_Rect& part);
     Picture Decode(SDL_Surface* surface, const std::string& what, bool sliced);
@@ -63,6 +65,14 @@ private:
     SDL_Renderer* target_;
     std::map<std::string, Picture> byPath_;
     std::map<const Sprite*, Held> byBytes_;
+    // The pictures of the sprites asked for lately, by address: found without a look-up by
+    // path (a picture that moves is asked for every frame).
+    struct Recent {
+        std::weak_ptr<Sprite> sprite;
+        bool sliced = false;
+        const Picture* picture = nullptr;
+    };
+    std::array<Recent, 256> recent_{};
 };
 
 }  // namespace tw::render

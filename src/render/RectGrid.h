@@ -1,13 +1,45 @@
-// Which of a list of rectangles (target pixels) meet a given one, found through the cells of a
-// coarse grid rather than by trying every one: the renderer's commands and their covers.
+// Coarse grids over the target's pixels, to tell which rectangles meet a given one without
+// trying every one: the renderer's commands, and the places its moving commands reach.
 #pragma once
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
 namespace tw::render {
+
+// The cells of `cell`-pixel squares, `cols` x `rows`, that a rectangle reaches (one outside the
+// grid reaches the cells at its edge); false for an empty one.
+struct CellSpan {
+    int c0 = 0, r0 = 0, c1 = 0, r1 = 0;
+};
+inline bool CellsOf(const SDL_Rect& r, int cell, int cols, int rows, CellSpan& span) {
+    if (r.w <= 0 || r.h <= 0)
+        return false;
+    auto at = [&](int v, int n) { return std::clamp(v / cell, 0, n - 1); };
+    span = {at(std::max(r.x, 0), cols), at(std::max(r.y, 0), rows),
+            at(std::max(r.x + r.w - 1, 0), cols), at(std::max(r.y + r.h - 1, 0), rows)};
+    return true;
+}
+
+// Rectangles added one by one, filed by cell, and whether one overlaps a given rectangle.
+class AddedRects {
+public:
+    // Empties the grid over width x height pixels.
+    void Reset(int width, int height);
+    void Add(const SDL_Rect& r);
+    bool AnyOverlaps(const SDL_Rect& r) const;
+
+private:
+    static constexpr int kCell = 64;
+    int cols_ = 0, rows_ = 0;
+    std::vector<std::vector<SDL_Rect>> cells_;
+    std::vector<bool> rowUsed_;  // rows with a rectangle in some cell
+};
+
+// Which of a list of rectangles overlap a given one, through the cells they fall in.
 
 class RectGrid {
 public:
@@ -27,19 +59,17 @@ public:
 private:
     static constexpr int kCell = 192;
     void File(int width, int height);
-    // The cells a rectangle reaches, clamped to the grid.
-    void Cells(const SDL_Rect& r, int& c0, int& r0, int& c1, int& r1) const;
 
     int cols_ = 0, rows_ = 0;
     std::vector<SDL_Rect> rects_;
     std::vector<int> first_;  // each cell's first item; one more at the end
     std::vector<int> items_;  // rectangle indices, ascending in each cell
     std::vector<int> next_;   // where the next item of each cell goes, while filing
-    struct Span {
-        int c0, r0, c1, r1;
-        bool empty;
+    struct Filed {
+        CellSpan span;
+        bool any;
     };
-    std::vector<Span> spans_;  // the cells of each rectangle, while filing
+    std::vector<Filed> filed_;  // the cells of each rectangle, while filing
     mutable std::vector<uint32_t> seen_;
     mutable uint32_t stamp_ = 0;
 };

@@ -63,43 +63,6 @@ bool SameView(const Viewport& a, const Viewport& b) {
            a.design.w == b.design.w && a.design.h == b.design.h;
 }
 
-// The cells of a coarse grid over the target that unsettled commands reach.
-class UnsettledCells {
-public:
-    UnsettledCells(int width, int height)
-        : cols_(std::max(1, (width + kCell - 1) / kCell)),
-          rows_(std::max(1, (height + kCell - 1) / kCell)),
-          marked_(static_cast<size_t>(cols_ * rows_), false) {}
-    void Mark(const SDL_Rect& r) {
-        Each(r, [&](size_t cell) {
-            marked_[cell] = true;
-            return false;
-        });
-    }
-    bool Reach(const SDL_Rect& r) const {
-        return Each(r, [&](size_t cell) { return static_cast<bool>(marked_[cell]); });
-    }
-
-private:
-    static constexpr int kCell = 64;
-    // Visits the cells of `r` (clamped to the grid) until `visit` says so.
-    template <class Visit>
-    bool Each(const SDL_Rect& r, Visit visit) const {
-        if (IsEmpty(r))
-            return false;
-        auto cell = [](int v, int n) { return std::clamp(v / kCell, 0, n - 1); };
-        const int c0 = cell(std::max(r.x, 0), cols_), c1 = cell(std::max(r.x + r.w - 1, 0), cols_);
-        const int r0 = cell(std::max(r.y, 0), rows_), r1 = cell(std::max(r.y + r.h - 1, 0), rows_);
-        for (int y = r0; y <= r1; ++y)
-            for (int x = c0; x <= c1; ++x)
-                if (visit(static_cast<size_t>(y * cols_ + x)))
-                    return true;
-        return false;
-    }
-    int cols_, rows_;
-    std::vector<bool> marked_;
-};
-
 }  // namespace
 
 Renderer::Affine Renderer::Affine::Then(const Affine& in) const {
@@ -929,22 +892,17 @@ void Renderer::Settle() {
     constexpr int64_t kRebuildEvery = 30;
     // A command is settled when it has stayed the same for a while and no command beneath it
     // (before it, overlapping it) is unsettled.
-    // The unsettled ones are few and close together (what moves): only a command in a cell
-    // they reach is tried against them.
-    std::vector<SDL_Rect> unsettled;
-    UnsettledCells cells(clips_[0].x + clips_[0].w, clips_[0].y + clips_[0].h);
+    unsettled_.Reset(clips_[0].x + clips_[0].w, clips_[0].y + clips_[0].h);
+    size_t settled = 0;
     for (Command& c : commands_) {
-        c.settled = c.age >= kSettledAge &&
-                    (!cells.Reach(c.bounds) ||
-                     std::none_of(unsettled.begin(), unsettled.end(),
-                                  [&](const SDL_Rect& r) { return Overlaps(r, c.bounds); }));
-        if (!c.settled) {
-            unsettled.push_back(c.bounds);
-            cells.Mark(c.bounds);
-        }
+        c.settled = c.age >= kSettledAge && !unsettled_.AnyOverlaps(c.bounds);
+        if (c.settled)
+            ++settled;
+        else
+            unsettled_.Add(c.bounds);
     }
     const bool stale = !backdropValid_ || missedPixels_ * 4 >= Area(clips_[0]);
-    if (stale && frame_ - backdropFrame_ >= kRebuildEvery && unsettled.size() < commands_.size())
+    if (stale && frame_ - backdropFrame_ >= kRebuildEvery && settled > 0)
         BuildBackdrop();
 }
 

@@ -213,6 +213,7 @@ private:
     std::unordered_map<const GameObject*, size_t> previousIndex_;
     bool provisional_ = false;              // the node being walked asked for a copy not yet made
     std::vector<int> found_, foundCovers_;  // what the grid found last
+    AddedRects unsettled_;                  // the commands found unsettled so far (Settle)
     bool takeOverCommands_ = true;
     // What the target holds: the list drawn last, in the view it was drawn in.
     DrawList drawn_;

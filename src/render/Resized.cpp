@@ -27,6 +27,11 @@ Resized::~Resized() {
 
 const Resized::Picture* Resized::Get(SDL_Texture* texture, const Key& key, int64_t frame,
                                      bool findSolid) {
+    Recent& recent = recent_[KeyHash{}(key) % recent_.size()];
+    if (recent.picture && recent.key == key) {
+        recent.picture->used = frame;
+        return recent.picture;
+    }
     auto it = kept_.find(key);
     if (it == kept_.end()) {
         Asked& asked = asked_[key];
@@ -46,6 +51,7 @@ const Resized::Picture* Resized::Get(SDL_Texture* texture, const Key& key, int64
         it = kept_.emplace(key, Picture{made, NextTextureSerial(), frame, solid}).first;
     }
     it->second.used = frame;
+    recent = {key, &it->second};
     return &it->second;
 }
 
@@ -83,6 +89,7 @@ SDL_Texture* Resized::Make(SDL_Texture* texture, const Key& key, SDL_Rect* solid
 }
 
 void Resized::Sweep(int64_t frame) {
+    recent_.fill({});
     for (auto it = kept_.begin(); it != kept_.end();) {
         if (frame - it->second.used > kKeepFrames) {
             SDL_DestroyTexture(it->second.texture);

@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <unordered_map>
@@ -65,6 +66,13 @@ private:
         int64_t last = -1;
     };
     std::unordered_map<Key, Asked, KeyHash> asked_;
+    // The pictures found lately, by their keys' hash: most are asked for again the next frame
+    // (what moves keeps its size), and these are found without walking the map.
+    struct Recent {
+        Key key{};
+        Picture* picture = nullptr;
+    };
+    std::array<Recent, 256> recent_{};
     int64_t pixels_ = 0;
 };
 

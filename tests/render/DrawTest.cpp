@@ -198,6 +198,24 @@ TEST_F(Draw, SlicedPicturesKeepTheirBordersWhileTheMiddleStretches) {
     }
 }
 
+// Sprites made and dropped one after another: each draws its own picture, never the one found
+// for a sprite before it.
+TEST_F(Draw, EachNewSpriteDrawsItsOwnPicture) {
+    const Color colours[] = {kRed, kBlue, Color::Black()};
+    const SDL_Color fills[] = {{255, 0, 0, 255}, {0, 0, 255, 255}, {0, 0, 0, 255}};
+    for (int i = 0; i < 12; ++i) {
+        auto* img = Box("picture", {0, 0}, {200, 200}, Color::White());
+        img->sprite = Sprite::FromPng("p", test::MakePng(16, 16, fills[i % 3]));
+        Render();
+        EXPECT_TRUE(Near(At(kCentre), colours[i % 3])) << i << " " << Show(At(kCentre));
+        // Gone from the screen and from the frames kept, the sprite is freed.
+        Destroy(img->gameObject());
+        world.world.Tick();
+        Render();
+        Render();
+    }
+}
+
 TEST_F(Draw, KeptAspectCentresThePictureInItsRectangle) {
     auto* img = Box("flag", {0, 0}, {400, 400}, Color::White());
     img->sprite = Sprite::FromPng("flag", test::MakePng(20, 10, {255, 0, 0, 255}));

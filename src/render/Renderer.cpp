@@ -87,7 +87,14 @@ Renderer::~Renderer() {
 int Renderer::ClipFor(const UiNode& node) {
     if (!node.clipped)
         return 0;
-    SDL_Rect mask = ToPixelRect(view_, node.clip);
+    // The nodes under one mask follow each other, with the same clip.
+    if (!maskKnown_ || node.clip.x != mask_.x || node.clip.y != mask_.y || node.clip.w != mask_.w ||
+        node.clip.h != mask_.h) {
+        mask_ = node.clip;
+        maskPixels_ = ToPixelRect(view_, node.clip);
+        maskKnown_ = true;
+    }
+    SDL_Rect mask = maskPixels_;
     SDL_Rect out;
     if (!SDL_IntersectRect(&mask, &clips_[0], &out))
         return -1;
@@ -119,6 +126,7 @@ void Renderer::Prepare(const std::vector<UiNode>& nodes, const Viewport& view) {
         static_cast<int>(std::lround(content.x)), static_cast<int>(std::lround(content.y)),
         static_cast<int>(std::lround(content.w)), static_cast<int>(std::lround(content.h))};
     clips_.push_back(bounds);
+    maskKnown_ = false;
     rotations_.assign(1, {Affine{}, false});
     for (const UiNode& node : nodes) {
         const size_t depth = static_cast<size_t>(std::max(node.depth, 1));

@@ -205,6 +205,10 @@ private:
     std::vector<SDL_Vertex>& vertices_ = prepared_.vertices;
     std::vector<SDL_Rect>& clips_ = prepared_.clips;
     std::vector<std::pair<Affine, bool>> rotations_;  // by depth: transform, rotated at all
+    // The mask met last in this walk, in design units and in target pixels.
+    Rect mask_;
+    SDL_Rect maskPixels_{};
+    bool maskKnown_ = false;
     // The list prepared before this one and its nodes, to take over the commands of nodes that
     // stayed the same; the nodes of this one. Looked up in order, by object when out of step.
     DrawList previous_;

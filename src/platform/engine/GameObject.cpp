@@ -108,7 +108,7 @@ void GameObject::Attach(ComponentPtr c, size_t size) {
     Component* raw = c.get();
     raw->poolSize_ = size;
     components_.push_back(std::move(c));
-    lookups_.clear();
+    lookupCount_ = 0;
     world_->AttachComponent(this, raw);
 }
 

@@ -1,6 +1,8 @@
 // A scene object: name, tag, active flag, a place in the hierarchy and its components.
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <memory>
 #include <new>
 #include <string>
@@ -52,20 +54,27 @@ public:
         Attach(ComponentPtr(raw), sizeof(T));
         return raw;
     }
-    // The first component that is a T. Answers are kept until a component is added or
-    // removed: the interface is walked every frame, and a cast that fails costs a comparison
-    // of type names.
+    // The first component that is a T. The answers to the last few kinds asked for are kept
+    // in the object until a component is added or removed: the interface is walked every
+    // frame, and a cast that fails costs a comparison of type names. Those asked for most
+    // move to the front.
     template <class T>
     T* GetComponent() const {
         const void* type = &kLookupKey<T>;
-        for (const Lookup& l : lookups_)
-            if (l.type == type)
-                return static_cast<T*>(l.found);
+        for (size_t i = 0; i < lookupCount_; ++i)
+            if (lookups_[i].type == type) {
+                if (i > 0) {
+                    std::swap(lookups_[i], lookups_[i - 1]);
+                    --i;
+                }
+                return static_cast<T*>(lookups_[i].found);
+            }
         T* found = nullptr;
         for (auto& c : components_)
             if ((found = dynamic_cast<T*>(c.get())))
                 break;
-        lookups_.push_back({type, found});
+        lookups_[std::min(lookupCount_, lookups_.size() - 1)] = {type, found};
+        lookupCount_ = std::min(lookupCount_ + 1, lookups_.size());
         return found;
     }
     template <class T>
@@ -113,7 +122,8 @@ private:
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;
     std::vector<ComponentPtr> components_;
-    mutable std::vector<Lookup> lookups_;
+    mutable std::array<Lookup, 6> lookups_{};
+    mutable size_t lookupCount_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroyRequested_ = false;

@@ -413,7 +413,7 @@ void World::ApplyDestroys() {
     }
     for (auto* c : doomedComponents) {
         GameObject* owner = c->owner_;
-        owner->lookups_.clear();
+        owner->lookupCount_ = 0;
         auto& list = owner->components_;
         list.erase(std::remove_if(list.begin(), list.end(),
                                   [&](const ComponentPtr& p) { return p.get() == c; }),

@@ -40,7 +40,6 @@ private:
 };
 
 // Which of a list of rectangles overlap a given one, through the cells they fall in.
-
 class RectGrid {
 public:
     // Files `count` rectangles, `rectOf(i)` in their order, into the cells over width x height
@@ -54,7 +53,6 @@ public:
     }
     // The indices, at least `from`, of the rectangles that overlap `r`, ascending.
     void Find(const SDL_Rect& r, size_t from, std::vector<int>& out) const;
-    const std::vector<SDL_Rect>& rects() const { return rects_; }
 
 private:
     static constexpr int kCell = 192;
@@ -70,6 +68,7 @@ private:
         bool any;
     };
     std::vector<Filed> filed_;  // the cells of each rectangle, while filing
+    // The look-up each rectangle was last met in, so that one in several cells is taken once.
     mutable std::vector<uint32_t> seen_;
     mutable uint32_t stamp_ = 0;
 };

@@ -13,13 +13,13 @@ template <class Joins>
 std::vector<SDL_Rect> Merged(std::vector<SDL_Rect> rects, Joins joins) {
     std::vector<SDL_Rect> out;
     for (SDL_Rect r : rects) {
-        if (IsEmpty(r))
+        // One inside a rectangle already there (a command that changed in place) adds nothing.
+        if (IsEmpty(r) ||
+            std::any_of(out.begin(), out.end(), [&](const SDL_Rect& o) { return Contains(o, r); }))
             continue;
         for (size_t i = 0; i < out.size();) {
             if (joins(r, out[i])) {
-                SDL_Rect both;
-                SDL_UnionRect(&r, &out[i], &both);
-                r = both;
+                r = Around(r, out[i]);
                 out.erase(out.begin() + static_cast<std::ptrdiff_t>(i));
                 i = 0;
             } else {
@@ -89,9 +89,7 @@ std::vector<SDL_Rect> Joined(std::vector<SDL_Rect> rects) {
     // Close neighbours too: one region costs less than two a little apart.
     const std::vector<SDL_Rect> joined =
         Merged(std::move(rects), [](const SDL_Rect& a, const SDL_Rect& b) {
-            SDL_Rect both;
-            SDL_UnionRect(&a, &b, &both);
-            return Area(both) - Area(a) - Area(b) <= kCloseEnough;
+            return Area(Around(a, b)) - Area(a) - Area(b) <= kCloseEnough;
         });
     // Those that still overlap, far from filling the rectangle around both (the sides of a
     // ring), keep only their parts outside the ones before them.
@@ -118,24 +116,20 @@ std::vector<SDL_Rect> Joined(std::vector<SDL_Rect> rects) {
         int64_t least = INT64_MAX;
         for (size_t i = 0; i < out.size(); ++i)
             for (size_t j = i + 1; j < out.size(); ++j) {
-                SDL_Rect both;
-                SDL_UnionRect(&out[i], &out[j], &both);
-                int64_t waste = Area(both) - Area(out[i]) - Area(out[j]);
+                const int64_t waste = Area(Around(out[i], out[j])) - Area(out[i]) - Area(out[j]);
                 if (waste < least) {
                     least = waste;
                     bi = i;
                     bj = j;
                 }
             }
-        SDL_Rect both;
-        SDL_UnionRect(&out[bi], &out[bj], &both);
+        const SDL_Rect both = Around(out[bi], out[bj]);
         out.erase(out.begin() + static_cast<std::ptrdiff_t>(bj));
         out[bi] = both;
         // The joined one takes in those it now overlaps (bi < bj: erasing bj kept its place).
         for (size_t i = 0; i < out.size();) {
             if (i != bi && Overlaps(out[i], out[bi])) {
-                SDL_UnionRect(&out[i], &out[bi], &both);
-                out[bi] = both;
+                out[bi] = Around(out[i], out[bi]);
                 out.erase(out.begin() + static_cast<std::ptrdiff_t>(i));
                 if (i < bi)
                     --bi;

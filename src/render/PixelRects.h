@@ -41,6 +41,18 @@ inline int64_t Area(const SDL_Rect& r) {
     return IsEmpty(r) ? 0 : static_cast<int64_t>(r.w) * r.h;
 }
 
+// The rectangle around both (as SDL_UnionRect, inline for the renderer's loops); an empty one
+// adds nothing.
+inline SDL_Rect Around(const SDL_Rect& a, const SDL_Rect& b) {
+    if (IsEmpty(a))
+        return b;
+    if (IsEmpty(b))
+        return a;
+    const int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+    const int x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
 // Pixels from the floor of `x0` to the ceiling of `x1`, one more on each side for the
 // rasteriser's rounding.
 SDL_Rect Outer(float x0, float y0, float x1, float y1);

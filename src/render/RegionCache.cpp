@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "render/CopySource.h"
+
 namespace tw::render {
 namespace {
 
@@ -45,11 +47,12 @@ void RegionCache::Offer(const Key& key, int64_t frame) {
     if (SDL_RenderReadPixels(target_, &key.rect, SDL_PIXELFORMAT_ARGB8888, pixels.data(),
                              key.rect.w * 4) != 0)
         return;
-    SDL_Texture* texture = SDL_CreateTexture(target_, SDL_PIXELFORMAT_ARGB8888,
-                                             SDL_TEXTUREACCESS_STATIC, key.rect.w, key.rect.h);
+    SDL_Texture* texture =
+        CreateCopySource(target_, SDL_TEXTUREACCESS_STATIC, key.rect.w, key.rect.h);
     if (!texture)
         return;
-    if (SDL_UpdateTexture(texture, nullptr, pixels.data(), key.rect.w * 4) != 0) {
+    const SDL_Rect part{0, 0, key.rect.w, key.rect.h};
+    if (SDL_UpdateTexture(texture, &part, pixels.data(), key.rect.w * 4) != 0) {
         SDL_DestroyTexture(texture);
         return;
     }

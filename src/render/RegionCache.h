@@ -39,7 +39,8 @@ public:
     // Whether regions are kept at all: only on a target whose pixels are read back cheaply
     // (the software renderer's).
     bool enabled() const { return enabled_; }
-    // The kept picture of the region, or none; the ask is remembered.
+    // The kept picture of the region (its pixels from the top left corner), or none; the ask
+    // is remembered.
     SDL_Texture* Find(const Key& key, int64_t frame);
     // Keeps the region as the target holds it now, when it was asked for lately (a state that
     // comes back) and the pixels kept leave room for it.

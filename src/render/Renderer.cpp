@@ -7,6 +7,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Graphic.h"
+#include "render/CopySource.h"
 #include "render/PixelRects.h"
 #include "render/SdlColor.h"
 
@@ -111,7 +112,14 @@ void Renderer::Prepare(const std::vector<UiNode>& nodes, const Viewport& view) {
     const bool sweep = frame_ % kSweepEvery == 0;
     const bool takeOver = takeOverCommands_ && !sweep && SameView(view, view_);
     view_ = view;
-    std::swap(previous_, prepared_);
+    // The list prepared before: in drawn_ when it was drawn, else kept as previous_.
+    if (listMoved_) {
+        before_ = &drawn_;
+    } else {
+        std::swap(previous_, prepared_);
+        before_ = &previous_;
+    }
+    listMoved_ = false;
     std::swap(previousNodes_, nodes_);
     nodes_.clear();
     if (!takeOver)
@@ -223,12 +231,12 @@ Renderer::Retained* Renderer::Previous(const GameObject* obj) {
 
 void Renderer::TakeOver(const Retained& was, int clip) {
     for (size_t i = was.first; i < was.first + was.count; ++i) {
-        Command c = previous_.commands[i];
+        Command c = before_->commands[i];
         c.clip = clip;
         c.age = 0;
         c.settled = false;
         if (c.kind == Command::Mesh) {
-            const auto from = previous_.vertices.begin() + c.first;
+            const auto from = before_->vertices.begin() + c.first;
             c.first = static_cast<int>(vertices_.size());
             vertices_.insert(vertices_.end(), from, from + c.count);
         }
@@ -665,9 +673,9 @@ void Renderer::DrawRegion(const SDL_Rect& region, bool changes) {
     damage_.pixels += Area(region);
     const bool keep = changes && regions_.enabled();
     RegionCache::Key key{region, 0, 0};
+    prepared_.grid.Find(region, 0, found_);
     if (keep) {
         RegionCache::Digest a, b;
-        prepared_.grid.Find(region, 0, found_);
         for (int i : found_) {
             a.Add(commands_[static_cast<size_t>(i)].digest.a);
             b.Add(commands_[static_cast<size_t>(i)].digest.b);
@@ -677,23 +685,25 @@ void Renderer::DrawRegion(const SDL_Rect& region, bool changes) {
         if (SDL_Texture* kept = regions_.Find(key, frame_)) {
             ++damage_.fromCache;
             SDL_RenderSetClipRect(target_, &region);
-            SDL_RenderCopy(target_, kept, nullptr, &region);
+            const SDL_Rect part{0, 0, region.w, region.h};
+            SDL_RenderCopy(target_, kept, &part, &region);
             return;
         }
     }
-    size_t start = 0;
+    // Drawn from the last command that covers the region whole.
+    auto from = found_.begin();
     bool covered = false;
-    prepared_.grid.Find(region, 0, found_);
     for (auto k = found_.rbegin(); k != found_.rend(); ++k)
         if (Contains(commands_[static_cast<size_t>(*k)].cover, region)) {
-            start = static_cast<size_t>(*k);
+            from = std::prev(k.base());
             covered = true;
             break;
         }
+    const size_t start = covered ? static_cast<size_t>(*from) : 0;
     // The settled commands lie beneath all others: the backdrop stands for them, unless an
     // unsettled opaque one covers the region.
     const bool mayUseBackdrop = changes && (!covered || commands_[start].settled);
-    const bool fromBackdrop = mayUseBackdrop && BackdropHolds(region);
+    const bool fromBackdrop = mayUseBackdrop && BackdropHolds(region, found_);
     if (mayUseBackdrop && !fromBackdrop)
         missedPixels_ += Area(region);
     if (fromBackdrop) {
@@ -707,9 +717,8 @@ void Renderer::DrawRegion(const SDL_Rect& region, bool changes) {
         SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
         SDL_RenderFillRect(target_, &region);
     }
-    prepared_.grid.Find(region, start, found_);
-    for (int index : found_) {
-        const size_t i = static_cast<size_t>(index);
+    for (auto k = from; k != found_.end(); ++k) {
+        const size_t i = static_cast<size_t>(*k);
         const Command& c = commands_[i];
         if (fromBackdrop && c.settled)
             continue;
@@ -837,12 +846,21 @@ std::vector<SDL_Rect> Renderer::Changes() {
 
 void Renderer::Drawn() {
     SDL_RenderSetClipRect(target_, nullptr);
-    drawn_ = prepared_;
+    std::swap(drawn_, prepared_);
+    listMoved_ = true;
     drawnView_ = view_;
     drawnValid_ = true;
 }
 
+void Renderer::TakeBackList() {
+    if (listMoved_) {
+        prepared_ = drawn_;
+        listMoved_ = false;
+    }
+}
+
 void Renderer::Submit() {
+    TakeBackList();
     damage_ = {};
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(target_, &w, &h);
@@ -858,6 +876,7 @@ void Renderer::Submit() {
 }
 
 void Renderer::SubmitChanges() {
+    TakeBackList();
     if (!drawnValid_ || !SameView(view_, drawnView_)) {
         backdropValid_ = false;
         backdropFrame_ = frame_;
@@ -872,9 +891,7 @@ void Renderer::SubmitChanges() {
         for (SDL_Rect& r : regions)
             for (const Command& c : commands_)
                 if (c.whole && Overlaps(c.bounds, r) && !Contains(r, c.bounds)) {
-                    SDL_Rect both;
-                    SDL_UnionRect(&r, &c.bounds, &both);
-                    r = both;
+                    r = Around(r, c.bounds);
                     grown = true;
                 }
         if (grown)
@@ -917,15 +934,14 @@ void Renderer::Settle() {
 void Renderer::BuildBackdrop() {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(target_, &w, &h);
-    int tw = 0, th = 0;
-    if (backdrop_ &&
-        (SDL_QueryTexture(backdrop_, nullptr, nullptr, &tw, &th) != 0 || tw != w || th != h)) {
+    if (backdrop_ && (backdropSize_.x != w || backdropSize_.y != h)) {
         SDL_DestroyTexture(backdrop_);
         backdrop_ = nullptr;
     }
-    if (!backdrop_)
-        backdrop_ =
-            SDL_CreateTexture(target_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!backdrop_) {
+        backdrop_ = CreateCopySource(target_, SDL_TEXTUREACCESS_TARGET, w, h);
+        backdropSize_ = {w, h};
+    }
     backdropValid_ = false;
     SDL_Texture* drawingInto = SDL_GetRenderTarget(target_);
     if (!backdrop_ || SDL_SetRenderTarget(target_, backdrop_) != 0)
@@ -948,13 +964,12 @@ void Renderer::BuildBackdrop() {
     backdropValid_ = true;
 }
 
-bool Renderer::BackdropHolds(const SDL_Rect& region) {
+bool Renderer::BackdropHolds(const SDL_Rect& region, const std::vector<int>& found) {
     if (!backdropValid_)
         return false;
     const auto& kept = backdropList_.commands;
     size_t k = 0;
-    prepared_.grid.Find(region, 0, found_);
-    for (int i : found_) {
+    for (int i : found) {
         const Command& c = commands_[static_cast<size_t>(i)];
         if (!c.settled)
             continue;

@@ -69,7 +69,7 @@ public:
     const Damage& lastDamage() const { return damage_; }
 
     SDL_Renderer* target() const { return target_; }
-    size_t commandCount() const { return commands_.size(); }
+    size_t commandCount() const { return (listMoved_ ? drawn_ : prepared_).commands.size(); }
     Labels& labels() { return labels_; }
     Pictures& pictures() { return pictures_; }
     // The pixels of the scaled and tinted copies kept for drawing, and of the regions kept.
@@ -180,8 +180,9 @@ private:
     // backdrop when the one kept no longer stands for them.
     void Settle();
     void BuildBackdrop();
-    // Whether the backdrop holds the settled commands that reach into `region` now.
-    bool BackdropHolds(const SDL_Rect& region);
+    // Whether the backdrop holds the settled commands that reach into `region` now (`found`:
+    // the commands of the list prepared that do, ascending).
+    bool BackdropHolds(const SDL_Rect& region, const std::vector<int>& found);
     void Run(const Command& c, const SDL_Rect& clip);
     // A copy with an opaque core (Command::solid).
     void RunSoft(const Command& c, const SDL_Rect& clip);
@@ -191,7 +192,11 @@ private:
     static bool Same(const DrawList& x, const Command& a, const DrawList& y, const Command& b);
     // The digest of all that Same compares.
     static RegionCache::Digest Describe(const DrawList& list, const Command& c);
+    // The list prepared is drawn: it moves into drawn_, to be compared with the next one and to
+    // hand its commands over.
     void Drawn();
+    // Submitted once more without a new list: the one drawn is the one to draw.
+    void TakeBackList();
 
     SDL_Renderer* target_;
     Pictures pictures_;
@@ -212,6 +217,7 @@ private:
     // The list prepared before this one and its nodes, to take over the commands of nodes that
     // stayed the same; the nodes of this one. Looked up in order, by object when out of step.
     DrawList previous_;
+    const DrawList* before_ = &previous_;  // previous_, or drawn_ when that was drawn
     std::vector<Retained> previousNodes_, nodes_;
     size_t cursor_ = 0;
     std::unordered_map<const GameObject*, size_t> previousIndex_;
@@ -221,6 +227,7 @@ private:
     bool takeOverCommands_ = true;
     // What the target holds: the list drawn last, in the view it was drawn in.
     DrawList drawn_;
+    bool listMoved_ = false;  // the list prepared last was drawn and moved into drawn_
     Viewport drawnView_;
     bool drawnValid_ = false;
     Damage damage_;
@@ -228,6 +235,7 @@ private:
     // glows), composed over black in a texture of the target's size, and the list they were
     // drawn from.
     SDL_Texture* backdrop_ = nullptr;
+    SDL_Point backdropSize_{};
     DrawList backdropList_;
     bool backdropValid_ = false;
     int64_t backdropFrame_ = 0;  // when it was composed (or could first be)

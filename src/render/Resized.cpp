@@ -1,5 +1,6 @@
 #include "render/Resized.h"
 
+#include "render/CopySource.h"
 #include "render/OpaqueCore.h"
 #include "render/TextureSerial.h"
 
@@ -56,8 +57,7 @@ const Resized::Picture* Resized::Get(SDL_Texture* texture, const Key& key, int64
 }
 
 SDL_Texture* Resized::Make(SDL_Texture* texture, const Key& key, SDL_Rect* solid) {
-    SDL_Texture* out = SDL_CreateTexture(target_, SDL_PIXELFORMAT_ARGB8888,
-                                         SDL_TEXTUREACCESS_TARGET, key.width, key.height);
+    SDL_Texture* out = CreateCopySource(target_, SDL_TEXTUREACCESS_TARGET, key.width, key.height);
     if (!out)
         return nullptr;
     SDL_Texture* previous = SDL_GetRenderTarget(target_);
@@ -78,7 +78,7 @@ SDL_Texture* Resized::Make(SDL_Texture* texture, const Key& key, SDL_Rect* solid
     if (solid)
         if (SDL_Surface* copy = SDL_CreateRGBSurfaceWithFormat(0, key.width, key.height, 32,
                                                                SDL_PIXELFORMAT_ARGB8888)) {
-            if (SDL_RenderReadPixels(target_, nullptr, SDL_PIXELFORMAT_ARGB8888, copy->pixels,
+            if (SDL_RenderReadPixels(target_, &dst, SDL_PIXELFORMAT_ARGB8888, copy->pixels,
                                      copy->pitch) == 0)
                 *solid = OpaqueCore(*copy);
             SDL_FreeSurface(copy);

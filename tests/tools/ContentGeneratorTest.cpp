@@ -1,6 +1,7 @@
 // The question bank the content generator writes: statements in every interface language,
 // facts asked and answered right, borders by land only, every statement traced to its data, and
-// a document that older readers still read and that the generator repeats byte for byte.
+// a document that older readers still read and that the generator repeats byte for byte, with
+// its flag pictures.
 #include <gtest/gtest.h>
 #include <simdjson.h>
 
@@ -301,11 +302,15 @@ TEST_F(ContentGenerator, TheGeneratorRepeatsItselfByteForByte) {
     const fs::path again =
         fs::temp_directory_path() / ("tarnwick_content_" + std::to_string(::getpid()));
     fs::remove_all(again);
-    const std::string command = std::string("\"") + TARNWICK_NODE + "\" \"" +
-                                TARNWICK_CONTENT_TOOL + "\" --out \"" +
-                                (again / "gameData.json").string() + "\" --flags \"" +
-                                (again / "flags").string() + "\" > /dev/null";
+    const std::string command =
+        std::string("\"") + TARNWICK_NODE + "\" \"" + TARNWICK_CONTENT_TOOL + "\" --out \"" +
+        (again / "gameData.json").string() + "\" --flags \"" + (again / "flags").string() +
+        "\" > /dev/null && \"" + TARNWICK_FLAGS_TOOL + "\" \"" + (again / "flags").string() +
+        "\" > /dev/null";
     ASSERT_EQ(std::system(command.c_str()), 0);
+    for (const auto& flag : fs::directory_iterator(again / "flags"))
+        EXPECT_TRUE(ReadFile(flag.path()) == ReadFile(kAssets / "flags" / flag.path().filename()))
+            << flag.path().filename();
     EXPECT_TRUE(ReadFile(again / "gameData.json") ==
                 ReadFile(kAssets / "content" / "gameData.json"));
     EXPECT_TRUE(ReadFile(again / "gameData.sources.json") ==

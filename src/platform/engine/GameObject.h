@@ -122,7 +122,7 @@ private:
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;
     std::vector<ComponentPtr> components_;
-    mutable std::array<Lookup, 6> lookups_{};
+    mutable std::array<Lookup, 12> lookups_{};
     mutable size_t lookupCount_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;

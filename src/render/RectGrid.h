@@ -33,7 +33,7 @@ public:
     bool AnyOverlaps(const SDL_Rect& r) const;
 
 private:
-    static constexpr int kCell = 64;
+    static constexpr int kCell = 128;
     int cols_ = 0, rows_ = 0;
     std::vector<std::vector<SDL_Rect>> cells_;
     std::vector<bool> rowUsed_;  // rows with a rectangle in some cell

@@ -230,17 +230,18 @@ Renderer::Retained* Renderer::Previous(const GameObject* obj) {
 }
 
 void Renderer::TakeOver(const Retained& was, int clip) {
-    for (size_t i = was.first; i < was.first + was.count; ++i) {
-        Command c = before_->commands[i];
-        c.clip = clip;
-        c.age = 0;
-        c.settled = false;
-        if (c.kind == Command::Mesh) {
-            const auto from = before_->vertices.begin() + c.first;
-            c.first = static_cast<int>(vertices_.size());
-            vertices_.insert(vertices_.end(), from, from + c.count);
+    const auto from = before_->commands.begin() + static_cast<std::ptrdiff_t>(was.first);
+    commands_.insert(commands_.end(), from, from + static_cast<std::ptrdiff_t>(was.count));
+    for (auto c = commands_.end() - static_cast<std::ptrdiff_t>(was.count); c != commands_.end();
+         ++c) {
+        c->clip = clip;
+        c->age = 0;
+        c->settled = false;
+        if (c->kind == Command::Mesh) {
+            const auto vertices = before_->vertices.begin() + c->first;
+            c->first = static_cast<int>(vertices_.size());
+            vertices_.insert(vertices_.end(), vertices, vertices + c->count);
         }
-        commands_.push_back(c);
     }
 }
 

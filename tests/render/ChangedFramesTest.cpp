@@ -126,6 +126,28 @@ TEST(ChangedFrames, AnOpaquePictureOverTheWholeScreenHidesWhatIsBeneath) {
         << "drawing starts at the cover, which hides the rest";
 }
 
+// The list drawn last submitted again, whole or from its changes, without a new one prepared:
+// the same picture, and no region redrawn from the changes.
+TEST(ChangedFrames, AListSubmittedAgainDrawsTheSamePicture) {
+    TestWorld world;
+    GameObject* canvas = ui::MakeCanvas("Canvas");
+    ui::MakeFill("Background", canvas)->AddComponent<Image>()->color = {0.1f, 0.2f, 0.4f, 1};
+    Image* moving = ui::MakeImage("moving", canvas, {-100, 0}, {120, 90}, {1, 0.5f, 0, 1});
+    TwoPictures pictures;
+    ASSERT_TRUE(pictures.Draw());
+    moving->transform().anchoredPosition.x = 150;
+    world.world.Tick();
+    ASSERT_TRUE(pictures.Draw());
+    const std::vector<Uint32> drawn = pictures.tracked.Pixels();
+    pictures.tracked.renderer().Submit();
+    SDL_RenderFlush(pictures.tracked.renderer().target());
+    EXPECT_TRUE(pictures.tracked.Pixels() == drawn) << "submitted whole again";
+    pictures.tracked.renderer().SubmitChanges();
+    SDL_RenderFlush(pictures.tracked.renderer().target());
+    EXPECT_EQ(pictures.damage().regions, 0);
+    EXPECT_TRUE(pictures.tracked.Pixels() == drawn) << "submitted from its changes again";
+}
+
 // A glow pulsing beneath an opaque panel that hides its middle: only the rim that shows
 // around the panel is redrawn, and the picture is the whole redraw's.
 TEST(ChangedFrames, AChangeBeneathAnOpaquePictureRedrawsOnlyWhatShowsAroundIt) {

@@ -1,5 +1,5 @@
-// Textures that the software renderer copies from without blending (the backdrop, kept
-// regions, resized pictures), made so that the copy is quick.
+// Textures that the renderer makes to draw from unscaled (the backdrop, kept regions, resized
+// pictures), made so that copying from them is quick.
 #pragma once
 
 #include <SDL.h>
